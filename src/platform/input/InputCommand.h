@@ -1,0 +1,50 @@
+// What a player (the window, the bot or a replay) does in one tick: the only way input reaches the game.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Action buttons a player has, as bits.
+enum class Button : uint32_t {
+    None = 0,
+    Pick = 1u << 0,
+    Throw = 1u << 1,
+    Interact = 1u << 2,
+    Slap = 1u << 3,
+    Pause = 1u << 4,
+    Back = 1u << 5,
+};
+
+enum class PointerPhase : uint8_t { Down, Move, Up };
+
+// A pointer (mouse or finger) on the canvas, in canvas units (the reference resolution).
+struct PointerEvent {
+    int id = 0;
+    PointerPhase phase = PointerPhase::Down;
+    glm::vec2 position{0.0f};
+};
+
+struct InputCommand {
+    glm::vec2 joystick{0.0f};    // movement, -1..1 on each axis, +y forward
+    glm::vec2 look{0.0f};        // camera turn this tick, degrees (x yaw, y pitch)
+    uint32_t held = 0;           // buttons held down
+    uint32_t pressed = 0;        // buttons that went down this tick
+    std::vector<PointerEvent> pointers;
+    std::vector<std::string> uiClicks;  // canvas buttons pressed by path ("Canvas/HUD/PauseButton")
+    std::vector<std::string> keys;      // debug keys that went down ("PageDown"), honoured only when allowed
+
+    bool Pressed(Button b) const { return (pressed & static_cast<uint32_t>(b)) != 0; }
+    bool Held(Button b) const { return (held & static_cast<uint32_t>(b)) != 0; }
+    bool empty() const;
+};
+
+void to_json(nlohmann::json& j, const InputCommand& c);
+void from_json(const nlohmann::json& j, InputCommand& c);
+
+}  // namespace platform

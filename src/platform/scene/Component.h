@@ -1,0 +1,80 @@
+// The base of every behaviour attached to a scene object: lifecycle callbacks, routines, delayed calls.
+#pragma once
+
+#include "platform/routine/Routine.h"
+#include "platform/scene/Handle.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Engine;
+class SceneObject;
+class Transform;
+class Collider;
+struct Collision;
+
+class Component : public Lifetime {
+public:
+    Component() = default;
+    Component(const Component&) = default;
+    Component& operator=(const Component&) = delete;
+    ~Component() override;
+
+    SceneObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    Engine& engine() const;
+    // The type name the content registry knows this component by ("" for unregistered types).
+    const std::string& typeName() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    // Enabled, and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // Lifecycle, in the order the engine calls it. Only components on active objects are called.
+    virtual void Awake() {}        // once, when the object is first active
+    virtual void OnEnable() {}     // each time it becomes active and enabled
+    virtual void Start() {}        // once, on the tick after it first became active and enabled
+    virtual void Update() {}       // every tick
+    virtual void FixedUpdate() {}  // every physics step
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+
+    // Routines run on this component: they stop with it (deactivation or destruction).
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& routine);
+    void StopAllRoutines();
+
+    // Delayed calls owned by this component; a name lets CancelInvoke(name) pick them out.
+    void Invoke(std::function<void()> call, float seconds, std::string name = {});
+    void InvokeRepeating(std::function<void()> call, float firstSeconds, float repeatSeconds,
+                         std::string name = {});
+    void CancelInvoke();
+    void CancelInvoke(const std::string& name);
+    bool IsInvoking() const;
+    bool IsInvoking(const std::string& name) const;
+
+private:
+    friend class SceneObject;
+    friend class Engine;
+    SceneObject* owner_ = nullptr;
+    const std::string* typeName_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool enabledCalled_ = false;  // OnEnable has run and OnDisable has not since
+};
+
+template <class T>
+concept ComponentType = std::is_base_of_v<Component, T>;
+
+}  // namespace platform

@@ -1,0 +1,13 @@
+# Fails when a file of the engine layer includes a header of the game or the programs.
+file(GLOB_RECURSE files ${ROOT}/src/platform/*.cpp ${ROOT}/src/platform/*.h)
+set(bad "")
+foreach(f ${files})
+  file(STRINGS ${f} hits REGEX "#include [\"<](core|teacher|kids|player|props|ui|costumes|audio|monetisation|presentation|game|app)/")
+  if(hits)
+    list(APPEND bad "${f}: ${hits}")
+  endif()
+endforeach()
+if(bad)
+  message(FATAL_ERROR "engine layer includes game code:\n${bad}")
+endif()
+message(STATUS "engine layer is free of game includes (${CMAKE_MATCH_COUNT} checked)")
