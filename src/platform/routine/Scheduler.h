@@ -28,6 +28,8 @@ public:
     void Stop(const RoutineHandle& routine);
     void StopAllOf(const Component* host);
     size_t RunningCount() const { return live_; }
+    // Ends every routine and call (engine teardown).
+    void Clear();
 
     // Delayed calls. repeatSeconds <= 0 means once.
     void Call(Component* host, std::function<void()> call, double seconds, double repeatSeconds,

@@ -19,7 +19,8 @@ struct Collision;
 class Component : public Lifetime {
 public:
     Component() = default;
-    Component(const Component&) = default;
+    // A copy keeps the settings (enabled, type) but none of the engine's bookkeeping.
+    Component(const Component& other) : Lifetime(other), typeName_(other.typeName_), enabled_(other.enabled_) {}
     Component& operator=(const Component&) = delete;
     ~Component() override;
 

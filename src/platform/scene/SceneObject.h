@@ -38,6 +38,8 @@ public:
     bool activeInHierarchy() const;
     void SetActive(bool active);
     bool IsDestroyed() const { return destroyQueued_ || !IsAlive(); }
+    // Awoken: callbacks reach its components. Objects built from content wait until the whole tree is built.
+    bool awoken() const { return born_; }
 
     // Hierarchy. Children keep their order; SetParent appends.
     SceneObject* parent() const { return parent_; }
@@ -102,6 +104,7 @@ public:
 private:
     friend class Engine;
     friend class Scene;
+    friend class ContentLibrary;
     Component* Attach(std::unique_ptr<Component> c);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) {
@@ -116,6 +119,7 @@ private:
     uint64_t id_;
     Transform transform_;
     bool activeSelf_ = true;
+    bool born_ = false;  // awoken: callbacks run from now on
     bool destroyQueued_ = false;
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> childView_;

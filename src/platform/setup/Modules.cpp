@@ -1,0 +1,13 @@
+// Puts every engine module into an engine, in the order their systems run within a phase.
+#include "platform/setup/Modules.h"
+
+#include "platform/scene/Engine.h"
+
+namespace platform {
+
+void InstallEngineModules(Engine& engine) {
+    (void)engine;
+    // Each module adds one line here: Install<Module>(engine);
+}
+
+}  // namespace platform
