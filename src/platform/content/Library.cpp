@@ -190,10 +190,16 @@ SceneObject* ContentLibrary::BuildResource(std::string_view resource, SceneObjec
         ctx.Error(pointer, "unknown template \"" + std::string(resource) + "\"");
         return nullptr;
     }
+    // Errors inside the template name the template's file; where it is placed is added when that is
+    // another file.
+    auto placed = [&](const std::string& e) {
+        if (pointer.empty()) return e;
+        return e + " (in the instance at " + ctx.file() + ": " + pointer + ")";
+    };
     std::vector<std::string> errors;
     const json* doc = Document(it->second, errors);
     if (!doc) {
-        for (auto& e : errors) ctx.Error(pointer, e);
+        for (auto& e : errors) ctx.AddFormatted(placed(e));
         return nullptr;
     }
     // A template resolves its own references against its own objects.
@@ -201,7 +207,7 @@ SceneObject* ContentLibrary::BuildResource(std::string_view resource, SceneObjec
     SceneObject* root = BuildObject(*doc, parent, inner, "", depth + 1);
     if (root) inner.roots = {root};
     inner.RunFixups();
-    for (auto& e : inner.errors()) ctx.Error(pointer, "in template \"" + std::string(resource) + "\": " + e);
+    for (auto& e : inner.errors()) ctx.AddFormatted(placed(e));
     return root;
 }
 

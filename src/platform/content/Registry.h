@@ -68,6 +68,8 @@ public:
 
     // "file: /json/pointer: message"
     void Error(const std::string& pointer, const std::string& message);
+    // An error already in that form (from a nested file).
+    void AddFormatted(std::string message) { errors_.push_back(std::move(message)); }
     const std::vector<std::string>& errors() const { return errors_; }
     bool ok() const { return errors_.empty(); }
 

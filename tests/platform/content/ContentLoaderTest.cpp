@@ -1,0 +1,187 @@
+// Content files: objects and templates built from JSON, references, overrides, copies, and the messages
+// a designer gets for a broken file.
+#include "platform/content/Library.h"
+#include "platform/scene/Engine.h"
+#include "platform/services/Services.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <unistd.h>
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Mood { Calm = 0, Angry = 1, Dancing = 2 };
+
+struct Teacherish : Component {
+    float chaseTime = 0;
+    int lives = 0;
+    Mood mood = Mood::Calm;
+    LayerMask targets;
+    Handle<SceneObject> hips;
+    std::vector<Handle<SceneObject>> wayPoints;
+    Handle<Teacherish> partner;
+    TemplateRef burger;
+    int hits = 0;
+    void Hit() { ++hits; }
+};
+
+}  // namespace
+
+template <>
+struct platform::EnumNames<Mood> {
+    static constexpr std::array<std::pair<std::string_view, Mood>, 3> values{
+        {{"Calm", Mood::Calm}, {"Angry", Mood::Angry}, {"Dancing", Mood::Dancing}}};
+};
+
+namespace {
+
+class Content : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::path(TABBY_TEST_TMP) / ("content-" + std::to_string(::getpid()) + "-" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "templates");
+        Write("resources.json", R"({"layers": {"8": "Player", "9": "Kid"}, "scenes": []})");
+    }
+    void Write(const std::string& rel, const std::string& text) {
+        fs::create_directories((dir / rel).parent_path());
+        std::ofstream(dir / rel) << text;
+    }
+    std::unique_ptr<Engine> Boot() {
+        auto e = std::make_unique<Engine>(EngineOptions{.contentDir = dir});
+        e->log().echo = false;
+        e->registry()
+            .Register<Teacherish>("Teacherish")
+            .Field("chaseTime", &Teacherish::chaseTime)
+            .Field("lives", &Teacherish::lives)
+            .Field("mood", &Teacherish::mood)
+            .Field("targets", &Teacherish::targets)
+            .Field("hips", &Teacherish::hips)
+            .Field("wayPoints", &Teacherish::wayPoints)
+            .Field("partner", &Teacherish::partner)
+            .Field("burger", &Teacherish::burger)
+            .Op("Hit", &Teacherish::Hit);
+        std::vector<std::string> errors;
+        EXPECT_TRUE(e->content().LoadIndex(errors)) << (errors.empty() ? "" : errors.front());
+        return e;
+    }
+    fs::path dir;
+};
+
+const char* kTeacher = R"({
+  "name": "Teacher", "tag": "MissKrumb", "layer": "Player",
+  "transform": {"position": [1, 0, 2]},
+  "components": [{"type": "Teacherish", "fields": {
+      "chaseTime": 8, "lives": 3, "mood": "Angry", "targets": ["Player", "Kid"],
+      "hips": {"ref": "./Model/Hips"}, "wayPoints": [{"ref": "./WP1"}, {"ref": "./WP2"}],
+      "partner": {"ref": "."}, "burger": "Burger"}}],
+  "children": [
+    {"name": "Model", "children": [{"name": "Hips"}]},
+    {"name": "WP1", "transform": {"position": [5, 0, 0]}},
+    {"name": "WP2", "active": false}
+  ]})";
+
+TEST_F(Content, BuildsATemplateWithItsFieldsAndReferences) {
+    Write("templates/Teacher.json", kTeacher);
+    Write("templates/Burger.json", R"({"name": "Burger"})");
+    auto engine = Boot();
+    SceneObject* t = engine->content().Instantiate("Teacher");
+    ASSERT_NE(t, nullptr) << engine->log().lines().back();
+    auto* c = t->GetComponent<Teacherish>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(t->tag, "MissKrumb");
+    EXPECT_EQ(t->layer, 8);
+    EXPECT_FLOAT_EQ(c->chaseTime, 8.0f);
+    EXPECT_EQ(c->mood, Mood::Angry);
+    EXPECT_EQ(c->targets.bits, (1u << 8) | (1u << 9));
+    EXPECT_EQ(c->hips.Get(), t->Find("Model/Hips"));
+    ASSERT_EQ(c->wayPoints.size(), 2u);
+    EXPECT_EQ(c->wayPoints[1].Get(), t->Find("WP2")) << "references reach inactive objects";
+    EXPECT_EQ(c->partner.Get(), c);
+    EXPECT_EQ(c->burger.name, "Burger");
+    EXPECT_FLOAT_EQ(t->Find("WP1")->transform().position().x, 6.0f);
+    EXPECT_EQ(engine->registry().CallOperation(*t, "Hit"), 1);
+    EXPECT_EQ(c->hits, 1);
+}
+
+TEST_F(Content, AnInstanceTakesOverridesAndFieldsPointInsideEachCopy) {
+    Write("templates/Teacher.json", kTeacher);
+    Write("templates/Burger.json", R"({"name": "Burger"})");
+    Write("templates/Class.json", R"({"name": "Class", "children": [
+        {"instance": "Teacher", "name": "Krumb", "overrides": {".": {"Teacherish": {"lives": 9}}}},
+        {"instance": "Teacher", "name": "Other"}]})");
+    auto engine = Boot();
+    SceneObject* cls = engine->content().Instantiate("Class");
+    ASSERT_NE(cls, nullptr);
+    auto* krumb = cls->Find("Krumb")->GetComponent<Teacherish>();
+    auto* other = cls->Find("Other")->GetComponent<Teacherish>();
+    EXPECT_EQ(krumb->lives, 9);
+    EXPECT_EQ(other->lives, 3);
+    EXPECT_EQ(krumb->hips.Get(), cls->Find("Krumb/Model/Hips"));
+    EXPECT_EQ(other->hips.Get(), cls->Find("Other/Model/Hips"));
+
+    // A copy of a live object: its references inside point at the copy's own objects.
+    SceneObject* copy = engine->content().Copy(*cls->Find("Krumb"));
+    auto* copied = copy->GetComponent<Teacherish>();
+    EXPECT_EQ(copied->lives, 9);
+    EXPECT_EQ(copied->hips.Get(), copy->Find("Model/Hips"));
+    EXPECT_EQ(copied->partner.Get(), copied);
+}
+
+struct BadCase {
+    const char* name;
+    const char* templateText;
+    const char* expected;  // the message after the file name (its start, for parser messages)
+};
+class BadContent : public Content, public ::testing::WithParamInterface<BadCase> {};
+
+TEST_P(BadContent, NamesTheFileThePointerAndWhatIsWrong) {
+    Write("templates/Burger.json", R"({"name": "Burger"})");
+    Write("templates/Broken.json", GetParam().templateText);
+    auto engine = Boot();
+    auto errors = engine->content().CheckAll();
+    ASSERT_FALSE(errors.empty());
+    std::string expected = std::string("templates/Broken.json: ") + GetParam().expected;
+    EXPECT_EQ(errors.front().substr(0, expected.size()), expected);
+    EXPECT_EQ(engine->content().Instantiate("Broken"), nullptr) << "a broken template is not placed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, BadContent,
+    ::testing::Values(
+        BadCase{"BadReference",
+                R"({"components": [{"type": "Teacherish", "fields": {"hips": {"ref": "./Model/Hipz"}}}]})",
+                "/components/0/fields/hips: reference \"./Model/Hipz\" names no object"},
+        BadCase{"UnknownField", R"({"components": [{"type": "Teacherish", "fields": {"chaseTim": 8}}]})",
+                "/components/0/fields/chaseTim: unknown field \"chaseTim\" of Teacherish"},
+        BadCase{"UnknownEnumName", R"({"components": [{"type": "Teacherish", "fields": {"mood": "Grumpy"}}]})",
+                "/components/0/fields/mood: unknown name \"Grumpy\""},
+        BadCase{"UnknownType", R"({"children": [{"components": [{"type": "Teachrish"}]}]})",
+                "/children/0/components/0/type: unknown component type \"Teachrish\""},
+        BadCase{"WrongValueType", R"({"components": [{"type": "Teacherish", "fields": {"lives": "three"}}]})",
+                "/components/0/fields/lives: expected a whole number"},
+        BadCase{"UnknownLayer", R"({"components": [{"type": "Teacherish", "fields": {"targets": ["Cats"]}}]})",
+                "/components/0/fields/targets/0: unknown layer \"Cats\""},
+        BadCase{"UnknownTemplate", R"({"components": [{"type": "Teacherish", "fields": {"burger": "Pizza"}}]})",
+                "/components/0/fields/burger: unknown template \"Pizza\""},
+        BadCase{"WrongComponentInReference",
+                R"({"children": [{"name": "A"}], "components": [{"type": "Teacherish", "fields": {"partner": {"ref": "./A"}}}]})",
+                "/components/0/fields/partner: \"./A\" has no component of the field's type"},
+        BadCase{"UnknownObjectKey", R"({"name": "x", "colour": "red"})", "/colour: unknown key \"colour\""},
+        BadCase{"NotJson", R"({"name": )", "not valid JSON"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Content, AnInstanceCycleIsReportedNotFollowedForever) {
+    Write("templates/Loop.json", R"({"children": [{"instance": "Loop"}]})");
+    auto engine = Boot();
+    auto errors = engine->content().CheckAll();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.front().find("nest deeper"), std::string::npos) << errors.front();
+}
+
+}  // namespace

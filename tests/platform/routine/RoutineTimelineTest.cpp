@@ -1,0 +1,258 @@
+// Routines and delayed calls as timelines: advance the clock, expect these resumptions at these ticks.
+#include "platform/scene/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+struct Host : Component {};
+
+struct Log {
+    Engine* engine;
+    std::vector<std::string> lines;
+    void Add(const std::string& what) { lines.push_back(what + "@" + std::to_string(engine->clock().frameCount())); }
+};
+
+enum class W { Scaled, Real, Frame, Until };
+struct Wait {
+    W kind;
+    double seconds = 0;
+};
+
+// Logs "<name>:<k>" each time it gets past its k-th wait ("<name>:0" when it starts).
+Routine Script(Log* log, std::string name, std::vector<Wait> waits, const bool* flag) {
+    log->Add(name + ":0");
+    for (size_t k = 0; k < waits.size(); ++k) {
+        switch (waits[k].kind) {
+            case W::Scaled: co_await WaitSeconds(waits[k].seconds); break;
+            case W::Real: co_await WaitRealSeconds(waits[k].seconds); break;
+            case W::Frame: co_await NextFrame(); break;
+            case W::Until: co_await WaitUntil([flag] { return *flag; }); break;
+        }
+        log->Add(name + ":" + std::to_string(k + 1));
+    }
+}
+
+struct Timeline {
+    std::string name;
+    // Routines to start at tick 0, by name.
+    std::vector<std::pair<std::string, std::vector<Wait>>> routines;
+    // Actions to run right after the given tick.
+    std::map<int, std::function<void(Engine&, Host&, std::map<std::string, RoutineHandle>&, bool&)>> actions;
+    int ticks;
+    std::vector<std::string> expected;
+};
+
+class RoutineTimeline : public ::testing::TestWithParam<Timeline> {};
+
+TEST_P(RoutineTimeline, ResumesAtTheExpectedTicks) {
+    const Timeline& t = GetParam();
+    Engine engine;
+    Log log{&engine, {}};
+    SceneObject* o = engine.CreateObject("host");
+    Host* host = o->AddComponent<Host>();
+    bool flag = false;
+    std::map<std::string, RoutineHandle> handles;
+    for (auto& [name, waits] : t.routines) handles[name] = host->StartRoutine(Script(&log, name, waits, &flag));
+    for (int tick = 1; tick <= t.ticks; ++tick) {
+        engine.Tick();
+        if (auto it = t.actions.find(tick); it != t.actions.end()) it->second(engine, *host, handles, flag);
+    }
+    EXPECT_EQ(log.lines, t.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routines, RoutineTimeline,
+    ::testing::Values(
+        Timeline{"HalfSecondIsThirtyTicks", {{"a", {{W::Scaled, 0.5}}}}, {}, 40, {"a:0@0", "a:1@30"}},
+        Timeline{"FrameWaitIsOneTick", {{"a", {{W::Frame}, {W::Frame}, {W::Frame}}}}, {}, 5,
+                 {"a:0@0", "a:1@1", "a:2@2", "a:3@3"}},
+        Timeline{"ZeroSecondsWaitsForTheNextTick", {{"a", {{W::Scaled, 0.0}}}}, {}, 3, {"a:0@0", "a:1@1"}},
+        Timeline{"DueTogetherResumeInTheOrderTheyBeganWaiting",
+                 {{"b", {{W::Scaled, 0.1}}}, {"a", {{W::Scaled, 0.1}}}},
+                 {},
+                 10,
+                 {"b:0@0", "a:0@0", "b:1@6", "a:1@6"}},
+        Timeline{"StopOneLeavesTheOther",
+                 {{"a", {{W::Scaled, 0.5}}}, {"b", {{W::Scaled, 0.5}}}},
+                 {{10, [](Engine&, Host& h, auto& hs, bool&) { h.StopRoutine(hs["a"]); }}},
+                 40,
+                 {"a:0@0", "b:0@0", "b:1@30"}},
+        Timeline{"StopAllEndsEveryRoutineOfTheHost",
+                 {{"a", {{W::Scaled, 0.5}}}, {"b", {{W::Frame}, {W::Scaled, 1.0}}}},
+                 {{10, [](Engine&, Host& h, auto&, bool&) { h.StopAllRoutines(); }}},
+                 80,
+                 {"a:0@0", "b:0@0", "b:1@1"}},
+        Timeline{"DeactivatedHostEndsItsRoutinesForGood",
+                 {{"a", {{W::Frame}, {W::Scaled, 0.5}}}},
+                 {{5, [](Engine&, Host& h, auto&, bool&) { h.gameObject().SetActive(false); }},
+                  {6, [](Engine&, Host& h, auto&, bool&) { h.gameObject().SetActive(true); }}},
+                 60,
+                 {"a:0@0", "a:1@1"}},
+        Timeline{"TimeScaleZeroHoldsScaledWaitsButNotRealOnes",
+                 {{"scaled", {{W::Scaled, 0.5}}}, {"real", {{W::Real, 0.5}}}, {"frame", {{W::Frame}, {W::Frame}}}},
+                 {{10, [](Engine& e, Host&, auto&, bool&) { e.clock().SetTimeScale(0.0f); }},
+                  {50, [](Engine& e, Host&, auto&, bool&) { e.clock().SetTimeScale(1.0f); }}},
+                 80,
+                 // 10 ticks of scaled time before the pause, 20 more after it: tick 70.
+                 {"scaled:0@0", "real:0@0", "frame:0@0", "frame:1@1", "frame:2@2", "real:1@30", "scaled:1@70"}},
+        Timeline{"UntilIsCheckedOnceATick",
+                 {{"a", {{W::Until}}}},
+                 {{7, [](Engine&, Host&, auto&, bool& f) { f = true; }}},
+                 10,
+                 {"a:0@0", "a:1@8"}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Routines, HalfTimeScaleDoublesAScaledWait) {
+    Engine engine;
+    SceneObject* o = engine.CreateObject("host");
+    Host* host = o->AddComponent<Host>();
+    Log log{&engine, {}};
+    engine.clock().SetTimeScale(0.5f);
+    host->StartRoutine(Script(&log, "a", {{W::Scaled, 0.5}}, nullptr));
+    for (int i = 0; i < 70; ++i) engine.Tick();
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"a:0@0", "a:1@60"}));
+}
+
+Routine Child(Log* log) {
+    co_await WaitSeconds(0.1);
+    log->Add("child done");
+}
+
+Routine Parent(Log* log, Host* host) {
+    RoutineHandle child = host->StartRoutine(Child(log));
+    co_await WaitFor(child);
+    log->Add("parent on");
+}
+
+TEST(Routines, WaitingForAnotherRoutineGoesOnInTheTickItEnds) {
+    Engine engine;
+    Host* host = engine.CreateObject("host")->AddComponent<Host>();
+    Log log{&engine, {}};
+    host->StartRoutine(Parent(&log, host));
+    for (int i = 0; i < 10; ++i) engine.Tick();
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"child done@6", "parent on@6"}));
+}
+
+TEST(Routines, ARoutineBelongsToTheHostItWasStartedOn) {
+    Engine engine;
+    Host* a = engine.CreateObject("a")->AddComponent<Host>();
+    Host* b = engine.CreateObject("b")->AddComponent<Host>();
+    Log log{&engine, {}};
+    // a's code, b's routine: stopping a's routines leaves it running.
+    b->StartRoutine(Script(&log, "x", {{W::Scaled, 0.2}}, nullptr));
+    a->StopAllRoutines();
+    engine.Destroy(&a->gameObject());
+    for (int i = 0; i < 20; ++i) engine.Tick();
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"x:0@0", "x:1@12"}));
+}
+
+TEST(Routines, CannotStartOnAnInactiveObject) {
+    Engine engine;
+    SceneObject* o = engine.CreateObject("host");
+    Host* host = o->AddComponent<Host>();
+    o->SetActive(false);
+    Log log{&engine, {}};
+    RoutineHandle h = host->StartRoutine(Script(&log, "a", {}, nullptr));
+    EXPECT_FALSE(h);
+    EXPECT_TRUE(log.lines.empty());
+}
+
+Routine StopsItself(Log* log, Host* host) {
+    log->Add("before");
+    host->StopAllRoutines();
+    co_await NextFrame();
+    log->Add("after");  // never: the stop takes effect at the wait
+}
+
+TEST(Routines, StoppingAllFromInsideEndsTheRoutineAtItsNextWait) {
+    Engine engine;
+    Host* host = engine.CreateObject("host")->AddComponent<Host>();
+    Log log{&engine, {}};
+    RoutineHandle h = host->StartRoutine(StopsItself(&log, host));
+    for (int i = 0; i < 3; ++i) engine.Tick();
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"before@0"}));
+    EXPECT_EQ(engine.scheduler().RunningCount(), 0u);
+}
+
+struct CallCase {
+    std::string name;
+    std::function<void(Host&, Log&)> setup;
+    std::map<int, std::function<void(Engine&, Host&)>> actions;
+    int ticks;
+    std::vector<std::string> expected;
+};
+
+class DelayedCalls : public ::testing::TestWithParam<CallCase> {};
+
+TEST_P(DelayedCalls, RunAtTheExpectedTicks) {
+    const CallCase& c = GetParam();
+    Engine engine;
+    Log log{&engine, {}};
+    Host* host = engine.CreateObject("host")->AddComponent<Host>();
+    c.setup(*host, log);
+    for (int tick = 1; tick <= c.ticks; ++tick) {
+        engine.Tick();
+        if (auto it = c.actions.find(tick); it != c.actions.end()) it->second(engine, *host);
+    }
+    EXPECT_EQ(log.lines, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, DelayedCalls,
+    ::testing::Values(
+        CallCase{"OnceAfterTheDelay", [](Host& h, Log& l) { h.Invoke([&l] { l.Add("x"); }, 1.5f); }, {}, 100, {"x@90"}},
+        CallCase{"RepeatingAfterAFirstDelay",
+                 [](Host& h, Log& l) { h.InvokeRepeating([&l] { l.Add("r"); }, 0.5f, 0.25f); },
+                 {{70, [](Engine&, Host& h) { h.CancelInvoke(); }}},
+                 100,
+                 {"r@30", "r@45", "r@60"}},
+        CallCase{"CancelByNameKeepsTheOthers",
+                 [](Host& h, Log& l) {
+                     h.Invoke([&l] { l.Add("keep"); }, 0.5f, "Keep");
+                     h.Invoke([&l] { l.Add("drop"); }, 0.5f, "Drop");
+                 },
+                 {{10, [](Engine&, Host& h) { h.CancelInvoke("Drop"); }}},
+                 40,
+                 {"keep@30"}},
+        CallCase{"StopAllRoutinesLeavesDelayedCalls",
+                 [](Host& h, Log& l) { h.Invoke([&l] { l.Add("x"); }, 0.5f); },
+                 {{10, [](Engine&, Host& h) { h.StopAllRoutines(); }}},
+                 40,
+                 {"x@30"}},
+        CallCase{"DestroyedHostCancelsItsCalls",
+                 [](Host& h, Log& l) { h.Invoke([&l] { l.Add("x"); }, 0.5f); },
+                 {{10, [](Engine& e, Host& h) { e.Destroy(&h.gameObject()); }}},
+                 40,
+                 {}},
+        CallCase{"TimeScaleZeroHoldsThem",
+                 [](Host& h, Log& l) { h.Invoke([&l] { l.Add("x"); }, 0.5f); },
+                 {{10, [](Engine& e, Host&) { e.clock().SetTimeScale(0.0f); }},
+                  {100, [](Engine& e, Host&) { e.clock().SetTimeScale(1.0f); }}},
+                 140,
+                 {"x@120"}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(DelayedCalls, ACallMadeByADueCallWaitsForALaterTick) {
+    Engine engine;
+    Log log{&engine, {}};
+    Host* host = engine.CreateObject("host")->AddComponent<Host>();
+    host->Invoke(
+        [&] {
+            log.Add("first");
+            host->Invoke([&] { log.Add("second"); }, 0.0f);
+        },
+        0.1f);
+    for (int i = 0; i < 10; ++i) engine.Tick();
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"first@6", "second@7"}));
+}
+
+}  // namespace
