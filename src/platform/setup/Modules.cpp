@@ -1,6 +1,7 @@
 // Puts every engine module into an engine, in the order their systems run within a phase.
 #include "platform/setup/Modules.h"
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/scene/Engine.h"
 
 namespace platform {
@@ -8,6 +9,7 @@ namespace platform {
 void InstallEngineModules(Engine& engine) {
     (void)engine;
     // Each module adds one line here: Install<Module>(engine);
+    InstallAudio(engine);
 }
 
 }  // namespace platform

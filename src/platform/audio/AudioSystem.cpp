@@ -1,0 +1,76 @@
+// The audio clock, the tick's hand-over to the device, and the module's installation.
+#include "platform/audio/AudioSystem.h"
+
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/NullAudioDevice.h"
+#include "platform/audio/SdlAudioDevice.h"
+#include "platform/content/Library.h"
+#include "platform/content/Registry.h"
+#include "platform/services/Services.h"
+
+#include <algorithm>
+
+namespace platform {
+
+AudioSystem::AudioSystem(Engine& engine, std::unique_ptr<AudioDevice> device)
+    : clips_(engine.options().contentDir), device_(std::move(device)) {
+    if (!device_) device_ = std::make_unique<NullAudioDevice>();
+}
+
+void AudioSystem::OnPhase(Engine& engine, TickPhase phase) {
+    // Last in the tick, so sounds started anywhere this tick are heard from the start of the next one.
+    if (phase != TickPhase::LateTick) return;
+    const Micros delta = engine.clock().realDelta();
+    now_ += delta;
+    voices_.clear();
+    for (const auto& h : sources_) {
+        if (AudioSource* source = h.Get()) {
+            source->Advance(delta, listenerPaused_);
+            source->CollectVoices(voices_, listenerPaused_);
+        }
+    }
+    std::erase_if(sources_, [](const Handle<AudioSource>& h) {
+        AudioSource* source = h.Get();
+        if (source && source->HasVoices()) return false;
+        if (source) source->reported_ = false;
+        return true;
+    });
+    device_->Submit(voices_, masterVolume_);
+}
+
+void InstallAudio(Engine& engine) {
+    std::unique_ptr<AudioDevice> device;
+    // A headless engine never touches the sound hardware.
+    if (!engine.options().headless) {
+        std::string error;
+        device = SdlAudioDevice::Open(error);
+        if (!device) engine.log().Warning("audio: " + error + "; the game runs without sound");
+    }
+    InstallAudio(engine, std::move(device));
+}
+
+void InstallAudio(Engine& engine, std::unique_ptr<AudioDevice> device) {
+    engine.AddSystem(std::make_unique<AudioSystem>(engine, std::move(device)));
+    ContentRegistry& registry = engine.registry();
+    registry.Register<AudioSource>("AudioSource")
+        .Field("clip", &AudioSource::clip)
+        .Field("loop", &AudioSource::loop)
+        .Field("volume", &AudioSource::volume)
+        .Field("pitch", &AudioSource::pitch)
+        .Field("mute", &AudioSource::mute)
+        .Field("playOnAwake", &AudioSource::playOnAwake)
+        .Field("ignoreListenerPause", &AudioSource::ignoreListenerPause)
+        .Op("Play", &AudioSource::Play)
+        .Op("Stop", &AudioSource::Stop)
+        .Op("Pause", &AudioSource::Pause)
+        .Op("UnPause", &AudioSource::UnPause);
+    registry.Register<AudioListener>("AudioListener");
+    // Every clip field is checked where it is loaded; this also makes each sound of the folder, so a
+    // broken description no scene uses yet is caught too.
+    engine.content().AddCheck([&engine](ContentLibrary&, std::vector<std::string>& errors) {
+        if (AudioClips* clips = AudioClips::Of(engine))
+            for (std::string& e : clips->CheckAll()) errors.push_back(std::move(e));
+    });
+}
+
+}  // namespace platform
