@@ -49,13 +49,13 @@ class AudioSource : public Component {
     void OnEnable() override;
     void OnDisable() override;
 
-    // Called by the audio system once a tick: moves the clips on by `delta` of the audio clock.
+  private:
+    friend class AudioSystem;
+    // Once a tick, from the audio system: moves the clips on by `delta` of the audio clock.
     void Advance(Micros delta, bool listenerPaused);
     // Appends this source's voices as the device should play them.
     void CollectVoices(std::vector<AudioVoice>& out, bool listenerPaused) const;
 
-  private:
-    friend class AudioSystem;
     struct Voice {
         uint64_t id = 0;
         AudioClipPtr clip;

@@ -18,7 +18,8 @@ AudioSystem::AudioSystem(Engine& engine, std::unique_ptr<AudioDevice> device)
 }
 
 void AudioSystem::OnPhase(Engine& engine, TickPhase phase) {
-    // Last in the tick, so sounds started anywhere this tick are heard from the start of the next one.
+    // The tick's last phase: a clip started anywhere in a tick has played that tick's length once it
+    // ends, so a one-second clip is over sixty ticks after Play.
     if (phase != TickPhase::LateTick) return;
     const Micros delta = engine.clock().realDelta();
     now_ += delta;
