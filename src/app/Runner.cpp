@@ -1,11 +1,75 @@
-// Command-line entry of the game's programs.
+// Command-line entry of the game's programs: the headless runner and the content checker (the window
+// and the bot plug in here too).
 #include "app/Runner.h"
+
+#include "app/GameSetup.h"
+#include "app/Options.h"
+#include "platform/content/Library.h"
+#include "platform/services/Services.h"
+#include "platform/store/SettingsStore.h"
 
 #include <cstdio>
 
 namespace tabby {
-int RunMain(int, char**) {
-    std::puts("tabby-riot: starting up");
+
+namespace {
+
+int CheckContent(const Options& options) {
+    std::vector<std::string> errors;
+    platform::EngineOptions eo;
+    eo.contentDir = options.contentDir;
+    eo.seed = options.seed;
+    auto engine = CreateGameEngine(eo, errors);
+    engine->log().echo = false;
+    auto more = engine->content().CheckAll();
+    errors.insert(errors.end(), more.begin(), more.end());
+    for (auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
+    if (!errors.empty()) {
+        std::fprintf(stderr, "check-content: %zu error(s)\n", errors.size());
+        return 1;
+    }
+    std::printf("check-content: %zu templates and the scene list are fine\n",
+                engine->content().ResourceNames().size());
     return 0;
 }
+
+int RunHeadless(const Options& options) {
+    std::vector<std::string> errors;
+    platform::EngineOptions eo;
+    eo.dataDir = ResolveDataDir(options);
+    eo.contentDir = options.contentDir;
+    eo.seed = options.seed;
+    eo.headless = true;
+    auto engine = CreateGameEngine(eo, errors);
+    for (auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
+    if (!errors.empty()) return 1;
+    double seconds = options.maxGameSeconds.value_or(60.0);
+    engine->LoadScene(0);
+    engine->RunFor(seconds);
+    engine->store().Save();
+    platform::Scene* scene = engine->activeScene();
+    std::printf("headless: %.2f s of game time, %llu ticks, scene \"%s\", %zu events logged\n",
+                engine->clock().realtimeSinceStartup(), static_cast<unsigned long long>(engine->clock().frameCount()),
+                scene ? scene->name().c_str() : "", engine->services().events().events().size());
+    return 0;
+}
+
+}  // namespace
+
+int RunMain(int argc, char** argv) {
+    std::string error;
+    auto options = ParseOptions(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "tabby-riot: %s\n%s", error.c_str(), UsageText());
+        return 2;
+    }
+    if (options->help) {
+        std::printf("%s", UsageText());
+        return 0;
+    }
+    if (options->checkContent) return CheckContent(*options);
+    if (!options->headless) std::printf("tabby-riot: the window is not built yet, running headless\n");
+    return RunHeadless(*options);
+}
+
 }  // namespace tabby

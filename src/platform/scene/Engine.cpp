@@ -3,6 +3,7 @@
 
 #include "platform/content/Library.h"
 #include "platform/content/Registry.h"
+#include "platform/scene/SceneEvent.h"
 #include "platform/services/Services.h"
 #include "platform/store/SettingsStore.h"
 
@@ -35,6 +36,7 @@ Engine::Engine(EngineOptions options)
     services_ = std::make_unique<Services>(options_.dataDir);
     services_->events().clock = [this] { return clock_.time(); };
     registry_ = std::make_unique<ContentRegistry>();
+    RegisterSceneEvent(*registry_);
     content_ = std::make_unique<ContentLibrary>(*this, options_.contentDir);
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
     active_ = std::make_unique<Scene>("Untitled", -1);
@@ -175,6 +177,7 @@ void Engine::AwakenSubtree(SceneObject& object) {
             c->awoken_ = true;
             c->Awake();
         }
+        if (object.destroyQueued_) return;  // its Awake removed it
         if (c->enabled_ && object.activeInHierarchy()) Enable(*c);
     }
     for (size_t i = 0; i < object.childView_.size(); ++i) AwakenSubtree(*object.childView_[i]);
@@ -202,7 +205,7 @@ void Engine::ComponentAttached(Component& c) {
     if (!o.born_ || !o.activeInHierarchy()) return;
     c.awoken_ = true;
     c.Awake();
-    if (c.enabled_ && o.activeInHierarchy()) Enable(c);
+    if (c.enabled_ && o.activeInHierarchy() && !o.destroyQueued_) Enable(c);
 }
 
 void Engine::ComponentEnabledChanged(Component& c) {
@@ -246,7 +249,6 @@ void Engine::Destroy(SceneObject* object) {
     if (!object || object->destroyQueued_ || !object->IsAlive()) return;
     object->destroyQueued_ = true;
     destroyQueue_.push_back(object);
-    if (!inTick_) FlushDestroys();
 }
 
 void Engine::Destroy(Component* component) {
@@ -255,7 +257,6 @@ void Engine::Destroy(Component* component) {
         componentDestroyQueue_.end())
         return;
     componentDestroyQueue_.push_back(component);
-    if (!inTick_) FlushDestroys();
 }
 
 void Engine::FlushDestroys() {
@@ -412,12 +413,9 @@ void Engine::LoadScene(int buildIndex, bool async) {
         log_->Error("LoadScene: no scene with build index " + std::to_string(buildIndex));
         return;
     }
-    // Asynchronous loads complete on a later tick; a synchronous one at the end of this tick.
+    // A synchronous load happens at the end of this tick (the next one when asked between ticks), so
+    // nothing is torn down under a running callback; an asynchronous one a tick later.
     pendingLoad_ = PendingLoad{buildIndex, async ? 1 : 0};
-    if (!inTick_ && !async) {
-        pendingLoad_.reset();
-        DoSceneLoad(buildIndex);
-    }
 }
 
 void Engine::LoadScene(const std::string& name, bool async) {

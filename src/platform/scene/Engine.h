@@ -103,8 +103,9 @@ public:
     // every field first.
     SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr, bool deferAwake = false);
     void Awaken(SceneObject& root);
-    void Destroy(SceneObject* object);          // at the end of the tick
-    void Destroy(Component* component);         // at the end of the tick
+    // At the end of the tick (the next one when called between ticks); handles empty from then on.
+    void Destroy(SceneObject* object);
+    void Destroy(Component* component);
     void DontDestroyOnLoad(SceneObject* root);  // moves a root into the scene that survives loads
     uint64_t NextObjectId() { return ++lastObjectId_; }
 
@@ -135,6 +136,7 @@ public:
 
     // Scenes, known by build index and name.
     void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
+    // Synchronous: at the end of the tick; asynchronous: at the end of the next one. The last request wins.
     void LoadScene(int buildIndex, bool async = false);
     void LoadScene(const std::string& name, bool async = false);
     bool HasPendingSceneLoad() const { return pendingLoad_.has_value(); }

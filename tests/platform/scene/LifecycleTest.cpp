@@ -127,6 +127,7 @@ TEST_F(Lifecycle, SceneLoadReplacesTheSceneButKeepsSurvivors) {
     engine.OnSceneLoaded([&](Scene& s) { loaded.push_back(s.name()); });
 
     engine.LoadScene(0);
+    engine.Tick();
     SceneObject* keeper = engine.CreateObject("keeper");
     Add(keeper, "k");
     engine.DontDestroyOnLoad(keeper);

@@ -1,0 +1,36 @@
+// Builds a running game: an engine with every module, the game's components and the content folder.
+#include "app/GameSetup.h"
+
+#include "core/Constant.h"
+#include "core/CoreComponents.h"
+#include "monetisation/MonetisationComponents.h"
+#include "platform/content/Library.h"
+#include "platform/setup/Modules.h"
+#include "ui/UiComponents.h"
+
+#include <cstdlib>
+
+namespace tabby {
+
+void InstallGame(platform::Engine& engine) {
+    auto& registry = engine.registry();
+    RegisterCoreComponents(registry);
+    RegisterUiComponents(registry);
+    RegisterMonetisationComponents(registry);
+}
+
+std::unique_ptr<platform::Engine> CreateGameEngine(platform::EngineOptions options, std::vector<std::string>& errors) {
+    if (options.contentDir.empty()) options.contentDir = DefaultContentDir();
+    auto engine = std::make_unique<platform::Engine>(std::move(options));
+    platform::InstallEngineModules(*engine);
+    InstallGame(*engine);
+    engine->content().LoadIndex(errors);
+    return engine;
+}
+
+std::string DefaultContentDir() {
+    if (const char* env = std::getenv("TABBY_CONTENT_DIR"); env && *env) return env;
+    return TABBY_CONTENT_DIR;
+}
+
+}  // namespace tabby

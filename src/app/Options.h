@@ -1,0 +1,35 @@
+// The command line of tabby-riot.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tabby {
+
+struct Options {
+    bool headless = false;
+    bool checkContent = false;
+    bool autoplay = false;
+    bool debugKeys = false;
+    bool help = false;
+    std::string dataDir;
+    std::string contentDir;
+    uint64_t seed = 1;
+    std::optional<double> maxGameSeconds;
+    std::vector<std::string> levels;
+    std::string recordFile;
+    std::string replayFile;
+    std::string screenshotFile;
+    double screenshotSeconds = 0;
+};
+
+// Parses argv; on a mistake returns nullopt and sets `error` to a line for the user.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
+const char* UsageText();
+
+// --data-dir, else $TABBY_DATA_DIR, else $XDG_DATA_HOME/tabby-riot, else ~/.local/share/tabby-riot.
+std::string ResolveDataDir(const Options& options);
+
+}  // namespace tabby

@@ -1,0 +1,10 @@
+// Registers the game core's component types with the content registry.
+#pragma once
+
+namespace platform {
+class ContentRegistry;
+}
+
+namespace tabby {
+void RegisterCoreComponents(platform::ContentRegistry& registry);
+}

@@ -1,0 +1,22 @@
+// The game's one facade over advertising; the local stand-in answers "not ready" to everything.
+#include "monetisation/ApplovinAdsManager.h"
+
+#include "core/Constant.h"
+
+namespace tabby {
+
+void ApplovinAdsManager::Start() { Instance = this; }
+
+void ApplovinAdsManager::ShowInterstitial(std::function<void()> onComplete) {
+    Constant::Log("interstitial requested: none loaded");
+    (void)onComplete;
+}
+
+void ApplovinAdsManager::ShowRewardedVideo(std::function<void()>, std::function<void()>, const std::string& placement,
+                                           bool) {
+    Constant::Log("rewarded advert requested for " + placement + ": none loaded");
+}
+
+void ApplovinAdsManager::LoadRewardedVideo() { Constant::Log("rewarded advert load requested"); }
+
+}  // namespace tabby

@@ -1,0 +1,10 @@
+// Registers the advert, analytics and attribution component types with the content registry.
+#pragma once
+
+namespace platform {
+class ContentRegistry;
+}
+
+namespace tabby {
+void RegisterMonetisationComponents(platform::ContentRegistry& registry);
+}

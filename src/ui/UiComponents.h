@@ -1,0 +1,10 @@
+// Registers the screens' component types with the content registry.
+#pragma once
+
+namespace platform {
+class ContentRegistry;
+}
+
+namespace tabby {
+void RegisterUiComponents(platform::ContentRegistry& registry);
+}
