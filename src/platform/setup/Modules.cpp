@@ -3,6 +3,7 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/scene/Engine.h"
+#include "platform/ui/UiModule.h"
 
 namespace platform {
 
@@ -10,6 +11,7 @@ void InstallEngineModules(Engine& engine) {
     (void)engine;
     // Each module adds one line here: Install<Module>(engine);
     InstallAudio(engine);
+    InstallUi(engine);
 }
 
 }  // namespace platform

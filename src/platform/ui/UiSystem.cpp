@@ -1,0 +1,159 @@
+// Pointers and button presses reaching the canvas's controls.
+#include "platform/ui/UiSystem.h"
+
+#include "platform/services/Services.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiAlphaGroup.h"
+#include "platform/ui/UiSelectable.h"
+
+namespace platform {
+
+void UiSystem::OnPhase(Engine& engine, TickPhase phase) {
+    if (phase != TickPhase::Input) return;
+    // Nothing here reads scaled time: the canvas answers while the game is paused.
+    for (const PointerEvent& e : engine.input().pointers) ApplyPointer(e);
+    for (const std::string& path : engine.input().uiClicks) Press(path);
+    std::vector<std::string> queued;
+    queued.swap(queued_);
+    for (const std::string& path : queued) Press(path);
+}
+
+void UiSystem::SetScreenSize(int width, int height) {
+    screenSize_ = {width, height};
+    hasScreenSize_ = true;
+    for (Canvas* c : engine_.FindObjectsOfType<Canvas>(true)) c->SetScreenSize(width, height);
+}
+
+void UiSystem::AddCanvas(Canvas& canvas) {
+    for (auto& h : canvases_)
+        if (h.Get() == &canvas) return;
+    canvases_.emplace_back(&canvas);
+}
+
+void UiSystem::RemoveCanvas(Canvas& canvas) {
+    std::erase_if(canvases_, [&](const Handle<Canvas>& h) { return !h || h.Get() == &canvas; });
+}
+
+const UiLayout& UiSystem::Layout() {
+    live_.clear();
+    for (auto& h : canvases_)
+        if (Canvas* c = h.Get(); c && !c->gameObject().IsDestroyed()) live_.push_back(c);
+    layout_.Build(live_, project_);
+    return layout_;
+}
+
+float UiSystem::PointerScale() {
+    return Layout().primaryScale();
+}
+
+bool UiSystem::ClaimsPointer(glm::vec2 canvasPoint) {
+    const UiLayout& layout = Layout();
+    int hit = layout.HitTest(canvasPoint * layout.primaryScale());
+    if (hit < 0) return false;
+    int handler = layout.HandlerNode(hit);
+    return handler < 0 || layout.nodes()[handler].handler->ClaimsPointer();
+}
+
+bool UiSystem::Press(std::string_view path) {
+    auto refuse = [&](const std::string& why) {
+        engine_.log().Warning("canvas: press of \"" + std::string(path) + "\" ignored: " + why);
+        return false;
+    };
+    SceneObject* object = engine_.Find(path);
+    if (!object) return refuse("no active object there");
+    UiSelectable* control = nullptr;
+    for (auto* s : object->GetComponents<UiSelectable>())
+        if (s->enabled()) {
+            control = s;
+            break;
+        }
+    if (!control) return refuse("it has no enabled button");
+    const Canvas* canvas = object->GetComponentInParent<Canvas>();
+    if (!canvas || !canvas->enabled()) return refuse("it is on no enabled canvas");
+    if (!control->IsInteractable()) return refuse("it is not interactable");
+    // A branch that lets pointers through cannot be tapped either.
+    if (!UiAlphaGroup::AllowsRaycasts(*object)) return refuse("its group lets pointers through");
+    return control->Press();
+}
+
+UiPointer UiSystem::MakePointer(const HeldPointer& held, int id, glm::vec2 pixel) {
+    UiPointer p;
+    p.id = id;
+    p.screenPosition = pixel;
+    p.position = pixel / held.canvasScale;
+    p.delta = (pixel - held.lastPixel) / held.canvasScale;
+    p.pressPosition = held.pressPixel / held.canvasScale;
+    if (UiPointerHandler* h = held.handler.Get()) {
+        int node = layout_.NodeOf(h->gameObject());
+        if (node >= 0) p.box = layout_.nodes()[node].box;
+    }
+    return p;
+}
+
+void UiSystem::ApplyPointer(const PointerEvent& event) {
+    // Each event sees the canvas as the events before it left it (a tap may open a panel).
+    const UiLayout& layout = Layout();
+    glm::vec2 pixel = event.position * layout.primaryScale();
+    auto it = held_.find(event.id);
+
+    if (event.phase == PointerPhase::Down) {
+        if (it != held_.end()) {
+            // The release of an earlier press never came: end it away from its element.
+            HeldPointer old = it->second;
+            held_.erase(it);
+            if (UiPointerHandler* h = old.handler.Get()) {
+                UiPointer up = MakePointer(old, event.id, old.lastPixel);
+                up.overElement = false;
+                h->PointerUp(up);
+            }
+        }
+        int node = layout.HandlerNode(layout.HitTest(pixel));
+        if (node < 0) return;
+        UiPointerHandler* handler = layout.nodes()[node].handler;
+        HeldPointer held{handler, pixel, pixel, layout.nodes()[node].canvas->scaleFactor()};
+        held_[event.id] = held;
+        handler->PointerDown(MakePointer(held, event.id, pixel));
+        return;
+    }
+    if (it == held_.end()) return;
+    HeldPointer& held = it->second;
+    UiPointerHandler* handler = held.handler.Get();
+    if (!handler || !handler->isActiveAndEnabled()) {
+        held_.erase(it);
+        return;
+    }
+    UiPointer pointer = MakePointer(held, event.id, pixel);
+    if (event.phase == PointerPhase::Move) {
+        held.lastPixel = pixel;
+        handler->PointerMove(pointer);
+        return;
+    }
+    int over = layout.HandlerNode(layout.HitTest(pixel));
+    pointer.overElement = over >= 0 && layout.nodes()[over].handler == handler;
+    held_.erase(it);
+    handler->PointerUp(pointer);
+}
+
+namespace ui {
+
+void PressButton(Engine& engine, std::string path) {
+    if (auto* system = engine.system<UiSystem>()) {
+        system->QueuePress(std::move(path));
+    } else {
+        engine.log().Warning("canvas: press of \"" + path + "\" ignored: the canvas module is not installed");
+    }
+}
+
+void DrawCanvas(Engine& engine, CanvasDrawer& drawer) {
+    if (auto* system = engine.system<UiSystem>()) {
+        system->Layout().Paint(drawer);
+        return;
+    }
+    UiLayout layout;
+    layout.Build(engine, WorldToScreen{});
+    layout.Paint(drawer);
+}
+
+}  // namespace ui
+
+}  // namespace platform

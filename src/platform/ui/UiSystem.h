@@ -1,0 +1,79 @@
+// The canvas's engine system: at the start of every tick (time scale 0 included, so the pause panel
+// works) it hands the input command's pointers and button presses to the canvas's controls.
+#pragma once
+
+#include "platform/input/InputCommand.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/UiLayout.h"
+#include "platform/ui/UiPointerHandler.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class Canvas;
+
+class UiSystem : public EngineSystem {
+  public:
+    explicit UiSystem(Engine& engine) : engine_(engine) {}
+
+    void OnPhase(Engine& engine, TickPhase phase) override;
+
+    // The window's size in pixels, passed on to every canvas (and to canvases made later).
+    void SetScreenSize(int width, int height);
+    bool hasScreenSize() const { return hasScreenSize_; }
+    glm::ivec2 screenSize() const { return screenSize_; }
+    // How world-space canvases and world buttons find their place on screen. Without it they are hidden.
+    void SetWorldToScreen(WorldToScreen project) { project_ = std::move(project); }
+
+    // Canvases tell the system when they come and go, so a frame never searches the whole school.
+    void AddCanvas(Canvas& canvas);
+    void RemoveCanvas(Canvas& canvas);
+
+    // Every active canvas laid out as it is now.
+    const UiLayout& Layout();
+    // Screen pixels per canvas unit of the command's pointer positions: the scale of the lowest overlay
+    // canvas. The window gives the same to the input mapper.
+    float PointerScale();
+    // Whether a pointer going down here (canvas units) is kept by the canvas: over a control, a panel or
+    // an area that claims it. The input mapper's claim test.
+    bool ClaimsPointer(glm::vec2 canvasPoint);
+
+    // Presses a button (or toggle) by its object path ("Canvas/HUD/PauseButton"), as a tap would, at once.
+    // An unknown path, an inactive object or an inert control is logged and ignored.
+    bool Press(std::string_view path);
+    // The same at the next tick's input phase.
+    void QueuePress(std::string path) { queued_.push_back(std::move(path)); }
+
+  private:
+    struct HeldPointer {
+        Handle<UiPointerHandler> handler;
+        glm::vec2 pressPixel{0.0f};
+        glm::vec2 lastPixel{0.0f};
+        float canvasScale = 1.0f;
+    };
+    void ApplyPointer(const PointerEvent& event);
+    UiPointer MakePointer(const HeldPointer& held, int id, glm::vec2 pixel);
+
+    Engine& engine_;
+    glm::ivec2 screenSize_{0, 0};
+    bool hasScreenSize_ = false;
+    WorldToScreen project_;
+    UiLayout layout_;
+    std::vector<Handle<Canvas>> canvases_;
+    std::vector<Canvas*> live_;        // scratch
+    std::map<int, HeldPointer> held_;  // by pointer id
+    std::vector<std::string> queued_;
+};
+
+namespace ui {
+// Queues a press of the button at `path` for the next tick (tests and tools; the bot uses the command).
+void PressButton(Engine& engine, std::string path);
+// Paints every active canvas, in sort order, into the drawer.
+void DrawCanvas(Engine& engine, CanvasDrawer& drawer);
+}  // namespace ui
+
+}  // namespace platform
