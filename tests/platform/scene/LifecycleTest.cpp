@@ -185,3 +185,29 @@ TEST(Scene, ReparentingKeepsTheWorldPose) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Lifecycle, ACopyWakesAtOnceStartsOnTheNextTickAndPointsAtItsOwnChildren) {
+    Engine engine;
+    engine.registry().Register<Recorder>("Recorder").Field("buddy", &Recorder::buddy);
+    SceneObject* original = engine.CreateObject("item");
+    SceneObject* part = engine.CreateObject("part", original);
+    Recorder* r = Add(original, "item");
+    r->buddy = part;
+    Add(part, "part");
+    engine.Tick();
+    calls.clear();
+
+    SceneObject* copy = engine.content().Copy(*original);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"item.Awake", "item.OnEnable", "part.Awake", "part.OnEnable"}));
+    EXPECT_EQ(copy->GetComponent<Recorder>()->buddy.Get(), copy->Find("part"));
+    EXPECT_EQ(r->buddy.Get(), part) << "the original keeps its own";
+    calls.clear();
+    engine.Tick();
+    EXPECT_EQ(calls, (std::vector<std::string>{"item.Start", "part.Start", "item.Update", "part.Update", "item.Update",
+                                               "part.Update"}));
+}
+
+}  // namespace
