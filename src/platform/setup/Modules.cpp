@@ -1,8 +1,10 @@
 // Puts every engine module into an engine, in the order their systems run within a phase.
 #include "platform/setup/Modules.h"
 
+#include "platform/anim/InstallAnimation.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/scene/Engine.h"
+#include "platform/tween/InstallTweens.h"
 #include "platform/ui/UiModule.h"
 
 namespace platform {
@@ -11,6 +13,8 @@ void InstallEngineModules(Engine& engine) {
     (void)engine;
     // Each module adds one line here: Install<Module>(engine);
     InstallAudio(engine);
+    InstallAnimation(engine);
+    InstallTweens(engine);
     InstallUi(engine);
 }
 
