@@ -3,6 +3,7 @@
 #include "app/Runner.h"
 
 #include "app/GameSetup.h"
+#include "app/InputSources.h"
 #include "app/Options.h"
 #include "platform/content/Library.h"
 #include "platform/services/Services.h"
@@ -34,18 +35,48 @@ int CheckContent(const Options& options) {
 }
 
 int RunHeadless(const Options& options) {
+    std::unique_ptr<InputSource> input;
+    uint64_t seed = options.seed;
+    if (!options.replayFile.empty()) {
+        std::string error;
+        auto replay = std::make_unique<ReplayInput>(options.replayFile, error);
+        if (!error.empty()) {
+            std::fprintf(stderr, "tabby-riot: %s\n", error.c_str());
+            return 2;
+        }
+        seed = replay->seed();
+        input = std::move(replay);
+    } else {
+        input = std::make_unique<IdleInput>();
+    }
+    std::unique_ptr<InputRecorder> recorder;
+    if (!options.recordFile.empty()) {
+        recorder = std::make_unique<InputRecorder>(options.recordFile, seed);
+        if (!recorder->ok()) {
+            std::fprintf(stderr, "tabby-riot: cannot write the recording %s\n", options.recordFile.c_str());
+            return 2;
+        }
+    }
+
     std::vector<std::string> errors;
     platform::EngineOptions eo;
     eo.dataDir = ResolveDataDir(options);
     eo.contentDir = options.contentDir;
-    eo.seed = options.seed;
+    eo.seed = seed;
     eo.headless = true;
     auto engine = CreateGameEngine(eo, errors);
     for (auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
     if (!errors.empty()) return 1;
     double seconds = options.maxGameSeconds.value_or(60.0);
     engine->LoadScene(0);
-    engine->RunFor(seconds);
+    platform::Micros end = platform::SecondsToMicros(seconds);
+    while (engine->clock().realNow() < end && !engine->quitRequested()) {
+        if (!options.replayFile.empty() && !input->HasMore()) break;
+        platform::InputCommand command = input->Next(*engine);
+        if (recorder) recorder->Write(command);
+        engine->SetInput(std::move(command));
+        engine->Tick();
+    }
     engine->store().Save();
     platform::Scene* scene = engine->activeScene();
     std::printf("headless: %.2f s of game time, %llu ticks, scene \"%s\", %zu events logged\n",

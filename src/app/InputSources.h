@@ -1,0 +1,58 @@
+// Where each tick's input command comes from (the window, the bot, a recording) and where it is written.
+#pragma once
+
+#include "platform/input/InputCommand.h"
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Engine;
+}
+
+namespace tabby {
+
+class InputSource {
+public:
+    virtual ~InputSource() = default;
+    // The command for the tick about to run.
+    virtual platform::InputCommand Next(platform::Engine& engine) = 0;
+    // False once a recording has run out.
+    virtual bool HasMore() const { return true; }
+};
+
+// No player: every tick's command is empty.
+class IdleInput : public InputSource {
+public:
+    platform::InputCommand Next(platform::Engine&) override { return {}; }
+};
+
+// Plays back a recording: one JSON command a line, in tick order.
+class ReplayInput : public InputSource {
+public:
+    // Empty `error` on success.
+    ReplayInput(const std::string& file, std::string& error);
+    platform::InputCommand Next(platform::Engine& engine) override;
+    bool HasMore() const override { return next_ < commands_.size(); }
+    uint64_t seed() const { return seed_; }
+
+private:
+    std::vector<platform::InputCommand> commands_;
+    size_t next_ = 0;
+    uint64_t seed_ = 1;
+};
+
+// Writes every tick's command; the first line names the seed so a replay starts the same run.
+class InputRecorder {
+public:
+    InputRecorder(const std::string& file, uint64_t seed);
+    bool ok() const { return static_cast<bool>(out_); }
+    void Write(const platform::InputCommand& command);
+
+private:
+    std::ofstream out_;
+};
+
+}  // namespace tabby
