@@ -1,47 +1,23 @@
-// Click and value events of the canvas's controls: listeners added by game code, and bindings written in
-// content that call a named operation ("PlayGame" on the screen manager) when the event fires.
+// Click and value events of the canvas's controls: listeners added by game code, and calls of named
+// operations written in content ("PlayGame" on the screen manager) that run when the event fires.
 #pragma once
 
+#include "platform/content/OperationCall.h"
 #include "platform/content/Registry.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace platform {
 
-// {"target": {"ref": "/GameUI/UIManager"}, "op": "PlayGame", "comp": "UIManager", "arg": 2}
-struct UiOpBinding {
-    Handle<SceneObject> target;
-    std::string op;
-    std::string comp;          // empty: every component of the target that has the operation
-    std::optional<OpArg> arg;  // none: the event's own value (a slider's value, a toggle's state)
-
-    // Calls the operation; false, with a warning in the log, when the target or the operation is gone.
-    bool Call(const OpArg& eventValue) const;
-};
-
-template <>
-struct FieldCodec<UiOpBinding> {
-    static void Read(const json& j, UiOpBinding& v, LoadContext& ctx, const std::string& p);
-};
-
 namespace detail {
-inline OpArg ToOpArg() {
-    return {};
-}
-template <class A>
-OpArg ToOpArg(const A& a) {
-    using T = std::decay_t<A>;
-    if constexpr (std::is_same_v<T, float> || std::is_same_v<T, int> || std::is_same_v<T, bool> ||
-                  std::is_same_v<T, std::string>)
-        return OpArg{a};
-    else
-        return {};
-}
+// Runs a content call of a canvas event (its target's engine, or the current one if the target is gone).
+void RunUiBinding(const OperationCall& call);
+// Checks, once the file's references are resolved, that each call names an operation its target has.
+void CheckUiBindings(const std::vector<OperationCall>& calls, LoadContext& ctx, const std::string& p);
 }  // namespace detail
 
 template <class... Args>
@@ -51,7 +27,7 @@ class UiEvent {
     using ListenerId = uint64_t;
 
     UiEvent() = default;
-    // A copy (the button of a copied object) keeps the bindings from content; listeners added in code
+    // A copy (the button of a copied object) keeps the calls from content; listeners added in code
     // belong to the code that added them and stay with the original.
     UiEvent(const UiEvent& other) : bindings(other.bindings) {}
     UiEvent& operator=(const UiEvent& other) {
@@ -62,8 +38,8 @@ class UiEvent {
     UiEvent(UiEvent&&) noexcept = default;
     UiEvent& operator=(UiEvent&&) noexcept = default;
 
-    // Called first, in order, on every invoke; RemoveAllListeners leaves them, as they are part of the scene.
-    std::vector<UiOpBinding> bindings;
+    // Run first, in order, on every invoke. RemoveAllListeners leaves them: they are part of the scene.
+    std::vector<OperationCall> bindings;
 
     ListenerId AddListener(Listener listener) {
         listeners_.push_back({++lastId_, std::make_shared<Listener>(std::move(listener))});
@@ -83,9 +59,8 @@ class UiEvent {
         snapshot.reserve(listeners_.size());
         for (auto& e : listeners_) snapshot.push_back(e.call);
         if (!bindings.empty()) {
-            OpArg value = detail::ToOpArg(args...);
-            auto copy = bindings;
-            for (auto& b : copy) b.Call(value);
+            auto calls = bindings;
+            for (auto& call : calls) detail::RunUiBinding(call);
         }
         for (auto& call : snapshot) (*call)(args...);
     }
@@ -99,11 +74,14 @@ class UiEvent {
     ListenerId lastId_ = 0;
 };
 
-// An event field in content is its list of bindings: "onClick": [{"target": ..., "op": ...}].
+// An event field in content is its list of calls: "onClick": [{"target": {"ref": ...}, "op": "PlayGame"}].
 template <class... Args>
 struct FieldCodec<UiEvent<Args...>> {
     static void Read(const json& j, UiEvent<Args...>& v, LoadContext& ctx, const std::string& p) {
-        FieldCodec<std::vector<UiOpBinding>>::Read(j, v.bindings, ctx, p);
+        FieldCodec<std::vector<OperationCall>>::Read(j, v.bindings, ctx, p);
+        if (!j.is_array()) return;
+        // After the calls' own references are resolved.
+        ctx.Defer([&v, p](LoadContext& c) { detail::CheckUiBindings(v.bindings, c, p); });
     }
 };
 
@@ -111,7 +89,7 @@ namespace detail {
 template <class... Args>
 struct Remapper<UiEvent<Args...>> {
     static void Remap(UiEvent<Args...>& event, const std::function<SceneObject*(SceneObject*)>& map) {
-        for (auto& b : event.bindings) Remapper<Handle<SceneObject>>::Remap(b.target, map);
+        for (auto& call : event.bindings) Remapper<Handle<SceneObject>>::Remap(call.target, map);
     }
 };
 }  // namespace detail

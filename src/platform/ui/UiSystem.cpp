@@ -43,7 +43,17 @@ const UiLayout& UiSystem::Layout() {
 }
 
 float UiSystem::PointerScale() {
-    return Layout().primaryScale();
+    // The same choice as a layout makes, without laying anything out: the window asks every frame.
+    const Canvas* lowest = nullptr;
+    for (auto& h : canvases_) {
+        const Canvas* c = h.Get();
+        if (!c || c->renderMode != CanvasRenderMode::ScreenSpaceOverlay || !c->isActiveAndEnabled()) continue;
+        if (c->gameObject().parent() && c->gameObject().parent()->GetComponentInParent<Canvas>()) continue;
+        if (!lowest || c->sortOrder < lowest->sortOrder ||
+            (c->sortOrder == lowest->sortOrder && c->gameObject().id() < lowest->gameObject().id()))
+            lowest = c;
+    }
+    return lowest ? lowest->scaleFactor() : 1.0f;
 }
 
 bool UiSystem::ClaimsPointer(glm::vec2 canvasPoint) {

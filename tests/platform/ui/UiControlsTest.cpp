@@ -43,7 +43,7 @@ TEST_F(UiTest, AListenerThatReplacesTheListenersTakesEffectOnTheNextClick) {
 
 TEST_F(UiTest, ACopiedEventKeepsItsBindingsButNotTheCodesListeners) {
     UiEvent<> original;
-    original.bindings.push_back({canvasObject, "PlayGame", "", std::nullopt});
+    original.bindings.push_back({canvasObject, "PlayGame", "", nullptr});
     int calls = 0;
     original.AddListener([&] { ++calls; });
     UiEvent<> copy = original;
@@ -157,7 +157,7 @@ TEST_F(Toggles, AGroupKeepsOneOn) {
 struct ScreenManager : Component {
     std::vector<std::string> calls;
     void PlayGame() { calls.push_back("PlayGame"); }
-    void ChangeVolume(float v) { calls.push_back("ChangeVolume " + std::to_string(v)); }
+    void ChangeVolumeFromSlider() { calls.push_back("ChangeVolumeFromSlider"); }
     void OpenPanel(int n) { calls.push_back("OpenPanel " + std::to_string(n)); }
 };
 
@@ -166,7 +166,7 @@ struct ContentButtons : UiTest {
         engine.registry()
             .Register<ScreenManager>("ScreenManager")
             .Op("PlayGame", &ScreenManager::PlayGame)
-            .Op("ChangeVolume", &ScreenManager::ChangeVolume)
+            .Op("ChangeVolumeFromSlider", &ScreenManager::ChangeVolumeFromSlider)
             .Op("OpenPanel", &ScreenManager::OpenPanel);
     }
     // Builds the object description under the canvas; the errors of the load, if any.
@@ -195,7 +195,7 @@ TEST_F(ContentButtons, BindingsCallNamedOperationsAndSurviveRemoveAll) {
             {"type": "UiRect", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
                                           "anchoredPosition": [0, 500], "sizeDelta": [400, 40]}},
             {"type": "UiSlider", "fields": {"value": 0.5, "onValueChanged": [
-                {"target": {"ref": ".."}, "op": "ChangeVolume"}]}}]}]})");
+                {"target": {"ref": ".."}, "op": "ChangeVolumeFromSlider"}]}}]}]})");
     ASSERT_TRUE(errors.empty()) << errors.front();
     auto* manager = loaded->GetComponent<ScreenManager>();
     auto* play = loaded->Find("Play")->GetComponent<UiButton>();
@@ -203,7 +203,7 @@ TEST_F(ContentButtons, BindingsCallNamedOperationsAndSurviveRemoveAll) {
     Tap({100, 50});
     loaded->Find("Music")->GetComponent<UiSlider>()->SetValue(0.25f);
     EXPECT_EQ(manager->calls,
-              (std::vector<std::string>{"PlayGame", "OpenPanel 2", "ChangeVolume " + std::to_string(0.25f)}));
+              (std::vector<std::string>{"PlayGame", "OpenPanel 2", "ChangeVolumeFromSlider"}));
 }
 
 TEST_F(ContentButtons, BrokenBindingsAreReportedWhereTheyAre) {
@@ -224,7 +224,7 @@ TEST_F(ContentButtons, BrokenBindingsAreReportedWhereTheyAre) {
          "test.json: /children/0/components/0/fields/onClick/0/op: expected the "
          "name of an operation"},
         {R"({"target": {"ref": ".."}, "op": "PlayGame", "when": 1})",
-         "test.json: /children/0/components/0/fields/onClick/0/when: unknown key \"when\""},
+         "test.json: /children/0/components/0/fields/onClick/0/when: unknown field \"when\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.binding);
@@ -249,7 +249,7 @@ TEST_F(ContentButtons, ABindingWhoseTargetIsGoneIsLoggedNotFatal) {
     engine.Destroy(loaded->Find("Manager"));
     engine.Tick();
     loaded->Find("Play")->GetComponent<UiButton>()->Press();
-    EXPECT_TRUE(LogHas("the target of \"PlayGame\" no longer exists"));
+    EXPECT_TRUE(LogHas("operation \"PlayGame\": its target is gone"));
 }
 
 struct FillCase {
