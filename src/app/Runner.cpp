@@ -4,6 +4,7 @@
 
 #include "app/GameSetup.h"
 #include "app/InputSources.h"
+#include "app/WindowRun.h"
 #include "app/Options.h"
 #include "platform/content/Library.h"
 #include "platform/services/Services.h"
@@ -99,7 +100,12 @@ int RunMain(int argc, char** argv) {
         return 0;
     }
     if (options->checkContent) return CheckContent(*options);
-    if (!options->headless) std::printf("tabby-riot: the window is not built yet, running headless\n");
+    if (!options->headless && options->replayFile.empty() && !options->autoplay) {
+        bool noWindow = false;
+        int code = RunWindowed(*options, noWindow);
+        if (!noWindow) return code;
+        if (!options->screenshotFile.empty()) return 1;  // a picture was asked for and cannot be taken
+    }
     return RunHeadless(*options);
 }
 
