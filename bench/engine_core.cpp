@@ -88,8 +88,10 @@ void BM_LoadSceneOf2000Objects(benchmark::State& state) {
     engine.content().LoadIndex(errors);
     for (auto _ : state) {
         engine.LoadScene(0);
+        engine.Tick();  // the load happens at the end of the tick
         benchmark::DoNotOptimize(engine.activeScene()->roots().size());
     }
+    state.counters["objects"] = 2000;
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_LoadSceneOf2000Objects)->Unit(benchmark::kMillisecond);
