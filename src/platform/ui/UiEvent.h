@@ -80,6 +80,10 @@ struct FieldCodec<UiEvent<Args...>> {
     static void Read(const json& j, UiEvent<Args...>& v, LoadContext& ctx, const std::string& p) {
         FieldCodec<std::vector<OperationCall>>::Read(j, v.bindings, ctx, p);
         if (!j.is_array()) return;
+        for (size_t i = 0; i < j.size(); ++i)
+            if (j[i].is_object() && !j[i].contains("target"))
+                ctx.Error(p + "/" + std::to_string(i) + "/target",
+                          "expected a reference {\"ref\": \"./path\"}");
         // After the calls' own references are resolved.
         ctx.Defer([&v, p](LoadContext& c) { detail::CheckUiBindings(v.bindings, c, p); });
     }

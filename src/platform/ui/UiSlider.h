@@ -40,7 +40,10 @@ class UiSlider : public UiSelectable {
     float normalizedValue() const;
     void SetNormalizedValue(float n) { SetValue(minValue + (maxValue - minValue) * n); }
 
-    void Awake() override { UpdateVisuals(); }
+    void Awake() override {
+        value_ = Clamped(value_);
+        UpdateVisuals();
+    }
     void PointerDown(const UiPointer& pointer) override;
     void PointerMove(const UiPointer& pointer) override;
 

@@ -83,7 +83,8 @@ bool UiSystem::Press(std::string_view path) {
     if (!control->IsInteractable()) return refuse("it is not interactable");
     // A branch that lets pointers through cannot be tapped either.
     if (!UiAlphaGroup::AllowsRaycasts(*object)) return refuse("its group lets pointers through");
-    return control->Press();
+    if (!control->Press()) return refuse("it takes no presses");
+    return true;
 }
 
 UiPointer UiSystem::MakePointer(const HeldPointer& held, int id, glm::vec2 pixel) {

@@ -70,6 +70,7 @@ TEST_F(UiTest, APressOfAnUnknownOrHiddenButtonIsLoggedAndIgnored) {
     int clicks = 0;
     Button("PauseButton", {0, 0}, {100, 100}, &clicks, hud);
     Element("Label", hud, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {10, 10});
+    Element("Volume", hud, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {10, 10})->AddComponent<UiSlider>();
     struct Case {
         const char* path;
         const char* why;
@@ -78,6 +79,7 @@ TEST_F(UiTest, APressOfAnUnknownOrHiddenButtonIsLoggedAndIgnored) {
         {"Canvas/HUD/PlayButton", "no active object"},
         {"Canvas/HUD/Label", "it has no enabled button"},
         {"Nowhere/PauseButton", "no active object"},
+        {"Canvas/HUD/Volume", "it takes no presses"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -220,6 +222,9 @@ TEST_F(ContentButtons, BrokenBindingsAreReportedWhereTheyAre) {
         {R"({"target": {"ref": "../Nobody"}, "op": "PlayGame"})",
          "test.json: /children/0/components/0/fields/onClick/0/target: reference \"../Nobody\" names no "
          "object"},
+        {R"({"op": "PlayGame"})",
+         "test.json: /children/0/components/0/fields/onClick/0/target: expected a "
+         "reference {\"ref\": \"./path\"}"},
         {R"({"target": {"ref": ".."}})",
          "test.json: /children/0/components/0/fields/onClick/0/op: expected the "
          "name of an operation"},

@@ -177,5 +177,29 @@ TEST_F(UiTest, WorldButtonsSitOverTheirWorldPointOrNowhere) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(UiTest, AWorldSpaceCanvasHangsOnTheScreenPointOfItsObject) {
+    SceneObject* board = engine.CreateObject("ScoreBoard");
+    board->transform().SetPosition({2, 0, 4});
+    auto* boardCanvas = board->AddComponent<Canvas>();
+    boardCanvas->renderMode = CanvasRenderMode::WorldSpace;
+    auto* boardRect = board->AddComponent<UiRect>();
+    boardRect->sizeDelta = {200, 100};
+    boardRect->pivot = {0.5f, 0.0f};  // its top edge on the point: it hangs below
+    SceneObject* line = engine.CreateObject("Line", board);
+    line->AddComponent<UiRect>()->Stretch();
+    line->AddComponent<UiImage>()->sprite = "board";
+
+    EXPECT_EQ(Draw().FindSprite("board"), nullptr);  // no camera yet
+    ui->SetWorldToScreen([](const glm::vec3& p) -> std::optional<glm::vec2> {
+        if (p.z <= 0.0f) return std::nullopt;
+        return glm::vec2(p.x * 100.0f, 500.0f);
+    });
+    RecordingDrawer d = Draw();
+    ASSERT_NE(d.FindSprite("board"), nullptr);
+    ExpectRect(d.FindSprite("board")->rect, {100, 500}, {300, 600});
+    board->transform().SetPosition({2, 0, -1});
+    EXPECT_EQ(Draw().FindSprite("board"), nullptr);
+}
+
 }  // namespace
 }  // namespace platform

@@ -2,6 +2,7 @@
 // sliders, the floating joystick and which pointers the canvas keeps from the camera.
 #include "UiFixture.h"
 
+#include "platform/input/InputMapper.h"
 #include "platform/ui/UiAlphaGroup.h"
 #include "platform/ui/UiFloatingJoystick.h"
 #include "platform/ui/UiPointerArea.h"
@@ -260,6 +261,52 @@ TEST_F(UiTest, TheFloatingJoystickShowsWhereTheFingerWentDownAndTheStick) {
     EXPECT_EQ(knob->GetComponent<UiRect>()->anchoredPosition, glm::vec2(0, 0));
     // The joystick's area lets the same finger steer the cat.
     EXPECT_FALSE(ui->ClaimsPointer({400, 600}));
+}
+
+// The window's wiring: the mapper asks the canvas which fingers it keeps, at the canvas's scale.
+TEST_F(UiTest, AFingerOnAButtonClicksItAndMovesNothingAtAnyWindowSize) {
+    ui->SetScreenSize(960, 540);
+    SceneObject* look = Element("LookRegion", nullptr, {0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* lookArea = look->AddComponent<UiPointerArea>();
+    lookArea->claimsPointer = false;
+    int clicks = 0;
+    Button("Throw", {1600, 800}, {200, 200}, &clicks);  // canvas units, over the look region
+
+    InputMapper mapper;
+    mapper.SetWindowSize(960, 540);
+    mapper.SetCanvasScale(ui->PointerScale());
+    mapper.SetPointerClaimTest([this](glm::vec2 p) { return ui->ClaimsPointer(p); });
+    auto finger = [](Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = 1;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        return e;
+    };
+    auto tick = [&] {
+        InputCommand c = mapper.TakeCommand();
+        engine.SetInput(c);
+        engine.Tick();
+        engine.SetInput({});
+        return c;
+    };
+
+    mapper.Handle(finger(SDL_FINGERDOWN, 1, 0.9f, 0.85f));  // canvas (1728, 918): the button
+    mapper.Handle(finger(SDL_FINGERDOWN, 2, 0.6f, 0.3f));   // canvas (1152, 324): the look region
+    tick();
+    mapper.Handle(finger(SDL_FINGERMOTION, 1, 0.88f, 0.85f));
+    mapper.Handle(finger(SDL_FINGERMOTION, 2, 0.65f, 0.3f));
+    InputCommand moved = tick();
+    EXPECT_EQ(moved.joystick, glm::vec2(0.0f));
+    EXPECT_GT(moved.look.x, 0.0f);  // the look finger turns the camera
+    EXPECT_EQ(lookArea->pointerId(), 2);
+    mapper.Handle(finger(SDL_FINGERUP, 1, 0.88f, 0.85f));
+    mapper.Handle(finger(SDL_FINGERUP, 2, 0.65f, 0.3f));
+    tick();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(lookArea->isPressed());
 }
 
 }  // namespace
