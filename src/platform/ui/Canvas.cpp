@@ -18,7 +18,10 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
-    if (auto* ui = engine().system<UiSystem>()) ui->AddCanvas(*this);
+    if (auto* ui = engine().system<UiSystem>()) {
+        ui->AddCanvas(*this);
+        if (ui->hasScreenSize()) SetScreenSize(ui->screenSize().x, ui->screenSize().y);
+    }
 }
 
 void Canvas::OnDisable() {

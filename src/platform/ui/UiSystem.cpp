@@ -19,9 +19,12 @@ void UiSystem::OnPhase(Engine& engine, TickPhase phase) {
 }
 
 void UiSystem::SetScreenSize(int width, int height) {
+    // The window calls this every frame; canvases that are off pick the size up when they come on.
+    if (hasScreenSize_ && screenSize_ == glm::ivec2(width, height)) return;
     screenSize_ = {width, height};
     hasScreenSize_ = true;
-    for (Canvas* c : engine_.FindObjectsOfType<Canvas>(true)) c->SetScreenSize(width, height);
+    for (auto& h : canvases_)
+        if (Canvas* c = h.Get()) c->SetScreenSize(width, height);
 }
 
 void UiSystem::AddCanvas(Canvas& canvas) {

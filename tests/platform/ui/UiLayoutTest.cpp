@@ -70,6 +70,14 @@ TEST_F(UiTest, ACanvasMadeAfterTheScreenSizeWasSetTakesIt) {
     EXPECT_NEAR(c->scaleFactor(), 0.5f, 1e-5f);
 }
 
+TEST_F(UiTest, ACanvasThatWasOffWhenTheWindowChangedTakesTheNewSize) {
+    ui->SetScreenSize(1920, 1080);
+    canvasObject->SetActive(false);
+    ui->SetScreenSize(960, 540);
+    canvasObject->SetActive(true);
+    EXPECT_NEAR(canvas->scaleFactor(), 0.5f, 1e-5f);
+}
+
 TEST_F(UiTest, ScaleSquashesAboutThePivotAndCarriesToChildren) {
     SceneObject* button = Element("Button", nullptr, {0, 0}, {0, 0}, {0.5f, 0.5f}, {200, 200}, {200, 100});
     SceneObject* icon = Element("Icon", button, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
