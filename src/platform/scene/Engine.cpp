@@ -94,6 +94,12 @@ void Engine::Tick() {
         }
     }
     RunPhase(TickPhase::LateTick);
+    // What happened in this tick's command (presses, taps, look turns) is spent; held state stays.
+    input_.pressed = 0;
+    input_.look = glm::vec2(0.0f);
+    input_.pointers.clear();
+    input_.uiClicks.clear();
+    input_.keys.clear();
     inTick_ = false;
 }
 

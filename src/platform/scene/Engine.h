@@ -76,7 +76,8 @@ public:
     ContentRegistry& registry() { return *registry_; }
     ContentLibrary& content() { return *content_; }
 
-    // Input: the command the current tick runs with.
+    // Input: the command the current tick runs with. A tick spends its events (presses, pointers, taps,
+    // look); held buttons and the joystick stay until the next command.
     const InputCommand& input() const { return input_; }
     void SetInput(InputCommand command) { input_ = std::move(command); }
 
