@@ -3,6 +3,8 @@
 
 #include "platform/anim/InstallAnimation.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/character/CharacterModule.h"
+#include "platform/physics/PhysicsModule.h"
 #include "platform/scene/Engine.h"
 #include "platform/tween/InstallTweens.h"
 #include "platform/ui/UiModule.h"
@@ -12,6 +14,8 @@ namespace platform {
 void InstallEngineModules(Engine& engine) {
     (void)engine;
     // Each module adds one line here: Install<Module>(engine);
+    InstallPhysics(engine);
+    InstallCharacter(engine);
     InstallAudio(engine);
     InstallAnimation(engine);
     InstallTweens(engine);

@@ -1,0 +1,29 @@
+// Physics queries for game code, reached through the engine: Physics::Raycast(engine, ...).
+#pragma once
+
+#include "platform/physics/PhysicsWorld.h"
+
+namespace platform {
+
+class Physics {
+  public:
+    // The engine's physics world, or nullptr when physics is not installed.
+    static PhysicsWorld* World(Engine& engine) { return engine.system<PhysicsWorld>(); }
+
+    static bool Raycast(Engine& engine, const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit,
+                        float maxDistance = PhysicsWorld::kUnlimited, LayerMask mask = LayerMask::All(),
+                        QueryTriggers triggers = QueryTriggers::Collide);
+    static bool Raycast(Engine& engine, const glm::vec3& origin, const glm::vec3& direction,
+                        float maxDistance = PhysicsWorld::kUnlimited, LayerMask mask = LayerMask::All(),
+                        QueryTriggers triggers = QueryTriggers::Collide);
+    static int OverlapSphere(Engine& engine, const glm::vec3& center, float radius, LayerMask mask,
+                             Collider** buffer, int capacity,
+                             QueryTriggers triggers = QueryTriggers::Collide);
+    static bool CheckSphere(Engine& engine, const glm::vec3& center, float radius,
+                            LayerMask mask = LayerMask::All(),
+                            QueryTriggers triggers = QueryTriggers::Collide);
+    static void SetLayerCollision(Engine& engine, int a, int b, bool collide);
+    static glm::vec3 gravity(Engine& engine);
+};
+
+}  // namespace platform
