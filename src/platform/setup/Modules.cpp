@@ -4,6 +4,7 @@
 #include "platform/anim/InstallAnimation.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/character/CharacterModule.h"
+#include "platform/nav/NavigationModule.h"
 #include "platform/physics/PhysicsModule.h"
 #include "platform/scene/Engine.h"
 #include "platform/tween/InstallTweens.h"
@@ -20,6 +21,7 @@ void InstallEngineModules(Engine& engine) {
     InstallAnimation(engine);
     InstallTweens(engine);
     InstallUi(engine);
+    InstallNavigation(engine);
 }
 
 }  // namespace platform
