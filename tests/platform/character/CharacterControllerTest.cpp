@@ -2,6 +2,7 @@
 // lock, teleports and the trigger volumes that notice it.
 #include "platform/character/CharacterController.h"
 #include "platform/character/CharacterModule.h"
+#include "platform/content/Library.h"
 #include "platform/physics/PhysicsTestScene.h"
 
 #include <gtest/gtest.h>
@@ -302,6 +303,32 @@ TEST(Pushing, SimulatedBodiesInTheWayArePushedNotWalkedAround) {
     s.Run(1.5);
     EXPECT_GT(crate->transform().position().z, 2.0f);
     EXPECT_GT(s.at().z, 1.5f);
+}
+
+TEST(Content, TheCatsControllerComesOutAsWritten) {
+    PhysicsTestScene s;
+    InstallCharacter(s.engine);
+    LoadContext ctx(s.engine, "templates/Player.json");
+    SceneObject* root = s.engine.content().BuildObject(json::parse(R"({"name": "Player", "children": [
+        {"name": "Cam", "transform": {"rotation": [0, 90, 0]}},
+        {"name": "Cat", "components": [{"type": "CharacterController", "fields": {
+            "radius": 0.2, "height": 0.5, "center": [0, 0.25, 0], "stepOffset": 0.1, "slopeLimit": 30,
+            "skinWidth": 0.01, "speed": 2.5, "gravity": -20, "turnSpeed": 360, "driveFromInput": true,
+            "rotateToMovement": false, "cameraTransform": {"ref": "../Cam"}, "cameraYaw": 12}}]}]})"),
+                                                       nullptr, ctx, "");
+    ctx.RunFixups();
+    ASSERT_TRUE(ctx.ok()) << ctx.errors().front();
+    s.engine.Awaken(*root);
+    auto* c = root->Find("Cat")->GetComponent<CharacterController>();
+    EXPECT_EQ(c->cameraTransform.Get(), root->Find("Cam"));
+    EXPECT_NEAR(c->CameraYaw(), 90.0f, 1e-3f) << "the camera object wins over the plain yaw";
+    EXPECT_EQ(c->center, glm::vec3(0, 0.25f, 0));
+    EXPECT_FLOAT_EQ(c->radius + c->height + c->stepOffset + c->skinWidth, 0.81f);
+    EXPECT_FLOAT_EQ(c->slopeLimit, 30.0f);
+    EXPECT_FLOAT_EQ(c->speed * c->gravity, -50.0f);
+    EXPECT_FLOAT_EQ(c->turnSpeed, 360.0f);
+    EXPECT_TRUE(c->driveFromInput);
+    EXPECT_FALSE(c->rotateToMovement);
 }
 
 }  // namespace
