@@ -1,5 +1,6 @@
 // A hinge between a body and another body (or the world), with a spring that can be switched on and off:
-// the school's swinging doors that the cat pushes open and that swing back shut.
+// the school's swinging doors that the cat pushes open and that swing back shut. It sits on an object with
+// a Rigidbody; angles count from the pose the door had when the hinge last became active.
 #pragma once
 
 #include "platform/physics/Rigidbody.h"

@@ -11,6 +11,8 @@
 // arrive at the next step's event point, like every other contact change, and a collider enabled again
 // is new, so a collider switched off and on within one tick raises an exit and then a fresh enter at the
 // next step. A destroyed collider's pairs end silently (there is nothing left to hand to the other side).
+// Events go to the active, enabled components of the two colliders' own objects (a collider on a child of
+// a body reports on the child, with the body in Collision::rigidbody).
 #pragma once
 
 #include "platform/content/Registry.h"
