@@ -4,6 +4,7 @@
 #include "platform/anim/InstallAnimation.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/character/CharacterModule.h"
+#include "platform/graphics/GraphicsSystem.h"
 #include "platform/nav/NavigationModule.h"
 #include "platform/physics/PhysicsModule.h"
 #include "platform/scene/Engine.h"
@@ -22,6 +23,7 @@ void InstallEngineModules(Engine& engine) {
     InstallTweens(engine);
     InstallUi(engine);
     InstallNavigation(engine);
+    InstallGraphics(engine);
 }
 
 }  // namespace platform
