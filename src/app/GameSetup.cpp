@@ -6,6 +6,7 @@
 #include "monetisation/MonetisationComponents.h"
 #include "platform/content/Library.h"
 #include "platform/setup/Modules.h"
+#include "player/PlayerComponents.h"
 #include "ui/UiComponents.h"
 
 #include <cstdlib>
@@ -17,6 +18,7 @@ void InstallGame(platform::Engine& engine) {
     RegisterCoreComponents(registry);
     RegisterUiComponents(registry);
     RegisterMonetisationComponents(registry);
+    RegisterPlayerComponents(registry);
 }
 
 std::unique_ptr<platform::Engine> CreateGameEngine(platform::EngineOptions options, std::vector<std::string>& errors) {

@@ -1,0 +1,39 @@
+// Turns the launch point's holder by the aim drag.
+#include "player/AimTheTarget.h"
+
+#include "platform/scene/Transform.h"
+#include "player/MoveAim.h"
+
+#include <algorithm>
+
+namespace tabby {
+
+glm::vec3 AimTheTarget::ClampRotation(const glm::quat& q) const {
+    glm::vec3 e = platform::EulerFromQuat(q);
+    e.x = std::clamp(NormalizeAngle(e.x), limitXNeg, limitXPositive);
+    e.y = std::clamp(NormalizeAngle(e.y), limitYNeg, limitYPositive);
+    return e;
+}
+
+void AimTheTarget::Start() {
+    defultEulerAngles = transform().localEulerAngles();
+    currentEulerAngles = defultEulerAngles;
+}
+
+void AimTheTarget::Update() {
+    if (!isAiming) {
+        transform().SetLocalEulerAngles(defultEulerAngles);
+        return;
+    }
+    glm::vec2 drag = target ? target->touchDirection : glm::vec2(0.0f);
+    // Dragging up lifts the aim (a negative pitch), dragging right turns it
+    // right.
+    float x =
+        std::clamp(NormalizeAngle(currentEulerAngles.x - drag.y * rotationSpeed), limitXNeg, limitXPositive);
+    float y =
+        std::clamp(NormalizeAngle(currentEulerAngles.y + drag.x * rotationSpeed), limitYNeg, limitYPositive);
+    currentEulerAngles = glm::vec3(x, y, currentEulerAngles.z);
+    transform().SetLocalEulerAngles(currentEulerAngles);
+}
+
+}  // namespace tabby

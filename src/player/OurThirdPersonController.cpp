@@ -1,0 +1,105 @@
+// The cat's own layer over its character controller.
+#include "player/OurThirdPersonController.h"
+
+#include "core/Constant.h"
+#include "core/GameManager.h"
+#include "core/PrefManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/character/CharacterController.h"
+#include "platform/graphics/FollowCamera.h"
+#include "platform/scene/Engine.h"
+#include "teacher/BullDogInstructions.h"
+#include "ui/UIManager.h"
+
+namespace tabby {
+
+namespace {
+// Squared stick length that counts as the rim (the length at least 0.999).
+constexpr float kFullPushSquared = 0.998f;
+
+bool Shown(const platform::Handle<platform::SceneObject>& o) {
+    auto* obj = o.Get();
+    return obj && obj->activeSelf();
+}
+
+bool ShownInScene(const platform::Handle<platform::SceneObject>& o) {
+    auto* obj = o.Get();
+    return obj && obj->activeInHierarchy();
+}
+}  // namespace
+
+bool OurThirdPersonController::IsFullPush(const glm::vec2& stick) {
+    return glm::dot(stick, stick) >= kFullPushSquared;
+}
+
+platform::CharacterController* OurThirdPersonController::Controller() const {
+    return gameObject().GetComponent<platform::CharacterController>();
+}
+
+glm::vec2 OurThirdPersonController::MovementInput() const {
+    auto* controller = Controller();
+    if (controller && controller->inputLocked()) return glm::vec2(0.0f);
+    return engine().input().joystick;
+}
+
+void OurThirdPersonController::Awake() {
+    // The cat introduces itself to the level controller, whose template cannot
+    // point into the cat's.
+    if (auto* gm = GameManager::instance.Get()) {
+        // The cat is the player's object as well as its controller's.
+        if (!gm->player) gm->player = &gameObject();
+        if (!gm->playerControllerTP) gm->playerControllerTP = &gameObject();
+        if (!gm->thirdPersonController) gm->thirdPersonController = this;
+        if (!gm->playerController) gm->playerController = Controller();
+        if (!gm->playerCam)
+            if (auto* cam = playerCamera.Get()) gm->playerCam = &cam->gameObject();
+    }
+    // The player is off until play starts: the level loader or the first tutorial's tap switches it on.
+    gameObject().SetActive(false);
+}
+
+void OurThirdPersonController::Update() {
+    UIManager* ui = UIManager::instance.Get();
+    if (auto* cam = playerCamera.Get()) cam->acceptLook = ui && ShownInScene(ui->lookRegion);
+    if (IsFullPush(MovementInput())) JoystickTutorialSteps();
+    if (engine().input().Pressed(platform::Button::Slap)) Slap();
+}
+
+void OurThirdPersonController::Slap() {
+    if (auto* paw = slapTrigger.Get()) {
+        paw->SetActive(true);
+        platform::Handle<platform::SceneObject> volume(paw);
+        Invoke(
+            [volume] {
+                if (auto* v = volume.Get()) v->SetActive(false);
+            },
+            kSlapSeconds, "SlapEnd");
+    }
+    if (auto* animator = gameObject().GetComponentInChildren<platform::Animator>())
+        animator->SetTrigger("Slap");
+    UIManager* ui = UIManager::instance.Get();
+    if (ui && Shown(ui->ScratchButtonHandTutorial) && !PrefManager::isScratchTutorialShown()) {
+        // The scratch tutorial is over once the player has used the control it
+        // points at.
+        PrefManager::SetisScratchTutorialShown(true);
+        ui->ScratchButtonHandTutorial->SetActive(false);
+        if (auto* dog = BullDogInstructions::instance.Get()) dog->HideInstruction();
+    }
+}
+
+void OurThirdPersonController::JoystickTutorialSteps() {
+    UIManager* ui = UIManager::instance.Get();
+    if (!ui) return;
+    if (!PrefManager::isSwipeTutorialShown() && Shown(ui->JoystickHandTutorial)) {
+        Constant::LogDesignEvent("Tutorial1:Step1:Start");
+        ui->JoystickHandTutorial->SetActive(false);
+    }
+    if (!PrefManager::isInteractionTutorialFirstStep() && Shown(ui->JoystickHandTutorial)) {
+        PrefManager::SetisInteractionTutorialFirstStep(true);
+        Constant::LogDesignEvent("InteractionTutorial:Step1:Start");
+        ui->TutorialObjective(false, "");
+        ui->JoystickHandTutorial->SetActive(false);
+    }
+}
+
+}  // namespace tabby

@@ -1,0 +1,202 @@
+// A throwable item: the pick-up, the drop at the throw and the break.
+#include "player/PickableItem.h"
+
+#include "audio/SoundManager.h"
+#include "core/Constant.h"
+#include "core/GameManager.h"
+#include "core/LevelData.h"
+#include "core/LevelManager.h"
+#include "core/PrefManager.h"
+#include "platform/graphics/MeshShape.h"
+#include "platform/graphics/Outline.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Engine.h"
+#include "player/ObjectPicker.h"
+#include "player/PickableItemNew.h"
+#include "teacher/AiLocomotion.h"
+#include "teacher/BullDogInstructions.h"
+#include "ui/UIManager.h"
+
+namespace tabby {
+
+namespace {
+// Where a held item hangs from the paw's hand point, and how big (local units
+// of the hand point).
+const glm::vec3 kHandPosition(-0.212f, 0.229f, -0.844f);
+constexpr float kHandScale = 2.0f;
+constexpr float kColliderBackDelay = 0.1f;  // seconds after the drop
+constexpr float kScatterDelay = 0.3f;       // seconds from the impact to the shards flying
+constexpr float kShardCollidersDelay = 0.3f;
+
+void SetActive(const platform::Handle<platform::SceneObject>& o, bool on) {
+    if (auto* obj = o.Get()) obj->SetActive(on);
+}
+}  // namespace
+
+bool PickableItem::IsBreakableKind(ItemsEnums name) {
+    switch (name) {
+        case ItemsEnums::Plate:
+        case ItemsEnums::Mug:
+        case ItemsEnums::Glass:
+        case ItemsEnums::Pot:
+        case ItemsEnums::Vase:
+            return true;
+        default:
+            return false;
+    }
+}
+
+LevelData* PickableItem::Level() const {
+    LevelManager* loader = levelManager ? levelManager.Get() : LevelManager::Instance.Get();
+    return loader ? loader->currentLevel.Get() : nullptr;
+}
+
+PickableTypes PickableItem::OfferKind() const {
+    auto* offer = pickableItemNew.Get();
+    return offer ? offer->itemType : PickableTypes::None;
+}
+
+void PickableItem::Awake() {
+    if (auto* e = effect.Get()) e->SetEnabled(itemName == ItemsEnums::Tutorial);
+    parentRenderer = gameObject().GetComponent<platform::MeshShape>();
+    parentColliders = gameObject().GetComponent<platform::Collider>();
+    pickableItemNew = gameObject().GetComponentInChildren<PickableItemNew>(true);
+}
+
+void PickableItem::Start() {
+    if (IsBreakableKind(itemName)) isBreakable = true;
+    levelManager = LevelManager::Instance;
+}
+
+bool PickableItem::CanPickUp() const {
+    auto* dependency = dependencyItemToCheck.Get();
+    return dependency && dependency->activeInHierarchy();
+}
+
+void PickableItem::PickUpItem(platform::SceneObject* handPosition) {
+    UIManager* ui = UIManager::instance.Get();
+    LevelData* level = Level();
+    if (PrefManager::isInteractionTutorial2nd() && !PrefManager::isInteractionTutorial3rd()) {
+        Constant::LogDesignEvent("InteractionTutorial:Step3:End");
+        Constant::LogDesignEvent("InteractionTutorial:Step4:Start");
+        if (ui) ui->TutorialObjective(true, "Go back to microwave.");
+        PrefManager::SetisInteractionTutorial3rd(true);
+        if (ui) SetActive(ui->JoystickHandTutorial, false);
+        if (level) SetActive(level->arrow, false);
+    }
+    Constant::LogDesignEvent("GamePlay:PlayerActivity:CollectItem");
+    if (!PrefManager::isTeacherThrowTutorial() && PrefManager::isTeacherThrowTutorialShowing()) {
+        // The teach-to-throw tutorial asks for any item to be picked: with one in
+        // the paw it is over, and the throw (which waits for it) is free.
+        PrefManager::SetisTeacherThrowTutorial(true);
+        if (ui) SetActive(ui->PickButtonHandTutorial, false);
+        if (auto* dog = BullDogInstructions::instance.Get()) dog->HideInstruction();
+    }
+    ObjectPicker* picker = ObjectPicker::instance.Get();
+    if (!PrefManager::isSwipeTutorialShown()) {
+        if (level) SetActive(level->collidersForTutorial, false);
+        if (ui) SetActive(ui->PickButtonHandTutorial, false);
+    }
+    if (itemName == ItemsEnums::Tutorial)
+        if (auto* first = gameObject().GetChild(0)) first->SetActive(false);
+    if (picker) SetActive(picker->pickButton, false);
+
+    platform::Transform& t = transform();
+    scaleBeforePick = t.localScale();
+    originalParent = gameObject().parent();
+    gameObject().SetParent(handPosition, false);
+    t.SetLocalPosition(kHandPosition);
+    t.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    t.SetLocalScale(glm::vec3(kHandScale));
+    if (auto* rb = gameObject().GetComponent<platform::Rigidbody>()) rb->SetKinematic(true);
+    // A vase keeps only its second collider from now on; its break leaves that
+    // one alone.
+    if (itemName == ItemsEnums::Vase)
+        if (auto* own = gameObject().GetComponent<platform::Collider>()) engine().Destroy(own);
+}
+
+void PickableItem::DropItem() {
+    Constant::LogDesignEvent("GamePlay:PlayerActivity:ThrowItem");
+    if (!PrefManager::isSwipeTutorialShown()) {
+        Constant::LogDesignEvent("Tutorial1:Step4:End");
+        Constant::LogDesignEvent("Tutorial1:End");
+        PrefManager::SetisSwipeTutorialShown(true);
+        if (UIManager* ui = UIManager::instance.Get()) {
+            SetActive(ui->throwButtonHandTutorial, false);
+            SetActive(ui->lookRegion, true);
+            SetActive(ui->gameplayUI, true);
+        }
+        if (auto* gm = GameManager::instance.Get()) gm->ActiveAI();
+    }
+    Invoke([this] { ActiveCollider(); }, kColliderBackDelay, "ActiveCollider");
+    gameObject().SetParent(originalParent.Get());
+    ResetScale();
+    if (auto* rb = gameObject().GetComponent<platform::Rigidbody>()) rb->SetKinematic(false);
+    isBreakItem = true;
+    if (auto* picker = ObjectPicker::instance.Get()) picker->isPickedPowerUp = false;
+}
+
+void PickableItem::ResetScale() {
+    transform().SetLocalScale(scaleBeforePick);
+}
+
+void PickableItem::ActiveCollider() {
+    if (auto* c = parentColliders.Get()) c->SetEnabled(true);
+}
+
+void PickableItem::ReturnToPos() {
+    if (auto* offer = pickableItemNew.Get()) offer->ReturnToPos();
+}
+
+void PickableItem::Disable() {
+    gameObject().SetActive(false);
+    if (auto* offer = pickableItemNew.Get()) offer->picker.Reset();
+}
+
+void PickableItem::Break() {
+    if (!isBreakItem || !IsBreakableKind(itemName)) return;
+    LevelData* level = Level();
+    AiLocomotion* teacher = AiLocomotion::Instance.Get();
+    if (teacher && !(level && level->allTasksCompleted) && !teacher->IsBreakingItem) {
+        teacher->IsBreakingItem = true;
+        teacher->DistractedMissKrumbByPropSound(false, false);
+    }
+    Invoke([this] { ScatterItem(); }, kScatterDelay, "ScatterItem");
+    if (auto* bank = SoundManager::instance.Get()) bank->PLayBreakSound();
+    isBreakItem = false;
+}
+
+void PickableItem::ScatterItem() {
+    auto& random = engine().random();
+    PickableItemNew* offer = pickableItemNew.Get();
+    for (platform::SceneObject* child : std::vector<platform::SceneObject*>(gameObject().children())) {
+        // A broken item is offered no more: its volume goes, it does not fly with
+        // the shards.
+        if (offer && child == &offer->gameObject()) {
+            child->SetActive(false);
+            continue;
+        }
+        if (auto* mesh = child->GetComponent<platform::MeshShape>()) mesh->SetEnabled(true);
+        // Shards land on the floor: their colliders join them as they fly off.
+        for (auto* c : child->GetComponents<platform::Collider>()) c->SetEnabled(true);
+        auto* rb = child->GetComponent<platform::Rigidbody>();
+        if (!rb) rb = child->AddComponent<platform::Rigidbody>();
+        glm::vec3 r(random.RangeFloatInclusive(-scatterRange.x, scatterRange.x),
+                    random.RangeFloatInclusive(-scatterRange.y, scatterRange.y),
+                    random.RangeFloatInclusive(-scatterRange.z, scatterRange.z));
+        rb->AddForce(r * scatterForce, platform::ForceMode::Impulse);
+    }
+    if (auto* mesh = parentRenderer.Get()) mesh->SetEnabled(false);
+    gameObject().tag = "Untagged";
+    gameObject().layer = 0;
+    Invoke([this] { DisableColliders(); }, kShardCollidersDelay, "DisableColliders");
+}
+
+void PickableItem::DisableColliders() {
+    if (auto* rb = gameObject().GetComponent<platform::Rigidbody>()) engine().Destroy(rb);
+    if (itemName != ItemsEnums::Vase)
+        if (auto* c = parentColliders.Get()) c->SetEnabled(false);
+}
+
+}  // namespace tabby

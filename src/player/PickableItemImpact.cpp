@@ -1,0 +1,503 @@
+// A thrown item's contact handler: what it struck decides the teacher's or a
+// kid's reaction, the puddle or pencils it leaves, its break, and the hit tasks
+// it advances.
+#include "audio/SoundManager.h"
+#include "core/Constant.h"
+#include "core/GameManager.h"
+#include "core/LevelData.h"
+#include "core/LevelManager.h"
+#include "core/PrefManager.h"
+#include "kids/AiLocomotionKid.h"
+#include "kids/KidHitReaction.h"
+#include "platform/anim/Animator.h"
+#include "platform/content/Library.h"
+#include "platform/graphics/ParticleBurst.h"
+#include "platform/nav/NavAgent.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/UiText.h"
+#include "player/PickableItem.h"
+#include "player/PickableItemNew.h"
+#include "teacher/AiLocomotion.h"
+#include "ui/UIManager.h"
+
+#include <algorithm>
+
+namespace tabby {
+
+namespace {
+
+constexpr float kAngerDelay = 1.0f;          // seconds from a hit to the teacher's steam, and its length
+constexpr double kPuddleReturnDelay = 1.25;  // seconds before a water bottle is back in its place
+constexpr float kRagdollForce = 10.0f;
+
+SoundManager* Bank() {
+    return SoundManager::instance.Get();
+}
+
+// Sets a clip on a source and plays it from the start.
+void Play(const SoundManager::Source& source, const SoundManager::Clip& clip) {
+    if (auto* s = source.Get()) {
+        s->clip = clip;
+        s->Play();
+    }
+}
+
+void HitSound() {
+    if (auto* bank = Bank()) Play(bank->genericAudioSource, bank->hitSound);
+}
+
+void KidLine() {
+    if (auto* bank = Bank()) bank->PlayRandomKidDialogue();
+}
+
+void MusicOff() {
+    if (auto* bank = Bank())
+        if (auto* music = bank->bgAudioSource.Get()) music->gameObject().SetActive(false);
+}
+
+void SetActive(const platform::Handle<platform::SceneObject>& o, bool on) {
+    if (auto* obj = o.Get()) obj->SetActive(on);
+}
+
+bool Listed(const Tasks& task, ItemsEnums name) {
+    return std::find(task.thrownItemName.begin(), task.thrownItemName.end(), name) !=
+           task.thrownItemName.end();
+}
+
+// The kid a contact belongs to: the struck object or the nearest ancestor tagged "KidAI".
+platform::SceneObject* KidRoot(platform::SceneObject& it) {
+    for (platform::SceneObject* o = &it; o; o = o->parent())
+        if (o->CompareTag("KidAI")) return o;
+    return &it;
+}
+
+// The kid's hit reaction, on its model below the root.
+KidHitReaction* KidOf(platform::SceneObject& it) {
+    return KidRoot(it)->GetComponentInChildren<KidHitReaction>(true);
+}
+
+AiLocomotionKid* LocomotionOf(KidHitReaction& kid) {
+    if (auto* l = kid.kidLocomotion.Get()) return l;
+    return kid.gameObject().GetComponentInParent<AiLocomotionKid>();
+}
+
+// The first object of a subtree (the root first) that answers `operation`.
+bool CallInSubtree(platform::SceneObject& root, std::string_view operation) {
+    if (root.engine().registry().CallOperation(root, operation) > 0) return true;
+    for (auto* child : root.children())
+        if (CallInSubtree(*child, operation)) return true;
+    return false;
+}
+
+}  // namespace
+
+void PickableItem::OnCollisionEnter(const platform::Collision& collision) {
+    if (collision.gameObject) Impact(*collision.gameObject, collision);
+}
+
+void PickableItem::Impact(platform::SceneObject& it, const platform::Collision& collision) {
+    if (it.CompareTag("Player")) return;
+    if (it.CompareTag("KidAI") && PrefManager::LevelNumber() == 3) {
+        // Anything that touches a kid on the bully's level sets the bully off, and
+        // nothing else happens.
+        if (LevelData* level = Level())
+            if (auto* bully = level->bully.Get()) engine().registry().CallOperation(*bully, "OnHitReaction");
+        return;
+    }
+    // The bag-pack kid's partner is let go by the bag-pack kids' manager, which this school does not have.
+    ImpactRow(it, collision);
+    bool stop = false;
+    TeacherHitRecord(it, stop);
+    if (stop) return;
+    Break();
+    if (checkTask) TaskProgress(it);
+}
+
+void PickableItem::DisableIn(float seconds) {
+    Invoke([this] { Disable(); }, seconds, "Disable");
+}
+
+bool PickableItem::ImpactRow(platform::SceneObject& it, const platform::Collision& collision) {
+    if (!isThrownByPlayer) return false;
+    SoundManager* bank = Bank();
+    AiLocomotion* teacher = AiLocomotion::Instance.Get();
+    GameManager* gm = GameManager::instance.Get();
+    const platform::SceneObject& self = gameObject();
+    auto flag = [teacher](bool disco, bool beeHive) {
+        if (!teacher) return;
+        teacher->isHitByObjectByPlayer = true;
+        teacher->DistractedMissKrumbByPropSound(disco, beeHive);
+    };
+    auto delayed = [this](TaskKind kind) {
+        Invoke([this, kind] { DelayedTaskStep(kind); }, kTaskDelaySeconds);
+    };
+
+    if (it.CompareTag("MissKrumb")) {
+        if (self.CompareTag("DiscoBall")) {
+            HitSound();
+            MusicOff();
+            if (teacher) teacher->PlayDiscoDance();
+            flag(true, false);
+            if (gm) gm->MakeKidsDance();
+            DisableIn(0.0f);
+        } else if (self.CompareTag("BeeHive")) {
+            MusicOff();
+            HitSound();
+            flag(false, true);
+            DisableIn(0.0f);
+        } else if (self.CompareTag("Ketchup")) {
+            if (bank) Play(bank->genericAudioSource, bank->ketchupHitSound);
+            if (teacher) teacher->PlayMissKrumbKetchupHitReaction();
+            delayed(TaskKind::Ketchup);
+            DisableIn(0.0f);
+        } else if (self.CompareTag("Plunger")) {
+            if (bank) Play(bank->genericAudioSource, bank->plungerHitSound);
+            if (teacher) teacher->PlayMissKrumbPlungerReaction();
+            ReturnToPos();
+            delayed(TaskKind::Plunger);
+            DisableIn(0.1f);
+        } else if (self.CompareTag("FartBomb")) {
+            HitSound();
+            if (teacher) teacher->PlayMissKrumbFartLaunch();
+            ReturnToPos();
+            delayed(TaskKind::FartBomb);
+            DisableIn(0.1f);
+        } else if (self.CompareTag("Banana")) {
+            if (bank) Play(bank->genericAudioSource, bank->ketchupHitSound);
+            if (teacher) teacher->MakeMissKrumbBananaSlipping();
+            DisableIn(0.0f);
+        } else {
+            HitSound();
+            if (teacher) teacher->PlayHitAudio();
+            if (bank) Play(bank->genericAudioSource, bank->missKrumbAngrySound);
+            StartRoutine(AngerRoutine());
+            flag(false, false);
+            ReturnToPos();
+        }
+        return true;
+    }
+    const bool kidTag = it.CompareTag("KidAI");
+    KidHitReaction* kid = kidTag ? KidOf(it) : nullptr;
+    if (kidTag && self.CompareTag("DiscoBall")) {
+        MusicOff();
+        if (bank)
+            if (auto* disco = bank->DiscoMusicAudioSource.Get()) {
+                disco->clip = bank->kidDiscoSound;
+                disco->loop = true;
+                disco->Play();
+            }
+        if (kid) kid->OnHitReactionKid(true, false);
+        DisableIn(0.0f);
+        return true;
+    }
+    if (it.CompareTag("Bully")) {
+        HitSound();
+        CallInSubtree(it, "OnHitReaction");
+        ReturnToPos();
+        return true;
+    }
+    if (kidTag && self.CompareTag("BeeHive")) {
+        KidLine();
+        MusicOff();
+        if (bank) Play(bank->genericAudioSource, bank->beehiveKidSound);
+        if (kid) kid->OnHitReactionKid(false, true);
+        DisableIn(0.0f);
+        return true;
+    }
+    if (kidTag && self.CompareTag("Ketchup")) {
+        KidLine();
+        if (kid)
+            if (auto* loco = LocomotionOf(*kid)) loco->isKetchupHit = true;
+        if (gm) gm->MoveKidsCafe();
+        HitSound();
+        if (kid) kid->OnKetchupHitReaction();
+        delayed(TaskKind::Ketchup);
+        return true;
+    }
+    if (kidTag && self.CompareTag("Banana")) {
+        KidLine();
+        HitSound();
+        if (kid) kid->MoveKidToBananaSlipPosition();
+        DisableIn(0.0f);
+        return true;
+    }
+    if (kidTag && self.CompareTag("Calculator")) {
+        KidLine();
+        if (bank) Play(bank->genericAudioSource, bank->kidCalculatorScream);
+        if (kid) kid->MakeKidCount();
+        return true;
+    }
+    if (kidTag && self.CompareTag("Plunger")) {
+        KidLine();
+        if (bank)
+            if (auto* s = bank->genericAudioSource.Get()) s->clip = bank->plungerHitSound;
+        ReturnToPos();
+        if (bank)
+            if (auto* s = bank->genericAudioSource.Get()) s->Play();
+        if (kid) kid->KidPlungerHit();
+        DisableIn(0.1f);
+        delayed(TaskKind::Plunger);
+        return true;
+    }
+    if (kidTag && self.CompareTag("FartBomb")) {
+        KidLine();
+        HitSound();
+        if (kid) kid->KidFartBombReaction();
+        ReturnToPos();
+        DisableIn(0.1f);
+        delayed(TaskKind::FartBomb);
+        return true;
+    }
+    if (kidTag && self.CompareTag("ChalkPowder")) {
+        KidLine();
+        HitSound();
+        if (kid) kid->KidSneezeReaction();
+        DisableIn(0.1f);
+        return true;
+    }
+    if (kidTag && OfferKind() == PickableTypes::ColorBottle) {
+        KidLine();
+        if (kid) kid->OnColorBottleHit();
+        return true;
+    }
+    if (it.CompareTag("Floor") && self.CompareTag("GeometryBox")) {
+        if (gm && !gm->pencilsStack.empty())
+            engine().content().Instantiate(gm->pencilsStack.name, collision.point,
+                                           glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        ReturnToPos();
+        return true;
+    }
+    if (kidTag) {
+        KidLine();
+        HitSound();
+        if (kid)
+            if (auto* loco = LocomotionOf(*kid)) loco->isInQueue = false;
+        RageDoll(kid);
+        return true;
+    }
+    if (it.CompareTag("Floor") && self.CompareTag("WaterBottle")) {
+        if (gm && !gm->waterPuddle.empty())
+            engine().content().Instantiate(gm->waterPuddle.name, collision.point,
+                                           glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        isThrownByPlayer = false;
+        Invoke([this] { ReturnToPos(); }, static_cast<float>(kPuddleReturnDelay), "ReturnToPos");
+        return true;
+    }
+    return false;
+}
+
+platform::Routine PickableItem::AngerRoutine() {
+    co_await platform::WaitSeconds(kAngerDelay);
+    AiLocomotion* teacher = AiLocomotion::Instance.Get();
+    if (teacher)
+        if (auto* steam = teacher->AngryParticle.Get()) {
+            steam->SetActive(true);
+            if (auto* burst = steam->GetComponentInChildren<platform::ParticleBurst>()) burst->Play();
+        }
+    if (auto* bank = Bank()) Play(bank->genericAudioSource, bank->missKrumbAngrySound1);
+    co_await platform::WaitSeconds(kAngerDelay);
+    if ((teacher = AiLocomotion::Instance.Get()))
+        if (auto* steam = teacher->AngryParticle.Get()) steam->SetActive(false);
+}
+
+void PickableItem::TeacherHitRecord(platform::SceneObject& it, bool& stop) {
+    AiLocomotion* teacher = AiLocomotion::Instance.Get();
+    if (it.CompareTag("MissKrumb") && teacher && !teacher->isHitByObjectByPlayer && isThrownByPlayer) {
+        Constant::LogDesignEvent("GamePlay:TeacherActivity:GetHit");
+        teacher->PlayHitAudio();
+        teacher->PlayAlertAudio();
+        LevelData* level = Level();
+        if (level && level->taskNo < level->totalTasks) {
+            Tasks& task = level->tasks[static_cast<size_t>(level->taskNo)];
+            SetActive(task.taskRelatedItems, true);
+            if (Listed(task, itemName)) {
+                ++task.itemsToBeThrownOnTeacher;
+                checkTask = true;
+                if (task.throwItemsOnTeacher) {
+                    if (auto* ui = UIManager::instance.Get())
+                        ui->UpdateTaskText(task.itemsToBeThrownOnTeacher, task.NoOfItemsThrownOnTeacher);
+                    if (task.itemsToBeThrownOnTeacher == task.NoOfItemsThrownOnTeacher) {
+                        SetActive(task.taskRelatedItems, false);
+                        if (level->taskNo < level->totalTasks) ++level->taskNo;
+                        if (auto* ui = UIManager::instance.Get()) ui->ObjectiveCompletedUI();
+                        checkTask = false;
+                    }
+                }
+            }
+            ResetScale();
+        }
+        if (!(level && level->allTasksCompleted) && !teacher->isHitByObjectByPlayer && !isAbility) {
+            teacher->isHitByObjectByPlayer = true;
+            teacher->DistractedMissKrumbByPropSound(false, false);
+        }
+        isThrownByPlayer = false;
+        checkTask = true;
+        return;
+    }
+    if (!isThrownByPlayer) return;
+    ResetScale();
+    // A bottle or a box keeps flying as thrown until it meets the floor, where it
+    // leaves its mark.
+    PickableTypes kind = OfferKind();
+    if (kind == PickableTypes::WaterBottle || kind == PickableTypes::GeometryBox) {
+        stop = true;
+        return;
+    }
+    isThrownByPlayer = false;
+}
+
+void PickableItem::TaskProgress(platform::SceneObject& it) {
+    LevelData* level = Level();
+    if (!level) return;
+    UIManager* ui = UIManager::instance.Get();
+    if (level->taskNo >= level->totalTasks) {
+        // The last task was counted at the throw or at an earlier contact: the
+        // level is over, once.
+        TaskComplete();
+        checkTask = false;
+        return;
+    }
+    // One hit of a teacher or kid task. False when it finished the level's last
+    // task: the level then completes shortly, or at the item's next contact,
+    // whichever comes first.
+    auto countHit = [&](Tasks& task, int& counter, int target) {
+        ++counter;
+        if (ui) {
+            if (auto* text = ui->objectiveText.Get()) text->SetFormat(task.taskDescription, target);
+            ui->UpdateTaskText(counter, target);
+        }
+        if (counter == target && level->taskNo < level->totalTasks) {
+            ++level->taskNo;
+            if (ui) ui->ObjectiveCompletedUI();
+            if (level->taskNo >= level->totalTasks) {
+                CheckLevelComplete();
+                checkTask = true;
+                return false;
+            }
+            if (ui)
+                if (auto* text = ui->objectiveText.Get())
+                    text->text = level->tasks[static_cast<size_t>(level->taskNo)].taskDescription;
+            if (auto* loader = LevelManager::Instance.Get()) loader->CheckNextTask();
+        }
+        CheckLevelComplete();
+        return true;
+    };
+    if (Tasks* task = level->CurrentTask(); task && task->throwItemsOnTeacher && it.CompareTag("MissKrumb"))
+        if (!countHit(*task, task->itemsToBeThrownOnTeacher, task->NoOfItemsThrownOnTeacher)) return;
+    if (Tasks* task = level->CurrentTask(); task && task->throwItemsOnKid && it.CompareTag("KidAI"))
+        if (!countHit(*task, task->itemsToBeThrownOnKid, task->NoOfItemsThrownOnKid)) return;
+    if (Tasks* task = level->CurrentTask(); task && task->throwOrBrakeItems && ui) {
+        if (auto* text = ui->objectiveText.Get())
+            text->SetFormat(task->taskDescription, task->NoOfBreakableOrThrownItems);
+        ui->UpdateTaskText(task->itemsToBrakeOrThrown, task->NoOfBreakableOrThrownItems);
+    }
+    // Spent by this contact whatever it struck: a thrown item that missed must
+    // not count later, when the teacher or a kid walks into it where it lies.
+    checkTask = false;
+}
+
+void PickableItem::DelayedTaskStep(TaskKind kind) {
+    LevelData* level = Level();
+    Tasks* task = level ? level->CurrentTask() : nullptr;
+    // Only if the hit's kind of task is still the current one by now.
+    if (!task || !task->Flag(kind)) return;
+    int& counter = task->Counter(kind);
+    ++counter;
+    if (auto* ui = UIManager::instance.Get()) ui->UpdateTaskText(counter, task->Target(kind));
+    if (counter == task->Target(kind)) {
+        SetActive(task->taskRelatedItems, false);
+        ChangeTask();
+    }
+}
+
+void PickableItem::KetchUpTaskDelay() {
+    DelayedTaskStep(TaskKind::Ketchup);
+}
+void PickableItem::FartBombTaskDelay() {
+    DelayedTaskStep(TaskKind::FartBomb);
+}
+void PickableItem::PlungerTaskDelay() {
+    DelayedTaskStep(TaskKind::Plunger);
+}
+
+void PickableItem::ChangeTask() {
+    // The level controller owns the change: its delayed completion outlives an
+    // item that is used up.
+    if (auto* gm = GameManager::instance.Get()) {
+        gm->ChangeTask();
+        return;
+    }
+    LevelData* level = Level();
+    if (!level) return;
+    ++level->taskNo;
+    if (level->taskNo >= level->totalTasks) {
+        Invoke([this] { TaskComplete(); }, 1.5f, "TaskComplete");
+        return;
+    }
+    if (auto* loader = LevelManager::Instance.Get()) loader->CheckNextTask();
+    if (auto* ui = UIManager::instance.Get()) ui->ObjectiveCompletedUI();
+}
+
+void PickableItem::CheckLevelComplete() {
+    LevelData* level = Level();
+    if (!level || level->taskNo != level->totalTasks) return;
+    Invoke([this] { TaskComplete(); }, 1.2f, "TaskComplete");
+    checkTask = false;
+}
+
+void PickableItem::TaskComplete() {
+    // Through the level controller, which completes a level once however many
+    // items report it.
+    if (auto* gm = GameManager::instance.Get()) {
+        gm->TaskComplete();
+        return;
+    }
+    LevelData* level = Level();
+    if (!level || level->allTasksCompleted) return;
+    level->allTasksCompleted = true;
+    if (auto* teacher = AiLocomotion::Instance.Get()) teacher->StopAI();
+    if (auto* ui = UIManager::instance.Get()) ui->ShowLevelCompletePanel();
+}
+
+void PickableItem::RageDoll(KidHitReaction* kid) {
+    if (!kid) return;
+    AiLocomotionKid* loco = LocomotionOf(*kid);
+    if (loco) {
+        loco->ToggleRigidBodies(false);
+        if (auto* agent = loco->NavAgent.Get()) agent->SetEnabled(false);
+    }
+    if (auto* animator = kid->anim ? kid->anim.Get() : kid->gameObject().GetComponent<platform::Animator>())
+        animator->SetEnabled(false);
+    if (auto* parent = kid->gameObject().parent())
+        if (auto* rb = parent->GetComponentInParent<platform::Rigidbody>()) rb->SetKinematic(false);
+    if (loco) {
+        if (auto* capsule = loco->gameObject().GetComponent<platform::CapsuleCollider>())
+            capsule->SetEnabled(false);
+        loco->AddForceToRagdollNew(kRagdollForce, kRagdollForce);
+    }
+    StartRoutine(ResetObjects(kid));
+}
+
+platform::Routine PickableItem::ResetObjects(platform::Handle<KidHitReaction> kidHandle) {
+    co_await platform::WaitSeconds(kRagdollSeconds);
+    KidHitReaction* kid = kidHandle.Get();
+    if (!kid) co_return;
+    AiLocomotionKid* loco = LocomotionOf(*kid);
+    if (loco) {
+        loco->ToggleRigidBodies(true);
+        if (auto* agent = loco->NavAgent.Get()) agent->SetEnabled(true);
+    }
+    if (auto* animator = kid->anim ? kid->anim.Get() : kid->gameObject().GetComponent<platform::Animator>())
+        animator->SetEnabled(true);
+    if (auto* parent = kid->gameObject().parent())
+        if (auto* rb = parent->GetComponentInParent<platform::Rigidbody>()) rb->SetKinematic(true);
+    if (loco)
+        if (auto* capsule = loco->gameObject().GetComponent<platform::CapsuleCollider>())
+            capsule->SetEnabled(true);
+    kid->RestartKidAI();
+}
+
+}  // namespace tabby

@@ -1,0 +1,83 @@
+// The first tutorial's screen taps.
+#include "ui/tutorial/TutorialHandler.h"
+
+#include "core/Constant.h"
+#include "core/GameManager.h"
+#include "core/LevelData.h"
+#include "core/LevelManager.h"
+#include "core/PrefManager.h"
+#include "ui/UIManager.h"
+
+namespace tabby {
+
+namespace {
+void SetActive(const platform::Handle<platform::SceneObject>& o, bool on) {
+    if (auto* obj = o.Get()) obj->SetActive(on);
+}
+
+void Offer(platform::Handle<platform::SceneObject>& screenManagers,
+           const platform::Handle<platform::SceneObject>& ours) {
+    if (!screenManagers) screenManagers = ours;
+}
+}  // namespace
+
+void TutorialHandler::Awake() {
+    UIManager* ui = UIManager::instance.Get();
+    if (!ui) return;
+    Offer(ui->tutorialImage, tutorialImage);
+    Offer(ui->JoystickHandTutorial, JoystickHandTutorial);
+    Offer(ui->cameraSwipeTutorial, cameraSwipeTutorial);
+    Offer(ui->PickButtonHandTutorial, PickButtonHandTutorial);
+    Offer(ui->throwButtonHandTutorial, throwButtonHandTutorial);
+    Offer(ui->ScratchButtonHandTutorial, ScratchButtonHandTutorial);
+    Offer(ui->TaskTutorail, TaskTutorail);
+    Offer(ui->SlapTutorial, SlapTutorial);
+    Offer(ui->LetterPanel, LetterPanel);
+    Offer(ui->objectiveTutorialPanel, objectiveTutorialPanel);
+    Offer(ui->CostumeFillerTutorial, CostumeFillerTutorial);
+}
+
+void TutorialHandler::TaskTutorialComplete() {
+    if (UIManager* ui = UIManager::instance.Get()) ui->TaskTutorialComplete();
+}
+
+void TutorialHandler::SlapTutorialComplete() {
+    if (UIManager* ui = UIManager::instance.Get()) ui->SlapTutorialComplete();
+}
+
+void TutorialHandler::OnTutorialUiClick() {
+    UIManager* ui = UIManager::instance.Get();
+    if (PrefManager::IsTutorialLevel() || !ui || !ui->tutorialImage) return;
+    ui->EnableTutorialUI();
+    if (PrefManager::isSwipeTutorialShown())
+        if (auto* gm = GameManager::instance.Get()) gm->ActiveAI();
+    SetActive(ui->JoystickHandTutorial, true);
+    SetActive(ui->gameplayUI, true);
+    if (auto* loader = LevelManager::Instance.Get())
+        if (auto* level = loader->currentLevel.Get()) SetActive(level->collidersForTutorial, true);
+    PrefManager::SetTutorialShown(true);
+}
+
+void TutorialHandler::LetterButtonClicked(bool) {
+    if (PrefManager::isObjectiveTutorialShown()) return;
+    PrefManager::SetisObjectiveTutorialShown(true);
+    if (UIManager* ui = UIManager::instance.Get()) {
+        SetActive(ui->LetterPanel, false);
+        SetActive(ui->objectiveOverlay, false);
+        SetActive(ui->objectiveTutorialPanel, true);
+    }
+}
+
+void TutorialHandler::ObjecttiveButtonClicked(bool status) {
+    if (PrefManager::IsTutorialLevel()) return;
+    Constant::LogDesignEvent("Tutorial1:OkButton:Tap");
+    PrefManager::SetisUITutorialShown(true);
+    if (UIManager* ui = UIManager::instance.Get()) {
+        SetActive(ui->objectiveTutorialPanel, false);
+        SetActive(ui->hud, status);
+        SetActive(ui->tutorialImage, true);
+        SetActive(ui->hintButton, false);
+    }
+}
+
+}  // namespace tabby
