@@ -1,6 +1,7 @@
 // Builds a running game: an engine with every module, the game's components and the content folder.
 #include "app/GameSetup.h"
 
+#include "audio/AudioComponents.h"
 #include "core/Constant.h"
 #include "core/CoreComponents.h"
 #include "monetisation/MonetisationComponents.h"
@@ -17,6 +18,7 @@ void InstallGame(platform::Engine& engine) {
     auto& registry = engine.registry();
     RegisterCoreComponents(registry);
     RegisterUiComponents(registry);
+    RegisterAudioComponents(registry);
     RegisterMonetisationComponents(registry);
     RegisterPlayerComponents(registry);
 }

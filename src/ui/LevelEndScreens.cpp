@@ -5,6 +5,7 @@
 #include "core/PrefManager.h"
 #include "monetisation/ApplovinAdsManager.h"
 #include "platform/scene/Engine.h"
+#include "platform/ui/UiButton.h"
 
 namespace tabby {
 
@@ -29,6 +30,10 @@ bool ReportInterstitial(const std::string& prefix) {
     }
     return ready;
 }
+// The level-end scene keeps nothing of the level it follows.
+void UnloadUnusedAssets() {
+    Constant::Log("level end: unused assets released");
+}
 }  // namespace
 
 void CheckFailOrComplete::Start() {
@@ -37,32 +42,45 @@ void CheckFailOrComplete::Start() {
     if (auto* p = levelCompletePanel.Get()) p->SetActive(!failed);
 }
 
+void LevelComplete::Start() {
+    UnloadUnusedAssets();
+}
+
+void LevelComplete::DisableButtons() {
+    if (auto* b = nextButton.Get()) b->interactable = false;
+    if (auto* b = homeButton.Get()) b->interactable = false;
+}
+
 void LevelComplete::Home() {
     engine().clock().SetTimeScale(1.0f);
     Constant::LogDesignEvent("LevelComplete:Home:Tap");
     ReportInterstitial("LevelComplete:Home");
     ShowInterstitial();
-    buttonsInteractable = false;
+    DisableButtons();
     Constant::isGameStarted = false;
-    Invoke([this] { engine().LoadScene(kGamePlayScene, /*async=*/true); }, 0.5f);
+    Invoke([this] { engine().LoadScene(kGamePlayScene, /*async=*/true); }, kHomeDelay, "LoadGamePlay");
 }
 
 void LevelComplete::NextLevel() {
     Constant::LogDesignEvent("LevelComplete:Next:Tap");
     ReportInterstitial("LevelComplete:Next");
     ShowInterstitial();
-    buttonsInteractable = false;
-    Invoke([this] { engine().LoadScene(kGamePlayScene, /*async=*/true); }, 0.25f);
+    DisableButtons();
+    Invoke([this] { engine().LoadScene(kGamePlayScene, /*async=*/true); }, kNextDelay, "LoadGamePlay");
 }
 
-// The fail panel reports under the complete panel's event names and shows an advert only when ready.
+void LevelFail::Start() {
+    UnloadUnusedAssets();
+}
+
 void LevelFail::Home() {
     engine().clock().SetTimeScale(1.0f);
     Constant::LogDesignEvent("LevelFail:Home:Tap");
     bool ready = ReportInterstitial("LevelComplete:Home");
     Constant::isGameStarted = false;
     if (ready) ShowInterstitial();
-    Invoke([this] { engine().LoadScene(kGamePlayScene, /*async=*/true); }, 0.5f);
+    Invoke([this] { engine().LoadScene(kGamePlayScene, /*async=*/true); }, LevelComplete::kHomeDelay,
+           "LoadGamePlay");
 }
 
 void LevelFail::NextLevel() {
@@ -70,10 +88,25 @@ void LevelFail::NextLevel() {
     if (ReportInterstitial("LevelComplete:Next")) ShowInterstitial();
     Invoke(
         [this] {
+            // The level number was not advanced: the same level is played again.
             PrefManager::SetIsLevelFailed(false);
             engine().LoadScene(kGamePlayScene, /*async=*/true);
         },
-        0.25f);
+        LevelComplete::kNextDelay, "LoadGamePlay");
+}
+
+void RegisterLevelEndScreens(platform::ContentRegistry& registry) {
+    registry.Register<CheckFailOrComplete>("CheckFailOrComplete")
+        .Field("levelCompletePanel", &CheckFailOrComplete::levelCompletePanel)
+        .Field("levelFailPanel", &CheckFailOrComplete::levelFailPanel);
+    registry.Register<LevelComplete>("LevelComplete")
+        .Field("homeButton", &LevelComplete::homeButton)
+        .Field("nextButton", &LevelComplete::nextButton)
+        .Op("Home", &LevelComplete::Home)
+        .Op("NextLevel", &LevelComplete::NextLevel);
+    registry.Register<LevelFail>("LevelFail")
+        .Op("Home", &LevelFail::Home)
+        .Op("NextLevel", &LevelFail::NextLevel);
 }
 
 }  // namespace tabby

@@ -1,25 +1,78 @@
 // The gameplay scene's screen manager.
 #include "ui/UIManager.h"
 
+#include "audio/SoundManager.h"
 #include "core/Constant.h"
+#include "core/GameManager.h"
+#include "core/LevelData.h"
+#include "core/LevelManager.h"
 #include "core/PrefManager.h"
 #include "monetisation/ApplovinAdsManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/character/CharacterController.h"
 #include "platform/scene/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiAlphaGroup.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiFade.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiSlider.h"
+#include "platform/ui/UiText.h"
+#include "ui/FadeGraphic.h"
+#include "ui/FloatingJoystick.h"
+#include "ui/Toast.h"
+
+#include <algorithm>
 
 namespace tabby {
 
 namespace {
+constexpr int kSplashScene = 0;
 constexpr int kGamePlayScene = 1;
 constexpr int kLevelEndScene = 2;
-constexpr int kSplashScene = 0;
+
+ApplovinAdsManager* Ads() {
+    return ApplovinAdsManager::Instance.Get();
+}
 
 bool InterstitialReady() {
-    auto* ads = ApplovinAdsManager::Instance.Get();
+    auto* ads = Ads();
     return ads && ads->IsInterstitialAdReady();
+}
+
+// "<prefix>:iAdLoaded" and "<prefix>:iAdShow" when an interstitial is ready, else "<prefix>:iAdNotLoaded".
+void ReportInterstitial(const std::string& prefix) {
+    if (InterstitialReady()) {
+        Constant::LogDesignEvent(prefix + ":iAdLoaded");
+        Constant::LogDesignEvent(prefix + ":iAdShow");
+    } else {
+        Constant::LogDesignEvent(prefix + ":iAdNotLoaded");
+    }
+}
+
+void SetVolume(const platform::Handle<platform::AudioSource>& source, float volume) {
+    if (auto* s = source.Get()) s->volume = volume;
+}
+
+// Calls `operation` on every component of a registered type in the loaded scenes; how many answered.
+int CallOnEveryComponentOfType(platform::Engine& engine, std::string_view typeName,
+                               std::string_view operation) {
+    platform::ContentRegistry& registry = engine.registry();
+    const platform::ComponentTypeInfo* type = registry.Find(typeName);
+    if (!type) return 0;
+    std::vector<platform::Component*> found;
+    engine.VisitObjects(true, [&](platform::SceneObject& o) {
+        for (auto& c : o.components())
+            if (registry.Find(*c) == type) found.push_back(c.get());
+        return true;
+    });
+    int answered = 0;
+    for (auto* c : found) answered += registry.CallOperation(*c, operation) ? 1 : 0;
+    return answered;
 }
 }  // namespace
 
-void UIManager::Show(const platform::Handle<platform::SceneObject>& o, bool on) {
+void UIManager::Show(const ObjectHandle& o, bool on) {
     if (auto* obj = o.Get()) obj->SetActive(on);
 }
 
@@ -28,13 +81,20 @@ void UIManager::Awake() {
     isLevelStarted = false;
 }
 
+void UIManager::OnDestroy() {
+    // A later scene's manager may already have taken over.
+    if (instance.Get() == this) instance.Reset();
+}
+
 void UIManager::Start() {
     if (PrefManager::IsTutorialLevel()) {
-        Invoke([this] { DelayedStart(); }, 0.05f, "DelayedStart");
+        Invoke([this] { DelayedStart(); }, kStartDelay, "DelayedStart");
     } else {
-        Invoke([this] { DelayedStartFirstTime(); }, 0.05f, "DelayedStartFirstTime");
+        Invoke([this] { DelayedStartFirstTime(); }, kStartDelay, "DelayedStartFirstTime");
     }
 }
+
+// --- Start and play -----------------------------------------------------------------------------------
 
 void UIManager::DelayedStartFirstTime() {
     ToggleHintAndPause(false);
@@ -54,6 +114,7 @@ void UIManager::DelayedStart() {
 
 void UIManager::PlayGame() {
     Constant::LogMissionProgression(GAProgressionStatus::Start);
+    SoundManager::PlayButtonClick();
     Show(chapterPanel, false);
     Constant::isGameStarted = true;
     isLevelStarted = true;
@@ -64,7 +125,247 @@ void UIManager::ToggleHintAndPause(bool show) {
     Show(pauseButton, show);
 }
 
-void UIManager::DisableHud() { Show(objectiveOverlay, false); }
+// --- HUD controls -------------------------------------------------------------------------------------
+
+void UIManager::PickBtn(bool show) {
+    Show(pickBtn, show);
+}
+void UIManager::ThrowBtn(bool show) {
+    Show(throwBtn, show);
+}
+void UIManager::InteractionBtn(bool show) {
+    Show(interactionButton, show);
+}
+void UIManager::EnvironmentInteractionBtn(bool show) {
+    Show(environmentInteractionButton, show);
+}
+
+void UIManager::SetButtonListener(const ObjectHandle& button, std::function<void()> action) {
+    auto* object = button.Get();
+    auto* b = object ? object->GetComponent<platform::UiButton>() : nullptr;
+    if (!b) return;
+    b->onClick.RemoveAllListeners();
+    if (action) b->onClick.AddListener(std::move(action));
+}
+
+void UIManager::SetPickButtonListener(std::function<void()> action) {
+    SetButtonListener(pickBtn, std::move(action));
+}
+void UIManager::SetInteractButtonListener(std::function<void()> action) {
+    SetButtonListener(interactionButton, std::move(action));
+}
+void UIManager::SetEnvironmentInteractionButtonListener(std::function<void()> action) {
+    SetButtonListener(environmentInteractionButton, std::move(action));
+}
+void UIManager::SetFlyingInventoryButtonListener(std::function<void()> action) {
+    auto* b = flyingInventoryButton.Get();
+    if (!b) return;
+    b->onClick.RemoveAllListeners();
+    if (action) b->onClick.AddListener(std::move(action));
+}
+
+void UIManager::EnableSlapButton() {
+    Show(slapBtn, true);
+}
+void UIManager::DisableSlapButton() {
+    Show(slapBtn, false);
+}
+
+void UIManager::ToggleFlyingInventory(const std::string& sprite, bool show) {
+    Show(flyingInventory, show);
+    if (auto* icon = flyingInventoryIcon.Get()) icon->sprite = sprite;
+}
+
+void UIManager::EnableHurtOverlay() {
+    Show(hurtOverlay, true);
+}
+
+void UIManager::PlayslapSound() {
+    if (auto* bank = SoundManager::instance.Get())
+        SoundManager::PlayOneShot(bank->genericAudioSource, bank->slapSound);
+}
+
+void UIManager::ShowCanvas(bool on) {
+    auto* object = canvas.Get();
+    if (!object) return;
+    // The screen manager lives on the canvas: switching the canvas's drawing and taps rather than its
+    // object keeps this manager's timers (the level-complete sequence, the toasts) running.
+    if (auto* c = object->GetComponent<platform::Canvas>())
+        c->SetEnabled(on);
+    else
+        object->SetActive(on);
+}
+
+void UIManager::TurnOnUI() {
+    ShowCanvas(true);
+}
+void UIManager::TurnOffUI() {
+    ShowCanvas(false);
+}
+
+bool UIManager::IsCameraActive() const {
+    auto* region = lookRegion.Get();
+    if (!region || !region->activeInHierarchy()) return false;
+    auto* c = region->GetComponentInParent<platform::Canvas>();
+    return !c || c->enabled();
+}
+
+void UIManager::DisableHud() {
+    Show(objectiveOverlay, false);
+}
+void UIManager::EnableFailCamera() {
+    Show(failCamera, true);
+}
+void UIManager::DisableFailCamera() {
+    Show(failCamera, false);
+}
+void UIManager::ToggleReviveScreen(bool show) {
+    Show(reviveScreen, show);
+}
+
+void UIManager::TutorialObjective(bool status, const std::string& objective) {
+    if (auto* text = tutorialObjectiveTxt.Get()) text->text = objective;
+    Show(tutorialObjective, status);
+}
+
+void UIManager::InteractionTutorial(bool show) {
+    Show(interactionHandTutorial, show);
+}
+
+void UIManager::FadeInOutOneEternityLater(float endValue, float time) {
+    auto* image = oneEternityLater.Get();
+    if (!image) return;
+    // A card with a group fades as a whole, its caption with it.
+    if (auto* group = image->gameObject().GetComponent<platform::UiAlphaGroup>())
+        platform::ui::FadeAlpha(*group, endValue, time);
+    else
+        platform::ui::FadeAlpha(*image, endValue, time);
+}
+
+// --- The objective line -------------------------------------------------------------------------------
+
+std::string UIManager::ObjectiveLine(const std::string& description, int done, int target) {
+    return platform::UiText::Format("{0} ({1}/{2})",
+                                    {description, std::to_string(done), std::to_string(target)});
+}
+
+void UIManager::UpdateTaskText(int remaingTask, int totalNoTasks) {
+    auto* text = objectiveText.Get();
+    if (!text) return;
+    const Tasks* task = nullptr;
+    if (auto* loader = LevelManager::Instance.Get())
+        if (auto* level = loader->currentLevel.Get()) task = level->CurrentTask();
+    text->text = ObjectiveLine(task ? task->taskDescription : std::string(), remaingTask, totalNoTasks);
+}
+
+void UIManager::ObjectiveCompletedUI() {
+    Show(tick, true);
+    // Each fader takes its own object's graphic and removes itself when the second is over.
+    if (auto* text = objectiveText.Get()) text->gameObject().AddComponent<FadeGraphic>()->fadeDuration = 1.0f;
+    if (auto* image = mainObjective.Get())
+        image->gameObject().AddComponent<FadeGraphic>()->fadeDuration = 1.0f;
+    if (auto* bank = SoundManager::instance.Get())
+        SoundManager::PlayOneShot(bank->genericAudioSource, bank->completeTask);
+    Invoke([this] { ObjectiveCompletedUIWithDelay(); }, kObjectiveFeedbackDelay,
+           "ObjectiveCompletedUIWithDelay");
+}
+
+void UIManager::ObjectiveCompletedUIWithDelay() {
+    Show(objectiveCompleted, true);
+    SetImageAlpha(1.0f);
+    SetTextAlpha(1.0f);
+}
+
+void UIManager::SetImageAlpha(float alpha) {
+    if (auto* image = mainObjective.Get()) image->SetAlpha(alpha);
+}
+
+void UIManager::SetTextAlpha(float alpha) {
+    if (auto* text = objectiveText.Get()) text->SetAlpha(alpha);
+}
+
+void UIManager::loadNext() {
+    SetImageAlpha(1.0f);
+    SetTextAlpha(1.0f);
+    if (auto* loader = LevelManager::Instance.Get()) loader->LoadLevel(PrefManager::LevelNumber());
+}
+
+// --- Toasts ---------------------------------------------------------------------------------------------
+
+void UIManager::ShowToast(const std::string& message, float hideDelay) {
+    if (auto* toast = Toast::current.Get()) {
+        toast->Show(message, hideDelay);
+    } else {
+        Constant::Log("Toast: " + message);
+    }
+}
+
+void UIManager::StartToast(const ObjectHandle& toast) {
+    // The toast that was animating stays where it had got to.
+    if (toastCoroutine.IsRunning()) StopRoutine(toastCoroutine);
+    toastCoroutine = {};
+    if (!toast) return;
+    toastCoroutine = StartRoutine(ToastRoutine(toast));
+}
+
+platform::Routine UIManager::ToastRoutine(ObjectHandle toast) {
+    platform::SceneObject* object = toast.Get();
+    auto* group = object->GetComponent<platform::UiAlphaGroup>();
+    if (!group) group = object->AddComponent<platform::UiAlphaGroup>();
+    platform::Handle<platform::UiAlphaGroup> alpha(group);
+    object->SetActive(true);
+
+    // Linear, a step a frame, on scaled time: the pause panel freezes it.
+    const platform::Micros fade = platform::SecondsToMicros(kToastFadeSeconds);
+    platform::Micros elapsed = 0;
+    while (elapsed < fade) {
+        if (auto* g = alpha.Get()) g->alpha = std::clamp(static_cast<float>(elapsed) / fade, 0.0f, 1.0f);
+        co_await platform::NextFrame();
+        elapsed += engine().clock().scaledDelta();
+    }
+    if (auto* g = alpha.Get()) g->alpha = 1.0f;
+    co_await platform::WaitSeconds(kToastHoldSeconds);
+    elapsed = 0;
+    while (elapsed < fade) {
+        if (auto* g = alpha.Get())
+            g->alpha = std::clamp(1.0f - static_cast<float>(elapsed) / fade, 0.0f, 1.0f);
+        co_await platform::NextFrame();
+        elapsed += engine().clock().scaledDelta();
+    }
+    if (auto* g = alpha.Get()) g->alpha = 0.0f;
+    if (auto* o = toast.Get()) o->SetActive(false);
+    toastCoroutine = {};
+}
+
+void UIManager::ShowToastCustomHint() {
+    StartToast(customHintToast);
+}
+void UIManager::ShowToastCustomItemApplication() {
+    StartToast(customItemApplyToast);
+}
+void UIManager::ShowToastVendingMachine() {
+    StartToast(vendingMachineToast);
+}
+void UIManager::ShowToastConfettiLauncher() {
+    StartToast(confettiLauncherToast);
+}
+void UIManager::ShowToastKeyApplication() {
+    StartToast(keyApplicationToast);
+}
+void UIManager::ShowToastSandpit() {
+    StartToast(sandPitToast);
+}
+void UIManager::ShowToastGlue() {
+    StartToast(rockingHorseToast);
+}
+void UIManager::ShowToastMicrowave() {
+    StartToast(microwaveToast);
+}
+void UIManager::ShowToastWaterSlide() {
+    StartToast(waterSlideToast);
+}
+
+// --- Pause and settings ---------------------------------------------------------------------------------
 
 void UIManager::OpenPausePanel() {
     Constant::LogDesignEvent("Gameplay:Pause:Tap");
@@ -72,43 +373,137 @@ void UIManager::OpenPausePanel() {
 }
 
 void UIManager::PauseGame() {
+    SoundManager::PlayButtonClick();
     Show(pausePanel, true);
     isGamePaused = true;
     engine().clock().SetTimeScale(0.0f);
 }
 
 void UIManager::ClosePausePanel() {
+    SoundManager::PlayButtonClick();
     engine().clock().SetTimeScale(1.0f);
     isGamePaused = false;
     Constant::LogDesignEvent("Gameplay:Resume:Tap");
-    Invoke([this] { TurnPausePanelOff(); }, 0.1f, "TurnPausePanelOff");
+    Invoke([this] { TurnPausePanelOff(); }, kPausePanelOffDelay, "TurnPausePanelOff");
 }
 
-void UIManager::TurnPausePanelOff() { Show(pausePanel, false); }
+void UIManager::TurnPausePanelOff() {
+    Show(pausePanel, false);
+}
+
+void UIManager::OpenSettings() {
+    SoundManager::PlayButtonClick();
+    Show(settingsPanel, true);
+    Constant::LogDesignEvent("MainMenu:Settings:Tap");
+}
+
+void UIManager::CloseSettings() {
+    SoundManager::PlayButtonClick();
+    Show(settingsPanel, false);
+}
+
+void UIManager::OpenStore() {
+    Constant::LogDesignEvent("MainMenu:CharacterSelection:Tap");
+    // The costume panel fills itself in when it opens.
+    if (auto* gm = GameManager::instance.Get())
+        if (auto* costumes = gm->costumeManager.Get())
+            engine().registry().CallOperation(*costumes, "OnEnablePanel");
+    SoundManager::PlayButtonClick();
+    Show(characterSelectionPanel, true);
+    Constant::LogDesignEvent("MainMenu:CharacterSelectionPanel:Show");
+}
+
+void UIManager::CloseStore() {
+    SoundManager::PlayButtonClick();
+    Show(characterSelectionPanel, false);
+}
+
+void UIManager::ChangeVolumeFromSlider() {
+    auto* slider = backgroundMusicSlider.Get();
+    auto* bank = SoundManager::instance.Get();
+    if (slider && bank) SetVolume(bank->bgAudioSource, slider->value());
+}
+
+void UIManager::ChangeSound() {
+    auto* slider = SoundSlider.Get();
+    if (!slider) return;
+    float volume = slider->value();
+    if (auto* bank = SoundManager::instance.Get()) {
+        SetVolume(bank->genericAudioSource, volume);
+        SetVolume(bank->BreakSoundrAudioSource, volume);
+        SetVolume(bank->CatIdleAudioSource, volume);
+    }
+    // The teacher speaks through the source on her own object.
+    if (auto* gm = GameManager::instance.Get())
+        if (auto* teacher = gm->teacher.Get())
+            if (auto* voice = teacher->GetComponent<platform::AudioSource>()) voice->volume = volume;
+}
+
+void UIManager::OpenPrivacyPolicy() {
+    SoundManager::PlayButtonClick();
+    Constant::LogDesignEvent("SettingPopup:PrivacyPolicyOkPressed");
+    // The address comes from content: anything but a web page (a file, a program) is refused.
+    bool web = privacyPolicyUrl.rfind("https://", 0) == 0 || privacyPolicyUrl.rfind("http://", 0) == 0;
+    if (!web) {
+        Logger::LogWarning("privacy policy: \"" + privacyPolicyUrl + "\" is not a web address; not opened");
+        return;
+    }
+    Logger::Log("privacy policy: open " + privacyPolicyUrl);
+}
+
+void UIManager::WithdrawConsent() {
+    Constant::LogDesignEvent("SettingPopup:WithdrawConsentPressed");
+}
+
+// --- The revive screen ----------------------------------------------------------------------------------
+
+void UIManager::ReviveKid() {
+    auto* ads = Ads();
+    if (ads && ads->IsRewardedAdReady()) {
+        Constant::LogDesignEvent("Gameplay:Revive:rAdLoaded");
+        platform::Handle<UIManager> self(this);
+        ads->ShowRewardedVideo(
+            [self] {
+                if (auto* ui = self.Get()) ui->Revive();
+            },
+            [] {}, "ReviveScreen");
+    } else {
+        Constant::LogDesignEvent("Gameplay:Revive:rAdNotLoaded");
+        if (ads) ads->LoadRewardedVideo();
+    }
+}
+
+void UIManager::Revive() {
+    // The teacher's catch volume puts the cat back into play, and that hides this screen.
+    if (CallOnEveryComponentOfType(engine(), "FieldOfView", "LevelFailed") == 0) {
+        Logger::LogWarning("revive: no teacher to put the cat back into play");
+        ToggleReviveScreen(false);
+    }
+}
+
+void UIManager::NoThanksRevivePanel() {
+    PrefManager::SetIsLevelFailed(true);
+    engine().LoadScene(kLevelEndScene);
+}
+
+// --- Leaving the scene ----------------------------------------------------------------------------------
 
 void UIManager::Home() {
     engine().clock().SetTimeScale(1.0f);
     Constant::LogDesignEvent("LevelComplete:Home:Tap");
-    if (InterstitialReady()) {
-        Constant::LogDesignEvent("LevelComplete:Home:iAdLoaded");
-        Constant::LogDesignEvent("LevelComplete:Home:iAdShow");
-    } else {
-        Constant::LogDesignEvent("LevelComplete:Home:iAdNotLoaded");
+    ReportInterstitial("LevelComplete:Home");
+    if (auto* ads = Ads()) {
+        ads->ShowInterstitial(nullptr);
+        if (auto* b = homeButton.Get()) b->interactable = false;
     }
-    if (auto* ads = ApplovinAdsManager::Instance.Get()) ads->ShowInterstitial(nullptr);
     Constant::isGameStarted = false;
-    Invoke([this] { engine().LoadScene(kGamePlayScene, /*async=*/true); }, 0.25f, "DelayedSceneLoading");
+    Invoke([this] { engine().LoadScene(kGamePlayScene, /*async=*/true); }, kLoadDelay, "DelayedSceneLoading");
 }
 
 void UIManager::PauseHome() {
     engine().clock().SetTimeScale(1.0f);
     Constant::LogDesignEvent("PauseScreen:Home:Tap");
-    if (InterstitialReady()) {
-        Constant::LogDesignEvent("PauseScreen:Home:iAdLoaded");
-        Constant::LogDesignEvent("PauseScreen:Home:iAdShow");
-    } else {
-        Constant::LogDesignEvent("PauseScreen:Home:iAdNotLoaded");
-    }
+    ReportInterstitial("PauseScreen:Home");
     if (!PrefManager::isFirstTimeAd()) {
         Constant::LogDesignEvent("AppLovin:iAd:FirstTimeAdNotShown");
         PrefManager::SetisFirstTimeAd(true);
@@ -119,10 +514,11 @@ void UIManager::PauseHome() {
 
 void UIManager::LevelComplete() {
     Constant::LogDesignEvent("LevelComplete:Next:Tap");
-    Invoke([this] { engine().LoadScene(kGamePlayScene); }, 0.25f, "LoadScene");
+    Invoke([this] { engine().LoadScene(kGamePlayScene); }, kLoadDelay, "LoadScene");
 }
 
 void UIManager::Restart() {
+    SoundManager::PlayButtonClick();
     engine().clock().SetTimeScale(1.0f);
     engine().LoadScene(kGamePlayScene);
 }
@@ -132,26 +528,43 @@ void UIManager::RestartLevelComplete() {
     engine().LoadScene(kGamePlayScene);
 }
 
-void UIManager::NextLevel() { engine().LoadScene(kGamePlayScene); }
-void UIManager::RestartWithIad() { engine().LoadScene(kGamePlayScene); }
-void UIManager::RestartOnLevelFailHelpPanel() { engine().LoadScene(kGamePlayScene); }
-void UIManager::OkButtonHintPanel() { engine().LoadScene(kGamePlayScene); }
-void UIManager::RestartLevelFail() { engine().LoadScene(kSplashScene); }
-
-void UIManager::NoThanksRevivePanel() {
-    PrefManager::SetIsLevelFailed(true);
-    engine().LoadScene(kLevelEndScene);
+void UIManager::NextLevel() {
+    engine().LoadScene(kGamePlayScene);
+}
+void UIManager::RestartWithIad() {
+    engine().LoadScene(kGamePlayScene);
+}
+void UIManager::RestartOnLevelFailHelpPanel() {
+    engine().LoadScene(kGamePlayScene);
+}
+void UIManager::OkButtonHintPanel() {
+    engine().LoadScene(kGamePlayScene);
+}
+void UIManager::RestartLevelFail() {
+    engine().LoadScene(kSplashScene);
 }
 
+// --- Level complete -------------------------------------------------------------------------------------
+
 void UIManager::ShowLevelCompletePanel() {
+    if (auto* gm = GameManager::instance.Get())
+        if (auto* cat = gm->playerControllerTP.Get())
+            if (auto* controller = cat->GetComponent<platform::CharacterController>())
+                controller->ZeroInput();
+    FloatingJoystick::ResetHandle();
+    Show(discoBallVgpButton, false);
+    Show(beehiveVgpButton, false);
     Show(lookRegion, false);
     Show(gameplayUI, false);
     Show(hud, false);
     Show(objectiveOverlay, false);
-    Invoke([this] { ShowLevelCompleteWithDelay(); }, 2.5f, "ShowLevelCompleteWithDelay");
+    Invoke([this] { ShowLevelCompleteWithDelay(); }, kLevelCompleteDelay, "ShowLevelCompleteWithDelay");
 }
 
 void UIManager::ShowLevelCompleteWithDelay() {
+    // The bank outlives this scene, so the win sound plays on over the level-end screen.
+    if (auto* bank = SoundManager::instance.Get()) bank->PlayAudioClip(SoundManager::Sound::Success);
+    if (auto* gm = GameManager::instance.Get()) gm->DisableObjects();
     Constant::LogDesignEvent("LevelComplete:Show");
     // The phase is the level's own: the counter moves on only afterwards.
     Constant::LogMissionProgression(GAProgressionStatus::Complete);
@@ -168,6 +581,19 @@ void UIManager::ShowLevelCompleteWithDelay() {
     DisableHud();
     PrefManager::SetCurrentLevelForProgression(PrefManager::GetCurrentLevelForProgression() + 1);
     engine().LoadScene(kLevelEndScene);
+}
+
+void UIManager::FillerScreenContinuePressed() {
+    Constant::LogDesignEvent("FillerScreen:Continue:Tap");
+    ShowLevelCompletePanel();
+}
+
+void UIManager::EnableLevelCompleteCutscene() {
+    Show(levelCompleteCutscene, true);
+}
+
+void UIManager::OnCostumeAdShown(const std::string& costumeName) {
+    Constant::LogDesignEvent("GamePlay:FillerScreen:" + costumeName + ":Claim:rAdDisplayed");
 }
 
 }  // namespace tabby
