@@ -67,7 +67,9 @@ SceneObject* Character(Engine& engine, glm::vec3 at, float height, glm::vec4 col
 void BuildClassroom(Engine& engine) {
     gShapes = 0;
     SceneObject* room = engine.CreateObject("Classroom");
-    Shape(engine, room, PrimitiveShape::Box, {0, -0.05f, 0}, {30, 0.1f, 24}, {0.75f, 0.7f, 0.6f, 1});
+    // The floor casts onto nothing, so the school's content switches its shadow off.
+    Shape(engine, room, PrimitiveShape::Box, {0, -0.05f, 0}, {30, 0.1f, 24}, {0.75f, 0.7f, 0.6f, 1})
+        ->castShadows = false;
     for (int side = -1; side <= 1; side += 2) {
         Shape(engine, room, PrimitiveShape::Box, {side * 15.0f, 1.5f, 0}, {0.3f, 3, 24},
               {0.9f, 0.88f, 0.8f, 1});

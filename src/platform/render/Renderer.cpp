@@ -214,6 +214,16 @@ void SortNearFirst(std::vector<Renderer::Instance>& list, const glm::vec3& camPo
     list.swap(sorted);
 }
 
+// Whether a shape's shadow can fall inside the view: its box swept along the light as far as shadows are
+// drawn long.
+bool ShadowReachesView(const Bounds& bounds, const glm::vec3& lightTravel, const FrustumPlanes& view) {
+    constexpr float kLongestShadow = 8.0f;  // metres
+    Bounds swept = bounds;
+    swept.Encapsulate(bounds.min + lightTravel * kLongestShadow);
+    swept.Encapsulate(bounds.max + lightTravel * kLongestShadow);
+    return TestPlanesAABB(view, swept);
+}
+
 size_t Slot(PrimitiveShape s, bool coarse) {
     return static_cast<size_t>(s) * 2 + (coarse ? 1 : 0);
 }
@@ -652,7 +662,8 @@ void Renderer::Render(Engine& engine, glm::ivec2 size, float realSeconds) {
         }
         if (shadows && item.shape->castShadows && item.instance.colour.a >= 0.5f &&
             glm::length(item.bounds.extents()) >= kSmallestCaster &&
-            TestPlanesAABB(lightPlanes, item.bounds)) {
+            TestPlanesAABB(lightPlanes, item.bounds) &&
+            (inView || ShadowReachesView(item.bounds, light->unitDirection(), planes))) {
             casters_[Slot(item.shape->shape, true)].push_back(item.instance);
             ++stats_.shadowCasters;
         }

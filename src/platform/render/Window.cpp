@@ -71,6 +71,7 @@ bool Window::Open(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -148,7 +149,7 @@ void Window::Close() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         gWindowOpen = false;
     }
-    drewFrame_ = false;
+    lastDrawn_ = nullptr;
 }
 
 glm::ivec2 Window::size() const {
@@ -215,51 +216,28 @@ void Window::BuildFonts(float scale) {
 }
 
 void Window::DestroyTargets() {
-    GLuint fbos[] = {composite_, scene_};
-    GLuint textures[] = {compositeColour_};
-    GLuint buffers[] = {compositeDepth_, sceneColour_, sceneDepth_};
-    glDeleteFramebuffers(2, fbos);
-    glDeleteTextures(1, textures);
-    glDeleteRenderbuffers(3, buffers);
-    composite_ = compositeColour_ = compositeDepth_ = scene_ = sceneColour_ = sceneDepth_ = 0;
-    compositeSize_ = sceneSize_ = {0, 0};
+    glDeleteFramebuffers(1, &scene_);
+    GLuint buffers[] = {sceneColour_, sceneDepth_};
+    glDeleteRenderbuffers(2, buffers);
+    scene_ = sceneColour_ = sceneDepth_ = 0;
+    sceneSize_ = {0, 0};
 }
 
-void Window::EnsureTargets(glm::ivec2 full, glm::ivec2 scene) {
-    if (full != compositeSize_) {
-        if (!composite_) {
-            glGenFramebuffers(1, &composite_);
-            glGenTextures(1, &compositeColour_);
-            glGenRenderbuffers(1, &compositeDepth_);
-        }
-        glBindTexture(GL_TEXTURE_2D, compositeColour_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, full.x, full.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glBindRenderbuffer(GL_RENDERBUFFER, compositeDepth_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, full.x, full.y);
-        glBindFramebuffer(GL_FRAMEBUFFER, composite_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, compositeColour_, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, compositeDepth_);
-        compositeSize_ = full;
-        drewFrame_ = false;
+void Window::EnsureSceneTarget(glm::ivec2 scene) {
+    if (scene == sceneSize_) return;
+    if (!scene_) {
+        glGenFramebuffers(1, &scene_);
+        glGenRenderbuffers(1, &sceneColour_);
+        glGenRenderbuffers(1, &sceneDepth_);
     }
-    bool scaled = scene != full;
-    if (scaled && scene != sceneSize_) {
-        if (!scene_) {
-            glGenFramebuffers(1, &scene_);
-            glGenRenderbuffers(1, &sceneColour_);
-            glGenRenderbuffers(1, &sceneDepth_);
-        }
-        glBindRenderbuffer(GL_RENDERBUFFER, sceneColour_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, scene.x, scene.y);
-        glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, scene.x, scene.y);
-        glBindFramebuffer(GL_FRAMEBUFFER, scene_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColour_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
-        sceneSize_ = scene;
-    }
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneColour_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, scene.x, scene.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, scene.x, scene.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, scene_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColour_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
+    sceneSize_ = scene;
 }
 
 void Window::ApplyQuality(Engine& engine) {
@@ -302,7 +280,6 @@ void Window::Draw(Engine& engine) {
         sprites_->SetFolder(dir.empty() ? std::filesystem::path() : dir / "sprites");
         sprites_->SetWarn([&engine](const std::string& w) { engine.log().Warning(w); });
     }
-    EnsureTargets(full, sceneSize);
     // World-space canvases and world buttons sit where the drawn camera sees their anchors.
     if (auto* ui = engine.system<UiSystem>(); ui && projectedFor_ != &engine) {
         projectedFor_ = &engine;
@@ -321,14 +298,15 @@ void Window::Draw(Engine& engine) {
 
     float realSeconds = static_cast<float>(std::min(frameSeconds, 0.25));
     if (sceneSize != full) {
+        EnsureSceneTarget(sceneSize);
         glBindFramebuffer(GL_FRAMEBUFFER, scene_);
         renderer_->Render(engine, sceneSize, realSeconds);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, composite_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, sceneSize.x, sceneSize.y, 0, 0, full.x, full.y, GL_COLOR_BUFFER_BIT,
                           GL_LINEAR);
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, composite_);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
         renderer_->Render(engine, full, realSeconds);
     }
 
@@ -340,14 +318,9 @@ void Window::Draw(Engine& engine) {
     }
     if (overlay_) DrawOverlay();
     ImGui::Render();
-    glBindFramebuffer(GL_FRAMEBUFFER, composite_);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, full.x, full.y);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, composite_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, full.x, full.y, 0, 0, full.x, full.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
     // Without vsync the frame rate is held at the quality setting's target, if any.
     if (appliedVsync_ == 0 && targetFrameRate_ > 0) {
@@ -355,9 +328,17 @@ void Window::Draw(Engine& engine) {
         double spent = Seconds(SDL_GetPerformanceCounter() - lastPresentCounter_);
         if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
     }
+    if (captureNext_) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        capture_.resize(static_cast<size_t>(full.x) * full.y * 4);
+        glReadPixels(0, 0, full.x, full.y, GL_RGBA, GL_UNSIGNED_BYTE, capture_.data());
+        captureSize_ = glGetError() == GL_NO_ERROR ? full : glm::ivec2(0);
+    }
     SDL_GL_SwapWindow(window_);
     lastPresentCounter_ = SDL_GetPerformanceCounter();
-    drewFrame_ = true;
+    lastDrawn_ = &engine;
     ++frames_;
 }
 
@@ -374,7 +355,7 @@ void Window::DrawOverlay() {
         ImGui::Text("ticks %.2f ms", tickMs_);
         ImGui::Text("draw calls %d, triangles %d", s.drawCalls, s.triangles);
         ImGui::Text("shapes %d of %d, shadow casters %d", s.shapesDrawn, s.shapesInScene, s.shadowCasters);
-        glm::ivec2 sz = compositeSize_;
+        glm::ivec2 sz = size();
         ImGui::Text("%d x %d%s", sz.x, sz.y, appliedVsync_ ? ", vsync" : "");
     }
     ImGui::End();
@@ -382,14 +363,14 @@ void Window::DrawOverlay() {
 }
 
 bool Window::Screenshot(const std::filesystem::path& path) {
-    if (!window_ || !drewFrame_ || !composite_) return false;
-    SDL_GL_MakeCurrent(window_, context_);
-    int w = compositeSize_.x, h = compositeSize_.y;
-    std::vector<unsigned char> rgba(static_cast<size_t>(w) * h * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, composite_);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    // Engine::Current is the live engine: a destroyed one is never drawn again.
+    if (!window_ || !lastDrawn_ || lastDrawn_ != Engine::Current()) return false;
+    captureNext_ = true;
+    Draw(*Engine::Current());
+    captureNext_ = false;
+    int w = captureSize_.x, h = captureSize_.y;
+    if (w <= 0 || h <= 0) return false;
+    const std::vector<unsigned char>& rgba = capture_;
     // GL rows run bottom-up; PNG rows top-down, and without alpha.
     std::vector<unsigned char> rgb(static_cast<size_t>(w) * h * 3);
     for (int y = 0; y < h; ++y) {

@@ -61,7 +61,9 @@ class Window {
     // What paints the canvas each frame (the UI module's canvases); empty paints nothing.
     void SetCanvasPainter(std::function<void(CanvasDrawer&)> painter) { painter_ = std::move(painter); }
 
-    // The last drawn frame as a PNG (RGB). False when nothing was drawn yet or the file cannot be written.
+    // The frame on screen as a PNG (RGB). The back buffer is gone once a frame is presented, so the engine
+    // drawn last is drawn once more (nothing ticks in between: the same picture) and read before it is
+    // shown. False when no engine was drawn yet, that engine is gone, or the file cannot be written.
     bool Screenshot(const std::filesystem::path& path);
 
     // Drawable size in pixels.
@@ -83,7 +85,7 @@ class Window {
 
   private:
     void BuildFonts(float scale);
-    void EnsureTargets(glm::ivec2 full, glm::ivec2 scene);
+    void EnsureSceneTarget(glm::ivec2 scene);
     void ApplyQuality(Engine& engine);
     void DrawOverlay();
     void DestroyTargets();
@@ -96,11 +98,14 @@ class Window {
     std::unique_ptr<SpriteCache> sprites_;
     std::function<void(CanvasDrawer&)> painter_;
 
-    // The frame is drawn off screen first, so a screenshot reads exactly what was presented.
-    GLuint composite_ = 0, compositeColour_ = 0, compositeDepth_ = 0;
-    GLuint scene_ = 0, sceneColour_ = 0, sceneDepth_ = 0;  // only when the 3D runs below window resolution
-    glm::ivec2 compositeSize_{0}, sceneSize_{0};
-    bool drewFrame_ = false;
+    // Frames go straight to the window (a copy through an off-screen target costs a software renderer a
+    // tenth of its frame); only a 3D scene drawn below window resolution goes through one.
+    GLuint scene_ = 0, sceneColour_ = 0, sceneDepth_ = 0;
+    glm::ivec2 sceneSize_{0};
+    const Engine* lastDrawn_ = nullptr;  // checked against the live engine before it is drawn again
+    bool captureNext_ = false;
+    std::vector<unsigned char> capture_;  // RGBA, bottom row first
+    glm::ivec2 captureSize_{0};
     const Engine* projectedFor_ = nullptr;  // the engine whose canvas got this window's world-to-screen
 
     std::vector<ImFont*> canvasFonts_;

@@ -195,6 +195,17 @@ TEST_F(WindowTest, WithNoCameraTheCanvasStillShowsOverTheClearColour) {
     EXPECT_LT(below.r + below.g + below.b, 120);
 }
 
+TEST_F(WindowTest, AScreenshotNeverDrawsAnEngineThatIsGone) {
+    {
+        Engine shortLived;
+        InstallGraphics(shortLived);
+        window.Draw(shortLived);
+    }
+    EXPECT_FALSE(window.Screenshot(tmp / "gone.png"));
+    window.Draw(engine);
+    EXPECT_TRUE(window.Screenshot(tmp / "back.png"));
+}
+
 TEST(SpriteNames, OnlyPlainNamesInsideTheSpritesFolderAreRead) {
     struct Case {
         const char* name;
