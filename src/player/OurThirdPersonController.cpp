@@ -8,6 +8,8 @@
 #include "platform/character/CharacterController.h"
 #include "platform/graphics/FollowCamera.h"
 #include "platform/scene/Engine.h"
+#include "platform/ui/UiButton.h"
+#include "player/ThrowObject.h"
 #include "teacher/BullDogInstructions.h"
 #include "ui/UIManager.h"
 
@@ -58,11 +60,42 @@ void OurThirdPersonController::Awake() {
     gameObject().SetActive(false);
 }
 
+void OurThirdPersonController::Start() {
+    // The canvas's throw and slap buttons act on the cat, which their template cannot name.
+    UIManager* ui = UIManager::instance.Get();
+    if (!ui) return;
+    if (auto* b = ui->throwBtn ? ui->throwBtn->GetComponent<platform::UiButton>() : nullptr)
+        b->onClick.AddListener([] { ThrowFromPaw(); });
+    platform::Handle<OurThirdPersonController> self(this);
+    if (auto* b = ui->slapBtn ? ui->slapBtn->GetComponent<platform::UiButton>() : nullptr)
+        b->onClick.AddListener([self] {
+            if (auto* cat = self.Get()) cat->Slap();
+        });
+}
+
+bool OurThirdPersonController::PressPickButton() {
+    UIManager* ui = UIManager::instance.Get();
+    platform::SceneObject* pick = ui ? ui->pickBtn.Get() : nullptr;
+    auto* button = pick && pick->activeSelf() ? pick->GetComponent<platform::UiButton>() : nullptr;
+    if (!button || !button->interactable || button->onClick.listenerCount() == 0) return false;
+    button->onClick.Invoke();
+    return true;
+}
+
+void OurThirdPersonController::ThrowFromPaw() {
+    auto* gm = GameManager::instance.Get();
+    auto* cat = gm ? gm->playerControllerTP.Get() : nullptr;
+    if (auto* thrower = cat ? cat->GetComponent<ThrowObject>() : nullptr) thrower->Throw();
+}
+
 void OurThirdPersonController::Update() {
     UIManager* ui = UIManager::instance.Get();
     if (auto* cam = playerCamera.Get()) cam->acceptLook = ui && ShownInScene(ui->lookRegion);
     if (IsFullPush(MovementInput())) JoystickTutorialSteps();
-    if (engine().input().Pressed(platform::Button::Slap)) Slap();
+    const platform::InputCommand& command = engine().input();
+    if (command.Pressed(platform::Button::Pick)) PressPickButton();
+    if (command.Pressed(platform::Button::Throw)) ThrowFromPaw();
+    if (command.Pressed(platform::Button::Slap)) Slap();
 }
 
 void OurThirdPersonController::Slap() {

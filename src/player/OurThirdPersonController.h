@@ -28,6 +28,7 @@ class OurThirdPersonController : public platform::Component {
     platform::Handle<platform::FollowCamera> playerCamera;
 
     void Awake() override;
+    void Start() override;
     void Update() override;
 
     // Seconds the paw's hit volume stays on after a slap.
@@ -39,6 +40,12 @@ class OurThirdPersonController : public platform::Component {
     // animation. The first slap while the scratch tutorial's hand points at the
     // control ends that tutorial.
     void Slap();
+
+    // The pick button's action, also when the button is not on screen (the first tutorial hides the
+    // gameplay controls while it points at the pick); false when nothing is on offer.
+    static bool PressPickButton();
+    // The throw button's action.
+    static void ThrowFromPaw();
 
     // A stick pushed to its rim. The floating joystick limits its input to length
     // 1, so "full" allows for the rounding that leaves a rim push a hair short

@@ -13,6 +13,7 @@
 #include "player/AimTheTarget.h"
 #include "player/DrawProjection.h"
 #include "player/DustbinThrow.h"
+#include "player/LevelItems.h"
 #include "player/MoveAim.h"
 #include "player/ObjectPicker.h"
 #include "player/ObjectPickerManager.h"
@@ -67,6 +68,7 @@ void RegisterItems(platform::ContentRegistry& r) {
         .Op("PickItemDiscoBall", &PickableItemNew::PickItemDiscoBall)
         .Op("PickItemBeehive", &PickableItemNew::PickItemBeehive)
         .Op("ReturnToPos", &PickableItemNew::ReturnToPos);
+    r.Register<LevelItems>("LevelItems").Field("sets", &LevelItems::sets);
     r.Register<ThrowableItem>("ThrowableItem").Op("DestroyThis", &ThrowableItem::DestroyThis);
     r.Register<DustbinThrow>("DustbinThrow")
         .Field("paperPrefab", &DustbinThrow::paperPrefab)
@@ -182,6 +184,8 @@ void RegisterTutorials(platform::ContentRegistry& r) {
         .Op("OnTutorialUiClick", &TutorialHandler::OnTutorialUiClick)
         .Op("TaskTutorialComplete", &TutorialHandler::TaskTutorialComplete)
         .Op("SlapTutorialComplete", &TutorialHandler::SlapTutorialComplete)
+        .Op("PickFromHand", &TutorialHandler::PickFromHand)
+        .Op("ThrowFromHand", &TutorialHandler::ThrowFromHand)
         .Op("LetterButtonClicked", &TutorialHandler::LetterButtonClicked)
         .Op("ObjecttiveButtonClicked", &TutorialHandler::ObjecttiveButtonClicked);
     r.Register<TutorialBehaviour>("TutorialBehaviour");

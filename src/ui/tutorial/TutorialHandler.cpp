@@ -6,6 +6,7 @@
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
 #include "core/PrefManager.h"
+#include "player/OurThirdPersonController.h"
 #include "ui/UIManager.h"
 
 namespace tabby {
@@ -43,6 +44,14 @@ void TutorialHandler::TaskTutorialComplete() {
 
 void TutorialHandler::SlapTutorialComplete() {
     if (UIManager* ui = UIManager::instance.Get()) ui->SlapTutorialComplete();
+}
+
+void TutorialHandler::PickFromHand() {
+    OurThirdPersonController::PressPickButton();
+}
+
+void TutorialHandler::ThrowFromHand() {
+    OurThirdPersonController::ThrowFromPaw();
 }
 
 void TutorialHandler::OnTutorialUiClick() {

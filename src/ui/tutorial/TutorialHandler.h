@@ -33,6 +33,10 @@ class TutorialHandler : public platform::Component {
     // The level tutorials' panels close through the screen manager.
     void TaskTutorialComplete();
     void SlapTutorialComplete();
+    // The hand pointers over the pick and throw buttons take the tap themselves: the first tutorial points
+    // at them while the gameplay controls are put away.
+    void PickFromHand();
+    void ThrowFromHand();
 };
 
 }  // namespace tabby

@@ -1,0 +1,101 @@
+// The first tutorial from the tap on the tutorial image to the burger on Miss Krumb: every step's design
+// events in order, the stops and hands on the way, and the flag it stores.
+#include "PlayerFixture.h"
+
+#include "platform/character/CharacterController.h"
+#include "platform/graphics/FollowCamera.h"
+#include "platform/physics/Collider.h"
+#include "teacher/ConeDetection.h"
+#include "ui/tutorial/TutorialHandlerScenario.h"
+
+using namespace tabby;
+using namespace tabby::testing;
+
+namespace {
+
+class TutorialFlow : public PlayerFixture {
+  public:
+    platform::FollowCamera& Camera() {
+        // The level controller's: the tutorial puts it away for its fixed camera, and it still steers the
+        // stick.
+        return *GameManager::instance->playerCam->GetComponent<platform::FollowCamera>();
+    }
+    // The stick that walks the cat towards a world direction, relative to the camera.
+    glm::vec2 StickTowards(const glm::vec3& direction) {
+        glm::vec3 d = glm::normalize(glm::vec3(direction.x, 0.0f, direction.z));
+        return {glm::dot(d, Camera().planarRight()), glm::dot(d, Camera().planarForward())};
+    }
+    void Look(float yawDegrees) {
+        platform::InputCommand c;
+        c.look = {yawDegrees, 0.0f};
+        Tick(c);
+    }
+    std::vector<std::string> TutorialEvents() {
+        std::vector<std::string> out;
+        for (auto& id : DesignEvents())
+            if (id.rfind("Tutorial1", 0) == 0) out.push_back(id);
+        return out;
+    }
+};
+
+TEST_F(TutorialFlow, FromTheTapToTheBurgerOnMissKrumb) {
+    PlayTutorial();
+    EXPECT_EQ(TutorialEvents(), std::vector<std::string>{"Tutorial1:Start"});
+    Tap("Player/TutorialCanvas/TutorialImage");
+
+    // A full push of the stick ends the joystick step.
+    Stick({0.0f, 1.0f}, 0.1);
+    EXPECT_FALSE(Shown(ui().JoystickHandTutorial));
+    EXPECT_EQ(TutorialEvents(), (std::vector<std::string>{"Tutorial1:Start", "Tutorial1:Step1:Start"}));
+
+    // Into the classroom and up the aisle to the stop in front of the teacher.
+    PutCat({-11.0f, 0.0f, 6.5f});
+    auto* controller = Cat()->GetComponent<platform::CharacterController>();
+    for (int i = 0; i < 120 && !controller->inputLocked(); ++i) {
+        platform::InputCommand c;
+        c.joystick = StickTowards({0, 0, 1});
+        Tick(c);
+    }
+    ASSERT_TRUE(controller->inputLocked()) << "the path's volume stops the cat";
+    EXPECT_TRUE(Shown(ui().lookRegion));
+    EXPECT_TRUE(Shown(ui().cameraSwipeTutorial));
+    EXPECT_TRUE(Constant::CameraRotate);
+    EXPECT_FALSE(Named("TutorialPath")->activeSelf()) << "the path's volume goes once reached";
+
+    // Looking around by more than 2 degrees in a frame; the burger offers itself 1.5 s later.
+    Tick();
+    Look(5.0f);
+    RunSeconds(1.6);
+    EXPECT_FALSE(controller->inputLocked());
+    EXPECT_TRUE(ui().pickBtn->activeSelf()) << "offered, though the gameplay controls are away";
+    EXPECT_TRUE(Shown(ui().PickButtonHandTutorial));
+
+    Tap("Player/TutorialCanvas/PickButtonHandTutorial");
+    ASSERT_NE(Thrower()->handObject.Get(), nullptr);
+    EXPECT_TRUE(Thrower()->handObject->activeSelf()) << "the burger is in the paw";
+    EXPECT_TRUE(Shown(ui().throwButtonHandTutorial));
+
+    // Face the teacher and throw.
+    const glm::vec3 toTeacher = Teacher()->transform().position() - Cat()->transform().position();
+    for (int i = 0; i < 10; ++i) {
+        platform::InputCommand c;
+        c.joystick = StickTowards(toTeacher) * 0.2f;
+        Tick(c);
+    }
+    RunSeconds(0.6);  // one scan of the target cone
+    auto* cone = Cat()->GetComponentInChildren<ConeDetection>();
+    ASSERT_TRUE(std::any_of(cone->detected.begin(), cone->detected.end(), [](auto& h) {
+        return h && h->CompareTag("MissKrumb");
+    })) << "from the path's stop the teacher is in the cat's target cone";
+    Tap("Player/TutorialCanvas/ThrowButtonHandTutorial");
+    EXPECT_EQ(store().GetInt("isSwipeTutorialShown", 0), 1);
+    RunSeconds(5.0);
+    EXPECT_EQ(TutorialEvents(),
+              (std::vector<std::string>{
+                  "Tutorial1:Start", "Tutorial1:Step1:Start", "Tutorial1:Step1:End", "Tutorial1:Step2:Start",
+                  "Tutorial1:Step2:End", "Tutorial1:Step3:Start", "Tutorial1:Step3:End",
+                  "Tutorial1:Step4:Start", "Tutorial1:Step4:End", "Tutorial1:End", "Tutorial1:End"}));
+    EXPECT_EQ(SceneName(), "LevelEnd") << "the burger on the teacher completes the tutorial level";
+}
+
+}  // namespace
