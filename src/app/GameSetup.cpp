@@ -4,6 +4,7 @@
 #include "audio/AudioComponents.h"
 #include "core/Constant.h"
 #include "core/CoreComponents.h"
+#include "kids/KidsComponents.h"
 #include "monetisation/MonetisationComponents.h"
 #include "platform/content/Library.h"
 #include "platform/setup/Modules.h"
@@ -21,6 +22,7 @@ void InstallGame(platform::Engine& engine) {
     RegisterAudioComponents(registry);
     RegisterMonetisationComponents(registry);
     RegisterPlayerComponents(registry);
+    RegisterKidsComponents(engine);
 }
 
 std::unique_ptr<platform::Engine> CreateGameEngine(platform::EngineOptions options, std::vector<std::string>& errors) {

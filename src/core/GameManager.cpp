@@ -6,6 +6,7 @@
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
 #include "core/PrefManager.h"
+#include "kids/AiLocomotionKid.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/character/CharacterController.h"
@@ -15,6 +16,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/ui/UiFloatingJoystick.h"
 #include "platform/ui/UiImage.h"
+#include "teacher/WayPoint.h"
 #include "ui/UIManager.h"
 #include "ui/tutorial/TutorialHandlerScenario.h"
 
@@ -211,6 +213,14 @@ void GameManager::PlaceKidGroup(KidGroup group) {
         if (walkers > 0) {
             ObjectList route = WaypointsUnder(playAreaWps.Get());
             for (size_t i = 0; i < route.size() && i < 3; ++i) seesawClimbPoints.push_back(route[i]);
+            // Points without a waypoint's task are no route: the walkers then keep their group's own.
+            std::vector<platform::Handle<WayPoint>> points;
+            for (auto& h : route)
+                if (auto* o = h.Get())
+                    if (auto* w = o->GetComponent<WayPoint>()) points.emplace_back(w);
+            if (!points.empty())
+                for (size_t i = 0; i < walkers; ++i)
+                    if (auto* kid = roots[i]->GetComponent<AiLocomotionKid>()) kid->wayPointsData = points;
         }
         if (hitReactions->size() > 5) slidingKid = (*hitReactions)[5];
     }

@@ -1,0 +1,1000 @@
+// A kid's reactions, its rag doll and restarts, its zone, its props in hand and its clip effects.
+#include "kids/KidHitReaction.h"
+
+#include "audio/SoundManager.h"
+#include "core/GameManager.h"
+#include "kids/AiLocomotionKid.h"
+#include "kids/KidLinks.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/content/Library.h"
+#include "platform/graphics/MeshShape.h"
+#include "platform/graphics/ParticleBurst.h"
+#include "platform/nav/NavAgent.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Engine.h"
+#include "platform/tween/Tween.h"
+
+#include <array>
+#include <string>
+
+namespace tabby {
+
+namespace {
+constexpr float kRunSpeed = 2.0f;         // m/s on the runs that push the pace every lap
+constexpr float kFaceTurnSeconds = 0.1f;  // the quick turns of the reactions
+constexpr float kSeeSawMoveSeconds = 0.3f;
+constexpr float kSlipMoveSeconds = 0.5f;
+constexpr double kSlapDelay = 0.2;        // from the scratch to the kid's reaction
+constexpr double kAngrySoundDelay = 0.5;  // from the angry trigger to its sound
+constexpr float kRagdollSeconds = 3.0f;   // a slapped rag doll lies this long
+constexpr float kConfettiThrowDelay = 1.0f;
+constexpr float kFoodFightMoveDelay = 1.5f;
+constexpr float kFoodFightMaxWait = 6.0f;  // seconds before a kid throws
+constexpr float kLaughWalkSpeed = 0.9f;    // m/s to the laughing spot
+constexpr float kRespawnWalkSpeed = 0.75f;
+constexpr int kTaskSafetyCount = 10;
+// A food throw: 9 N·s along the 45° between the target and up.
+constexpr float kFoodThrowImpulse = 9.0f;
+constexpr float kHalfSqrt2 = 0.70710677f;
+constexpr float kThrownFoodSeconds = 4.0f;  // a thrown piece of food is cleared after this long
+// The colours a colour bottle paints a kid, one drawn at random.
+constexpr std::array<glm::vec4, 4> kPaints{{
+    {0.5f, 0.0f, 0.5f, 1.0f},
+    {1.0f, 0.0f, 0.0f, 1.0f},
+    {0.0f, 1.0f, 0.0f, 1.0f},
+    {1.0f, 0.4f, 0.7f, 1.0f},
+}};
+
+void SetActive(const KidHitReaction::ObjectHandle& object, bool on) {
+    if (auto* o = object.Get()) o->SetActive(on);
+}
+
+void SetAllActive(const KidHitReaction::ObjectList& objects, bool on) {
+    for (auto& o : objects) SetActive(o, on);
+}
+
+bool FlatLook(const glm::vec3& from, const glm::vec3& to, glm::quat& out) {
+    glm::vec3 d = to - from;
+    d.y = 0.0f;
+    if (glm::dot(d, d) < 1e-8f) return false;
+    out = platform::LookRotation(d);
+    return true;
+}
+
+// A turn that faces along `d`'s floor direction, tipped to (dx, 90, dz): the kid ends up lying face up.
+bool LyingLook(glm::vec3 d, glm::quat& out) {
+    d.y = 0.0f;
+    if (glm::dot(d, d) < 1e-8f) return false;
+    d = glm::normalize(d);
+    out = platform::LookRotation(glm::vec3(d.x, 90.0f, d.z));
+    return true;
+}
+
+KidHitReaction* ReactionOf(const KidHitReaction::ObjectHandle& model) {
+    auto* m = model.Get();
+    return m ? m->GetComponent<KidHitReaction>() : nullptr;
+}
+}  // namespace
+
+platform::NavAgent* KidHitReaction::Agent() const {
+    AiLocomotionKid* kid = kidLocomotion.Get();
+    return kid ? kid->NavAgent.Get() : nullptr;
+}
+
+platform::SceneObject* KidHitReaction::Root() const {
+    AiLocomotionKid* kid = kidLocomotion.Get();
+    return kid ? &kid->gameObject() : nullptr;
+}
+
+void KidHitReaction::SetTrigger(std::string_view trigger) {
+    if (auto* a = anim.Get()) a->SetTrigger(trigger);
+}
+
+void KidHitReaction::PlayState(std::string_view state) {
+    if (auto* a = anim.Get()) a->Play(state);
+}
+
+void KidHitReaction::StopVoice() {
+    if (auto* voice = kidAudioSource.Get()) voice->Stop();
+}
+
+void KidHitReaction::SetBodyColour(const glm::vec4& colour) {
+    if (auto* body = body_.Get()) body->colour = colour;
+}
+
+void KidHitReaction::RestoreBodyColour() {
+    SetBodyColour(bodyColour_);
+}
+
+void KidHitReaction::Start() {
+    if (!anim) anim = gameObject().GetComponent<platform::Animator>();
+    if (!kidLocomotion) kidLocomotion = gameObject().GetComponentInParent<AiLocomotionKid>();
+    body_ = gameObject().GetComponentInChildren<platform::MeshShape>(true);
+    // Our kids are built from coloured shapes, so a restart gives the shape back its own colour rather than
+    // painting it white.
+    if (auto* body = body_.Get()) bodyColour_ = body->colour;
+    if (auto* face = kidFace.Get()) normalFaceMaterial = face->colour;
+}
+
+// --- Zones
+// --------------------------------------------------------------------------------------------------
+
+void KidHitReaction::OnTriggerEnter(platform::Collider& other) {
+    platform::SceneObject& o = other.gameObject();
+    if (o.CompareTag("Cafe")) {
+        isInCafe = true;
+    } else if (o.CompareTag("PlayArea")) {
+        isInPlayArea = true;
+    } else if (o.CompareTag("SlideTrigger")) {
+        if (auto* kid = kidLocomotion.Get()) kid->shouldClimbSlide = true;
+    }
+}
+
+void KidHitReaction::OnTriggerExit(platform::Collider& other) {
+    platform::SceneObject& o = other.gameObject();
+    if (o.CompareTag("Cafe"))
+        isInCafe = false;
+    else if (o.CompareTag("PlayArea"))
+        isInPlayArea = false;
+}
+
+// --- Holding the kid
+// ------------------------------------------------------------------------------------------
+
+void KidHitReaction::DisableKidBeforeAction() {
+    AiLocomotionKid* kid = kidLocomotion.Get();
+    if (!kid) return;
+    kid->IsDistracted = true;
+    kid->StopAllCorroutinesOfAI();
+    if (auto* agent = Agent()) agent->isStopped = true;
+    kid->SetNavMeshSpeed(0.0f);
+}
+
+void KidHitReaction::FacePlayerThen(void (KidHitReaction::*then)()) {
+    if (auto* kid = kidLocomotion.Get()) kid->isInQueue = false;
+    platform::SceneObject* root = Root();
+    platform::SceneObject* cat = KidLinks::Cat();
+    glm::quat facing;
+    if (root && cat && FlatLook(transform().position(), cat->transform().position(), facing)) {
+        platform::Tween::Rotate(root->transform(), facing, kFaceTurnSeconds)
+            .SetLink(*this)
+            .OnComplete([this, then] { (this->*then)(); });
+    } else {
+        (this->*then)();
+    }
+}
+
+// --- Direct hits
+// ----------------------------------------------------------------------------------------------
+
+void KidHitReaction::OnHitReactionKid(bool isDiscoBall, bool isBeeHive) {
+    DisableKidBeforeAction();
+    if (auto* kid = kidLocomotion.Get()) kid->isInQueue = false;
+    GameManager* gm = KidLinks::Controller();
+    if (isDiscoBall) {
+        if (gm) gm->isObjectThrownByPlayer = false;
+        EnableDiscoBall();
+        if (gm) gm->MakeKidsDance();
+    } else if (isBeeHive) {
+        if (gm) gm->isObjectThrownByPlayer = false;
+        EnableBeeHive();
+        SetTrigger("KidBeeHive");
+    } else {
+        SetActive(cryParticles, false);
+        // Two ways to cry, two ways to be angry.
+        const int n = engine().random().RangeInt(0, 4);
+        SetTrigger((n < 2 ? "KidCry" : "KidAngry") + std::to_string(n));
+        if (SoundManager* s = KidLinks::Sounds())
+            KidLinks::PlayOnGeneric(n < 2 ? s->kidCrySound : s->kidAngrySound);
+    }
+}
+
+void KidHitReaction::OnKetchupHitReaction() {
+    if (auto* kid = kidLocomotion.Get()) kid->isInQueue = false;
+    DisableKidBeforeAction();
+    SetTrigger("KetchupReaction");
+}
+
+void KidHitReaction::OnColorBottleHit() {
+    if (auto* kid = kidLocomotion.Get()) {
+        kid->IsDistracted = true;
+        kid->isInQueue = false;
+    }
+    if (SoundManager* s = KidLinks::Sounds()) KidLinks::PlayOnGeneric(s->hitSound);
+    SetBodyColour(
+        kPaints[static_cast<size_t>(engine().random().RangeInt(0, static_cast<int>(kPaints.size())))]);
+    SetTrigger("ColorRun");
+}
+
+void KidHitReaction::MoveKidToBananaSlipPosition() {
+    if (auto* kid = kidLocomotion.Get()) {
+        kid->isInQueue = false;
+        kid->isInWaterPuddle = true;
+    }
+    SetTrigger("BananaSlip");
+    if (auto* agent = Agent(); agent && agent->isActiveAndEnabled()) {
+        agent->isStopped = true;
+        agent->speed = 0.0f;
+    }
+}
+
+void KidHitReaction::MakeKidCount() {
+    if (auto* kid = kidLocomotion.Get()) kid->isInWaterPuddle = true;
+    FacePlayerThen(&KidHitReaction::CountingStart);
+}
+
+void KidHitReaction::KidPlungerHit() {
+    FacePlayerThen(&KidHitReaction::PlungerStart);
+}
+
+void KidHitReaction::KidFartBombReaction() {
+    FacePlayerThen(&KidHitReaction::FartBombStart);
+}
+
+void KidHitReaction::KidSneezeReaction() {
+    FacePlayerThen(&KidHitReaction::SneezeStart);
+}
+
+void KidHitReaction::CountingStart() {
+    if (auto* kid = kidLocomotion.Get()) kid->StopAllCorroutinesOfAI();
+    if (auto* agent = Agent()) {
+        agent->isStopped = true;
+        agent->speed = 0.0f;
+    }
+    SetTrigger("CalculatorCount");
+}
+
+void KidHitReaction::PlungerStart() {
+    DisableKidBeforeAction();
+    SetTrigger("PlungerHit");
+}
+
+void KidHitReaction::FartBombStart() {
+    DisableKidBeforeAction();
+    SetTrigger("FartBomb");
+    if (GameManager* gm = KidLinks::Controller()) MakePassedKidsLaugh(gm->libraryKids);
+}
+
+void KidHitReaction::SneezeStart() {
+    DisableKidBeforeAction();
+    SetTrigger("KidSneeze");
+}
+
+// --- Slap and rag doll
+// ------------------------------------------------------------------------------------------
+
+void KidHitReaction::OnSlapReaction() {
+    StartRoutine(SlapReactionEffect());
+}
+
+platform::Routine KidHitReaction::SlapReactionEffect() {
+    co_await platform::WaitSeconds(kSlapDelay);
+    if (SoundManager* s = KidLinks::Sounds()) {
+        KidLinks::PlayOnGeneric(s->slapSound);
+        s->PlayRandomKidDialogue();
+    }
+    AiLocomotionKid* kid = kidLocomotion.Get();
+    if (kid) kid->isInQueue = false;
+    const int n = engine().random().RangeInt(0, 4);
+    if (n >= 2) {
+        if (kid) {
+            kid->StopAllCorroutinesOfAI();
+            kid->IsDistracted = true;
+        }
+        if (auto* agent = Agent(); agent && agent->isOnNavMesh()) agent->isStopped = true;
+        if (kid) kid->SetNavMeshSpeed(0.0f);
+        SetTrigger("KidAngry" + std::to_string(n));
+        co_await platform::WaitSeconds(kAngrySoundDelay);
+        if (SoundManager* s = KidLinks::Sounds()) KidLinks::PlayOnGeneric(s->kidAngrySound);
+    } else {
+        EnableRagdollForSlap(this);
+    }
+}
+
+void KidHitReaction::EnableRagdollForSlap(KidHitReaction* kid) {
+    if (!kid) return;
+    AiLocomotionKid* body = kid->kidLocomotion.Get();
+    kid->ToggleShadow(false);
+    if (body) body->ToggleRigidBodies(false);
+    if (auto* agent = kid->Agent()) agent->SetEnabled(false);
+    if (auto* a = kid->anim.Get()) a->SetEnabled(false);
+    if (auto* rb = kid->gameObject().GetComponentInParent<platform::Rigidbody>()) rb->SetKinematic(false);
+    if (body) body->AddForceToRagdollNew(0.0f, 0.0f);
+    kid->StartRoutine(kid->DisableParentCapsuleAfterStep());
+    kid->StartRoutine(kid->RestartAfterRagdollIn(kRagdollSeconds));
+}
+
+platform::Routine KidHitReaction::DisableParentCapsuleAfterStep() {
+    co_await platform::NextPhysicsStep();
+    if (auto* capsule = gameObject().GetComponentInParent<platform::CapsuleCollider>())
+        capsule->SetEnabled(false);
+}
+
+platform::Routine KidHitReaction::RestartAfterRagdollIn(float seconds) {
+    co_await platform::WaitSeconds(seconds);
+    RestartAfterRagDollEffect();
+}
+
+void KidHitReaction::ReassembleRagdoll() {
+    AiLocomotionKid* kid = kidLocomotion.Get();
+    if (kid) kid->ToggleRigidBodies(true);
+    if (auto* a = anim.Get()) a->SetEnabled(true);
+    if (auto* rb = gameObject().GetComponentInParent<platform::Rigidbody>()) {
+        rb->SetVelocity(glm::vec3(0.0f));
+        rb->SetAngularVelocity(glm::vec3(0.0f));
+        rb->SetKinematic(true);
+    }
+    if (auto* capsule = gameObject().GetComponentInParent<platform::CapsuleCollider>())
+        capsule->SetEnabled(true);
+    if (auto* agent = Agent()) agent->SetEnabled(true);
+}
+
+void KidHitReaction::RestartAfterRagDollEffect() {
+    GameManager* gm = KidLinks::Controller();
+    platform::SceneObject* root = Root();
+    if (root && gm && gm->respawnPosition)
+        root->transform().SetPositionAndRotation(gm->respawnPosition->transform().position(),
+                                                 root->transform().rotation());
+    if (gm && gm->isFoodFight) {
+        // A rag doll put back on its feet first: a heap of loose bones cannot join the fight.
+        ReassembleRagdoll();
+        ToggleShadow(true);
+        SetActive(waterCovering, false);
+        SetActive(waterSplashfx, false);
+        StartFoodFight();
+        return;
+    }
+    AiLocomotionKid* kid = kidLocomotion.Get();
+    if (kid) kid->isInWaterPuddle = false;
+    TurnOffFoodItem();
+    SetActive(kidSlapTrigger, false);
+    SoundManager* s = KidLinks::Sounds();
+    if (s && s->bgAudioSource) s->bgAudioSource->gameObject().SetActive(true);
+    KidLinks::StopGeneric();
+    DisableBeeHive();
+    DisableDiscoBall();
+    SetActive(cryParticles, false);
+    PlayState("Movement");
+
+    ReassembleRagdoll();
+    if (kid) kid->StartKidAI();
+    if (auto* agent = Agent()) {
+        agent->isStopped = false;
+        agent->speed = kRespawnWalkSpeed;
+    }
+    ToggleShadow(true);
+}
+
+void KidHitReaction::RestartKidAI() {
+    GameManager* gm = KidLinks::Controller();
+    if (gm && gm->isFoodFight) {
+        SetActive(countingStarsFx, false);
+        SetActive(waterCovering, false);
+        SetActive(waterSplashfx, false);
+        StartFoodFight();
+        return;
+    }
+    SoundManager* s = KidLinks::Sounds();
+    if (s && s->DiscoMusicAudioSource) s->DiscoMusicAudioSource->Stop();
+    RestoreBodyColour();
+    TurnCountingEffectOff();
+    AiLocomotionKid* kid = kidLocomotion.Get();
+    if (kid) kid->isInWaterPuddle = false;
+    TurnOffFoodItem();
+    SetActive(kidSlapTrigger, false);
+    if (s && s->bgAudioSource) {
+        s->bgAudioSource->gameObject().SetActive(true);
+        KidLinks::StopGeneric();
+    }
+    DisableBeeHive();
+    DisableDiscoBall();
+    SetActive(cryParticles, false);
+    PlayState("Movement");
+    // The agent (and the walking loop, which a prop may have switched off) first, so the fresh start can
+    // choose its waypoint and walk there.
+    if (kid) {
+        if (auto* agent = Agent()) agent->SetEnabled(true);
+        kid->SetEnabled(true);
+        kid->StartKidAI();
+    }
+    if (auto* agent = Agent(); agent && agent->isOnNavMesh()) agent->isStopped = false;
+    ToggleShadow(true);
+    if (kid && kid->isBagPackKid)
+        KidLinks::CallOnFirstOfType(engine(), "BagPackKidsManager", "EnablePassedKid",
+                                    platform::OpArg{platform::Handle<platform::SceneObject>(&gameObject())});
+}
+
+void KidHitReaction::ToggleShadow(bool state) {
+    if (hasShadow) SetActive(kidShadow, state);
+}
+
+void KidHitReaction::SetWaterCoverStatus(bool isToON) {
+    SetActive(waterCovering, isToON);
+}
+
+// --- Blasts, dances, rides, slips
+// -----------------------------------------------------------------------------
+
+void KidHitReaction::OnMicrowaveBlastReaction() {
+    if (SoundManager* s = KidLinks::Sounds()) KidLinks::PlayOnGeneric(s->hitSound);
+    if (auto* kid = kidLocomotion.Get()) {
+        kid->IsDistracted = true;
+        kid->StopAllCorroutinesOfAI();
+        kid->SetNavMeshSpeed(0.0f);
+    }
+    if (auto* agent = Agent(); agent && agent->isOnNavMesh()) agent->isStopped = true;
+    SetTrigger("BlastReaction");
+}
+
+void KidHitReaction::OnSandTubBlastReaction() {
+    if (SoundManager* s = KidLinks::Sounds()) KidLinks::PlayOnGeneric(s->hitSound);
+    if (auto* kid = kidLocomotion.Get()) {
+        kid->IsDistracted = true;
+        kid->StopAllCorroutinesOfAI();
+        kid->SetNavMeshSpeed(0.0f);
+    }
+    if (auto* agent = Agent(); agent && agent->isOnNavMesh()) agent->isStopped = true;
+    SetTrigger("SandBlastReaction");
+}
+
+void KidHitReaction::OnSodaBlast() {
+    if (SoundManager* s = KidLinks::Sounds()) KidLinks::PlayOnGeneric(s->hitSound);
+    if (auto* kid = kidLocomotion.Get()) {
+        kid->IsDistracted = true;
+        kid->StopAllCorroutinesOfAI();
+    }
+    SetTrigger("SodaBlast");
+}
+
+void KidHitReaction::DanceIndiaDance() {
+    if (auto* kid = kidLocomotion.Get()) {
+        kid->isDancing = true;
+        kid->SetNavMeshSpeed(0.0f);
+    }
+    if (auto* agent = Agent()) agent->isStopped = true;
+    SetTrigger("KidDance0");
+}
+
+void KidHitReaction::EnableDiscoBall() {
+    if (auto* kid = kidLocomotion.Get()) kid->soloDancing = true;
+    SetActive(discoBallProps, true);
+}
+
+void KidHitReaction::EnableBeeHive() {
+    if (auto* kid = kidLocomotion.Get()) kid->soloDancing = true;
+    SetActive(beeHiveProp, true);
+}
+
+void KidHitReaction::DisableDiscoBall() {
+    if (auto* kid = kidLocomotion.Get()) kid->soloDancing = false;
+    SetActive(discoBallProps, false);
+}
+
+void KidHitReaction::DisableBeeHive() {
+    if (auto* kid = kidLocomotion.Get()) kid->soloDancing = false;
+    SetActive(beeHiveProp, false);
+}
+
+void KidHitReaction::MoveKidToSeeSawPosition(platform::SceneObject* seesawPos,
+                                             platform::SceneObject* rotatePos) {
+    AiLocomotionKid* kid = kidLocomotion.Get();
+    platform::SceneObject* root = Root();
+    if (!kid || !root || !seesawPos) return;
+    kid->isHorseRiding = true;
+    DisableKidBeforeAction();
+    kid->isInWaterPuddle = true;
+    platform::Handle<platform::SceneObject> facing(rotatePos);
+    platform::Tween::Move(root->transform(), seesawPos->transform().position(), kSeeSawMoveSeconds)
+        .SetLink(*this)
+        .OnComplete([this, facing] {
+            platform::SceneObject* r = Root();
+            glm::quat look;
+            if (r && facing && FlatLook(transform().position(), facing->transform().position(), look))
+                platform::Tween::Rotate(r->transform(), look, kFaceTurnSeconds);
+            if (auto* agent = Agent(); agent && agent->isActiveAndEnabled()) {
+                SetTrigger("KidFlail");
+                agent->isStopped = true;
+                agent->speed = 0.0f;
+            }
+        });
+}
+
+void KidHitReaction::MoveKidToSlide(platform::SceneObject* slidePos, platform::SceneObject* rotatePos) {
+    AiLocomotionKid* kid = kidLocomotion.Get();
+    platform::SceneObject* root = Root();
+    if (!kid || !root || !slidePos) return;
+    DisableKidBeforeAction();
+    kid->isInWaterPuddle = true;
+    platform::Handle<platform::SceneObject> facing(rotatePos);
+    platform::Tween::Move(root->transform(), slidePos->transform().position(), kSeeSawMoveSeconds)
+        .SetLink(*this)
+        .OnComplete([this, facing] {
+            platform::SceneObject* r = Root();
+            if (!r) return;
+            auto toSlideTop = [this] {
+                GameManager* gm = KidLinks::Controller();
+                if (auto* agent = Agent(); agent && gm && gm->slidePoint)
+                    agent->SetDestination(gm->slidePoint->transform().position());
+            };
+            glm::quat look;
+            if (facing && LyingLook(facing->transform().position() - transform().position(), look))
+                platform::Tween::Rotate(r->transform(), look, kFaceTurnSeconds)
+                    .SetLink(*this)
+                    .OnComplete(toSlideTop);
+            else
+                toSlideTop();
+        });
+}
+
+void KidHitReaction::MoveKidToConfettiBlastPosition() {
+    AiLocomotionKid* kid = kidLocomotion.Get();
+    platform::SceneObject* root = Root();
+    if (!kid || !root) return;
+    DisableKidBeforeAction();
+    if (auto* agent = Agent()) {
+        agent->isStopped = true;
+        agent->speed = 0.0f;
+    }
+    if (auto* a = anim.Get()) a->SetFloat("Speed", 0.0f);
+    if (auto* agent = Agent()) agent->SetEnabled(false);
+    kid->SetEnabled(false);
+    GameManager* gm = KidLinks::Controller();
+    // The kid groups sit at the origin, so the launcher's world position is the kid's local one.
+    if (gm && gm->confettiBlastPos)
+        root->transform().SetLocalPosition(gm->confettiBlastPos->transform().position());
+    glm::quat look;
+    if (gm && gm->confettiRotatePos &&
+        FlatLook(transform().position(), gm->confettiRotatePos->transform().localPosition(), look))
+        platform::Tween::Rotate(transform(), look, kFaceTurnSeconds);
+    Invoke([this] { KidLinks::CallOnFirstOfType(engine(), "ConfettiLauncherReaction", "ThrowKid"); },
+           kConfettiThrowDelay);
+}
+
+void KidHitReaction::MoveKidToWaterSlipPosition(platform::SceneObject* slipPos) {
+    AiLocomotionKid* kid = kidLocomotion.Get();
+    platform::SceneObject* root = Root();
+    if (!kid || !root || !slipPos) return;
+    kid->isInWaterPuddle = true;
+    SetTrigger("WaterSlip");
+    platform::Tween::Move(root->transform(), slipPos->transform().position(), kSlipMoveSeconds)
+        .SetLink(*this)
+        .OnComplete([this] {
+            if (auto* agent = Agent(); agent && agent->isActiveAndEnabled()) {
+                agent->isStopped = true;
+                agent->speed = 0.0f;
+            }
+        });
+}
+
+void KidHitReaction::MoveKidToPencilSlipPosition(platform::SceneObject* slipPos) {
+    AiLocomotionKid* kid = kidLocomotion.Get();
+    platform::SceneObject* root = Root();
+    if (!kid || !root || !slipPos) return;
+    kid->isInWaterPuddle = true;
+    SetTrigger("BananaSlip");
+    platform::Tween::Move(root->transform(), slipPos->transform().position(), kSlipMoveSeconds)
+        .SetLink(*this)
+        .OnComplete([this] {
+            if (auto* agent = Agent(); agent && agent->isActiveAndEnabled()) {
+                agent->isStopped = true;
+                agent->speed = 0.0f;
+            }
+        });
+}
+
+// --- Laughter
+// --------------------------------------------------------------------------------------------------
+
+namespace {
+// `laugher` turns (0.1 s) to face the victim standing at `victim`, then laughs.
+void TurnAndLaugh(KidHitReaction& laugher, const glm::vec3& victim) {
+    platform::SceneObject* root = laugher.Root();
+    if (!root) return;
+    auto laugh = [&laugher] {
+        if (auto* a = laugher.anim.Get()) a->Play("Task8");
+    };
+    glm::quat look;
+    if (FlatLook(root->transform().position(), victim, look))
+        platform::Tween::Rotate(root->transform(), look, kFaceTurnSeconds).SetLink(laugher).OnComplete(laugh);
+    else
+        laugh();
+}
+}  // namespace
+
+void KidHitReaction::MakePassedKidsLaugh(const ObjectList& kids) {
+    if (kids.empty()) return;
+    // The last kid of the list keeps to its own business.
+    for (size_t i = 0; i + 1 < kids.size(); ++i) {
+        KidHitReaction* other = ReactionOf(kids[i]);
+        if (!other || other == this) continue;
+        TurnAndLaugh(*other, transform().position());
+    }
+}
+
+void KidHitReaction::MakeKidsLaugh() {
+    GameManager* gm = KidLinks::Controller();
+    if (!gm) return;
+    for (auto& h : gm->PlayAreaKids) {
+        KidHitReaction* other = ReactionOf(h);
+        AiLocomotionKid* otherKid = other ? other->kidLocomotion.Get() : nullptr;
+        if (!other || (otherKid && otherKid->isHorseRiding)) continue;
+        TurnAndLaugh(*other, transform().position());
+    }
+}
+
+void KidHitReaction::MoveOtherKidsToPos() {
+    GameManager* gm = KidLinks::Controller();
+    platform::SceneObject* root = Root();
+    if (!gm || !root) return;
+    glm::quat lying;
+    const bool turn = LyingLook(root->transform().position() - transform().position(), lying);
+    for (auto& h : gm->PlayAreaKids) {
+        KidHitReaction* other = ReactionOf(h);
+        AiLocomotionKid* otherKid = other ? other->kidLocomotion.Get() : nullptr;
+        if (!otherKid || otherKid->isHorseRiding) continue;
+        if (turn) platform::Tween::Rotate(otherKid->transform(), lying, kFaceTurnSeconds);
+        otherKid->StopAllCorroutinesOfAI();
+        other->PlayState("Movement");
+        if (auto* agent = otherKid->NavAgent.Get()) {
+            agent->updateRotation = true;
+            agent->isStopped = false;
+            agent->speed = kLaughWalkSpeed;
+            if (gm->laughPos) agent->SetDestination(gm->laughPos->transform().position());
+        }
+    }
+}
+
+// --- Food fight
+// ---------------------------------------------------------------------------------------------
+
+void KidHitReaction::StartFoodFight() {
+    SetActive(waterCovering, false);
+    GameManager* gm = KidLinks::Controller();
+    platform::Transform* target = gm ? gm->GetRandomCafeKid(&gameObject()) : nullptr;
+    directionAI = target ? &target->gameObject() : nullptr;
+    auto turned = [this] {
+        platform::SceneObject* root = Root();
+        if (!root || !root->activeInHierarchy()) return;
+        if (auto* kid = kidLocomotion.Get()) {
+            kid->IsDistracted = true;
+            kid->StopAllCorroutinesOfAI();
+        }
+        if (auto* a = anim.Get()) a->ResetTrigger("ThrowFood");
+        Invoke([this] { MoveBeforeRestarting(); }, kFoodFightMoveDelay);
+    };
+    platform::SceneObject* root = Root();
+    glm::quat look;
+    if (root && target && FlatLook(root->transform().position(), target->position(), look))
+        platform::Tween::Rotate(root->transform(), look, kFaceTurnSeconds).SetLink(*this).OnComplete(turned);
+    else
+        turned();
+}
+
+void KidHitReaction::MoveBeforeRestarting() {
+    platform::SceneObject* root = Root();
+    platform::NavAgent* agent = Agent();
+    if (!root || !root->activeInHierarchy() || !agent || !agent->isOnNavMesh()) return;
+    if (GameManager* gm = KidLinks::Controller())
+        if (platform::SceneObject* point = gm->GetRandomFoodFightPoint())
+            agent->SetDestination(point->transform().position());
+    PlayState("Movement");
+    SetTrigger("FoodFight");
+    StartRoutine(ThrowFoodAfterRandomWait());
+}
+
+platform::Routine KidHitReaction::ThrowFoodAfterRandomWait() {
+    co_await platform::WaitSeconds(engine().random().RangeFloatInclusive(0.0f, kFoodFightMaxWait));
+    SetTrigger("ThrowFood");
+    if (auto* a = anim.Get()) a->ResetTrigger("FoodFight");
+}
+
+void KidHitReaction::TurnOnFoodItem() {
+    TurnOffFoodItem();
+    if (inHandFoodItems.empty()) return;
+    inHandItemIdx = engine().random().RangeInt(0, static_cast<int>(inHandFoodItems.size()));
+    SetActive(inHandFoodItems[static_cast<size_t>(inHandItemIdx)], true);
+}
+
+void KidHitReaction::PlayFoodThrowAnimation() {
+    TurnOffFoodItem();
+    if (inHandItemIdx < 0 || inHandItemIdx >= static_cast<int>(throwFoodItems.size())) return;
+    platform::SceneObject* original = throwFoodItems[static_cast<size_t>(inHandItemIdx)].Get();
+    platform::SceneObject* from = throwPoint.Get();
+    if (!original || !from) return;
+    platform::SceneObject* food = engine().content().Copy(*original);
+    if (!food) return;
+    const glm::vec3 start = from->transform().position();
+    food->transform().SetPositionAndRotation(start, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    food->SetActive(true);
+    glm::vec3 toTarget(0.0f);
+    if (auto* target = directionAI.Get()) {
+        glm::vec3 d = target->transform().position() - start;
+        if (glm::dot(d, d) > 1e-8f) toTarget = glm::normalize(d);
+    }
+    if (auto* rb = food->GetComponentInChildren<platform::Rigidbody>(true))
+        rb->AddImpulse(kFoodThrowImpulse * (kHalfSqrt2 * toTarget + kHalfSqrt2 * from->transform().up()));
+    // Food on the floor is cleared after a while, so a long fight does not pile it up.
+    platform::Handle<platform::SceneObject> thrown(food);
+    Invoke(
+        [this, thrown] {
+            if (auto* f = thrown.Get()) engine().Destroy(f);
+        },
+        kThrownFoodSeconds);
+    if (SoundManager* s = KidLinks::Sounds()) KidLinks::PlayOnGeneric(s->throwSound);
+}
+
+void KidHitReaction::TurnOffRootMotion() {
+    StartFoodFight();
+}
+
+// --- Props in hand
+// ---------------------------------------------------------------------------------------------
+
+void KidHitReaction::ToggleInHandBook(bool state) {
+    SetActive(inHandOpenBook, state);
+}
+void KidHitReaction::ToggleInHandTray(bool state) {
+    SetActive(inHandTray, state);
+}
+void KidHitReaction::ToggleInHandSoda(bool state) {
+    SetActive(inHandSoda, state);
+}
+void KidHitReaction::ToggleInHandChalk(bool state) {
+    SetActive(inHandChalk, state);
+}
+void KidHitReaction::ToggleInHandCrayone(bool state) {
+    SetActive(inHandCrayon, state);
+}
+void KidHitReaction::ToggleInHandToy(bool state) {
+    SetAllActive(inHandCar, state);
+}
+void KidHitReaction::ActivatePlayAreaItem(bool state) {
+    SetAllActive(playAreaItem, state);
+}
+void KidHitReaction::ToggleInHandBag(bool state) {
+    SetActive(inHandBag, state);
+}
+void KidHitReaction::ToggleThinkBubble(bool state) {
+    SetActive(inHandThinkBubble, state);
+}
+
+// --- Clip effects
+// ------------------------------------------------------------------------------------------------
+
+void KidHitReaction::KidWalkRestart() {
+    ToggleInHandBook(false);
+    ToggleInHandToy(false);
+    ToggleInHandChalk(false);
+    ToggleInHandCrayone(false);
+    ActivatePlayAreaItem(false);
+    ToggleInHandBag(false);
+    ToggleThinkBubble(false);
+    if (auto* agent = Agent()) agent->SetEnabled(true);
+}
+
+void KidHitReaction::ResetKidSpeed() {
+    AiLocomotionKid* kid = kidLocomotion.Get();
+    if (kid) kid->SetNavMeshSpeed(0.0f);
+    if (isInCafe) return;
+    if (++taskCount == kTaskSafetyCount) {
+        taskCount = 0;
+        RestartKidAI();
+    }
+}
+
+void KidHitReaction::PlaySlipSound() {
+    StopVoice();
+    KidLinks::PlayOn(kidAudioSource.Get(), slipSound);
+}
+
+void KidHitReaction::PlayDizzySound() {
+    StopVoice();
+    KidLinks::PlayOn(kidAudioSource.Get(), dizzySound);
+}
+
+void KidHitReaction::PlayKetchupSound() {
+    StopVoice();
+    KidLinks::PlayOn(kidAudioSource.Get(), ketchupSound);
+}
+
+void KidHitReaction::PlayScreamSound() {
+    KidLinks::PlayOn(kidAudioSource.Get(), dizzySound);
+}
+
+void KidHitReaction::PlayFallSound() {
+    if (SoundManager* s = KidLinks::Sounds()) KidLinks::PlayOnGeneric(s->kidWaterSplashSound);
+}
+
+void KidHitReaction::PlayKidFartFall() {
+    if (SoundManager* s = KidLinks::Sounds()) KidLinks::PlayOnGeneric(s->hitSound);
+}
+
+void KidHitReaction::SetFartSound(bool state) {
+    StopVoice();
+    if (!state) return;
+    if (auto* voice = kidAudioSource.Get()) voice->loop = false;
+    KidLinks::PlayOn(kidAudioSource.Get(), fartSound);
+}
+
+void KidHitReaction::SetFallSound(bool state) {
+    StopVoice();
+    if (state) KidLinks::PlayOn(kidAudioSource.Get(), fartFallSound);
+}
+
+void KidHitReaction::SetGibberishSound(bool state) {
+    StopVoice();
+    if (!state || gibberishSounds.empty()) return;
+    if (auto* voice = kidAudioSource.Get()) voice->loop = false;
+    const int pick = engine().random().RangeInt(0, static_cast<int>(gibberishSounds.size()));
+    KidLinks::PlayOn(kidAudioSource.Get(), gibberishSounds[static_cast<size_t>(pick)]);
+}
+
+void KidHitReaction::StartFartEffect() {
+    KidLinks::PlayOn(kidAudioSource.Get(), fartSound);
+    SetActive(fartFx, true);
+}
+
+void KidHitReaction::EndFartEffect() {
+    SetActive(fartFx, false);
+}
+void KidHitReaction::EnableFallSmokeEffect() {
+    SetActive(fallSmokeFx, true);
+}
+void KidHitReaction::DisableFallSmokeEffect() {
+    SetActive(fallSmokeFx, false);
+}
+
+void KidHitReaction::EnablePlungerProp() {
+    KidLinks::PlayOn(kidAudioSource.Get(), plungerSound);
+    SetActive(plungerInFace, true);
+}
+
+void KidHitReaction::DisablePlungerProp() {
+    SetActive(plungerInFace, false);
+    StopVoice();
+}
+
+void KidHitReaction::TurnCountingEffectOn() {
+    SetActive(countingStarsFx, true);
+    KidLinks::PlayOn(kidAudioSource.Get(), countingStarsSound);
+}
+
+void KidHitReaction::TurnCountingEffectOff() {
+    SetActive(countingStarsFx, false);
+    StopVoice();
+}
+
+void KidHitReaction::ActiveWaterSplash() {
+    SetActive(waterSplashfx, true);
+}
+void KidHitReaction::DeactiveWaterSplash() {
+    SetActive(waterSplashfx, false);
+}
+void KidHitReaction::EnableCryParticles() {
+    SetActive(cryParticles, true);
+}
+void KidHitReaction::DisableCryParticles() {
+    SetActive(cryParticles, false);
+}
+
+void KidHitReaction::EnableEarSmokeFx() {
+    SetActive(earSmokeFx, true);
+    if (auto* smoke = earSmokeFx.Get())
+        if (auto* burst = smoke->GetComponentInChildren<platform::ParticleBurst>()) burst->Play();
+}
+
+void KidHitReaction::DisableEarSmokeFx() {
+    if (auto* smoke = earSmokeFx.Get())
+        if (auto* burst = smoke->GetComponentInChildren<platform::ParticleBurst>(true)) burst->Stop();
+    SetActive(earSmokeFx, false);
+}
+
+void KidHitReaction::EnableSlapTrigger() {
+    SetActive(kidSlapTrigger, true);
+}
+void KidHitReaction::SpawnAngryEmoji() {
+    KidLinks::SpawnEmoji(gameObject(), true);
+}
+void KidHitReaction::SpawnLaughEmoji() {
+    KidLinks::SpawnEmoji(gameObject(), false);
+}
+void KidHitReaction::TurnOffFoodItem() {
+    SetAllActive(inHandFoodItems, false);
+}
+
+// --- Run laps
+// ------------------------------------------------------------------------------------------------------
+
+bool KidHitReaction::CountRunLap(int& counter, const RunLap& lap) {
+    AiLocomotionKid* kid = kidLocomotion.Get();
+    if (!kid) return false;
+    ++counter;
+    if (counter < lap.limit) {
+        if (lap.runSpeedEachLap) kid->SetNavMeshSpeed(kRunSpeed);
+        // The first lap starts the run; a running kid ignores the later starts.
+        kid->GetRandomWaypointForBurgerEndRun(
+            lap.targets == RunTargets::CafeKids, lap.targets == RunTargets::MicrowaveBlast,
+            lap.targets == RunTargets::SodaBlast, false, lap.targets == RunTargets::SandBlast);
+        return false;
+    }
+    return true;
+}
+
+namespace {
+void ScreamChaos() {
+    if (SoundManager* s = KidLinks::Sounds()) s->PlayKidScreamChaosSound();
+}
+}  // namespace
+
+void KidHitReaction::MicrowaveRunAnim() {
+    if (microwaveRunCount == 0) ScreamChaos();
+    if (!CountRunLap(microwaveRunCount, {10, RunTargets::MicrowaveBlast, false})) return;
+    KidLinks::StopGeneric();
+    if (auto* kid = kidLocomotion.Get()) kid->AnimateOnHit();
+    RestartKidAI();
+    microwaveRunCount = 0;
+}
+
+void KidHitReaction::SandBlastRun() {
+    if (playCountGP == 0) ScreamChaos();
+    if (!CountRunLap(playCountGP, {10, RunTargets::SandBlast, true})) return;
+    KidLinks::StopGeneric();
+    if (auto* kid = kidLocomotion.Get()) kid->AnimateOnHit();
+    RestartKidAI();
+    playCountGP = 0;
+}
+
+void KidHitReaction::SodaBlastRun() {
+    if (playCountGP == 0) ScreamChaos();
+    if (!CountRunLap(playCountGP, {10, RunTargets::SodaBlast, true})) return;
+    KidLinks::StopGeneric();
+    if (auto* kid = kidLocomotion.Get()) kid->AnimateOnHit();
+    RestartKidAI();
+    playCountGP = 0;
+}
+
+void KidHitReaction::KetchupRunAnim() {
+    if (ketchupRunCount == 0) ScreamChaos();
+    if (!CountRunLap(ketchupRunCount, {7, RunTargets::CafeKids, true})) return;
+    if (auto* face = kidFace.Get()) face->colour = normalFaceMaterial;
+    if (auto* voice = kidAudioSource.Get()) voice->loop = false;
+    if (auto* kid = kidLocomotion.Get()) kid->AnimateOnHit();
+    RestartKidAI();
+    ketchupRunCount = 0;
+}
+
+void KidHitReaction::BeeHiveRunAnim() {
+    if (beeCount == 0) {
+        if (SoundManager* s = KidLinks::Sounds()) {
+            if (auto* generic = KidLinks::GenericSource()) generic->loop = false;
+            KidLinks::PlayOnGeneric(s->kidRunSound);
+        }
+        PlayScreamSound();
+    }
+    if (!CountRunLap(beeCount, {12, RunTargets::Unchanged, false})) return;
+    if (auto* generic = KidLinks::GenericSource()) generic->Stop();
+    if (auto* kid = kidLocomotion.Get()) kid->AnimateOnHit();
+    RestartKidAI();
+    beeCount = 0;
+}
+
+void KidHitReaction::KidScaredRun() {
+    if (scaredRunCount % 2 == 0) PlayScreamSound();
+    if (!CountRunLap(scaredRunCount, {12, RunTargets::CafeKids, false})) return;
+    if (auto* voice = kidAudioSource.Get()) voice->loop = false;
+    if (auto* kid = kidLocomotion.Get()) kid->AnimateOnHit();
+    RestartKidAI();
+    scaredRunCount = 0;
+}
+
+void KidHitReaction::KidFlail() {
+    if (++flailCount < 10) return;
+    if (GameManager* gm = KidLinks::Controller()) MakePassedKidsLaugh(gm->PlayAreaKids);
+    KidLinks::CallOnFirstOfType(engine(), "RockingHorseReaction", "ThrowKid");
+    SetTrigger("FlailFall");
+    flailCount = 0;
+}
+
+}  // namespace tabby

@@ -1,0 +1,101 @@
+// The kids' links to the level controller, the cat, the teacher, the level's state and the sound bank.
+#include "kids/KidLinks.h"
+
+#include "audio/SoundManager.h"
+#include "core/GameManager.h"
+#include "core/LevelData.h"
+#include "core/LevelManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Engine.h"
+#include "teacher/AiLocomotion.h"
+
+namespace tabby {
+
+namespace {
+// The name of a set of panic-run targets; the teacher's burger run looks for the school's by it too.
+constexpr const char* kRunTargets = "RunningWayPoints";
+}  // namespace
+
+GameManager* KidLinks::Controller() {
+    return GameManager::instance.Get();
+}
+
+AiLocomotion* KidLinks::Teacher() {
+    if (GameManager* gm = Controller())
+        if (auto* t = dynamic_cast<AiLocomotion*>(gm->teacherAiLocomotion.Get())) return t;
+    return AiLocomotion::Instance.Get();
+}
+
+platform::SceneObject* KidLinks::Cat() {
+    if (GameManager* gm = Controller()) {
+        if (auto* p = gm->playerControllerTP.Get()) return p;
+        if (auto* p = gm->player.Get()) return p;
+    }
+    platform::Engine* e = platform::Engine::Current();
+    return e ? e->FindWithTag("Player") : nullptr;
+}
+
+bool KidLinks::CatIsAttacking() {
+    // The cat's movement component is not part of the game yet; until it is, the cat never attacks.
+    return false;
+}
+
+bool KidLinks::AllTasksCompleted() {
+    LevelManager* levels = LevelManager::Instance.Get();
+    LevelData* level = levels ? levels->currentLevel.Get() : nullptr;
+    return level && level->allTasksCompleted;
+}
+
+platform::SceneObject* KidLinks::RunTargetsParent(platform::SceneObject& kidRoot) {
+    for (platform::SceneObject* o = kidRoot.parent(); o; o = o->parent())
+        for (auto* child : o->children())
+            if (child->name == kRunTargets) return child;
+    return kidRoot.engine().Find(kRunTargets);
+}
+
+SoundManager* KidLinks::Sounds() {
+    return SoundManager::instance.Get();
+}
+
+platform::AudioSource* KidLinks::GenericSource() {
+    SoundManager* s = Sounds();
+    return s ? s->genericAudioSource.Get() : nullptr;
+}
+
+void KidLinks::PlayOn(platform::AudioSource* source, const platform::AudioClipPtr& clip) {
+    if (!source || !clip) return;
+    source->clip = clip;
+    source->Play();
+}
+
+void KidLinks::PlayOnGeneric(const platform::AudioClipPtr& clip) {
+    PlayOn(GenericSource(), clip);
+}
+
+void KidLinks::StopGeneric() {
+    if (platform::AudioSource* generic = GenericSource()) {
+        generic->loop = false;
+        generic->Stop();
+    }
+}
+
+void KidLinks::SpawnEmoji(platform::SceneObject& on, bool angry) {
+    CallOnFirstOfType(on.engine(), "EmojiSpawner", angry ? "SpawnAngryEmoji" : "SpawnLaughEmoji",
+                      platform::OpArg{platform::Handle<platform::SceneObject>(&on)});
+}
+
+bool KidLinks::CallOnFirstOfType(platform::Engine& engine, std::string_view typeName,
+                                 std::string_view operation, const platform::OpArg& arg) {
+    platform::Component* found = nullptr;
+    engine.VisitObjects(false, [&](platform::SceneObject& o) {
+        for (auto& c : o.components())
+            if (c->isActiveAndEnabled() && c->typeName() == typeName) {
+                found = c.get();
+                return false;
+            }
+        return true;
+    });
+    return found && engine.registry().CallOperation(*found, operation, arg);
+}
+
+}  // namespace tabby
