@@ -1,4 +1,7 @@
 // The window on a real display (Xvfb in CI): a tiny lit scene and a canvas drawn, then read back as a PNG.
+#include "platform/anim/Animator.h"
+#include "platform/anim/InstallAnimation.h"
+#include "platform/content/Library.h"
 #include "platform/graphics/Billboard.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/DirectionalLight.h"
@@ -10,6 +13,7 @@
 #include "platform/render/SpriteCache.h"
 #include "platform/render/Window.h"
 #include "platform/scene/Engine.h"
+#include "platform/services/Services.h"
 #include "platform/ui/CanvasDrawer.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +21,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 namespace platform {
@@ -204,6 +209,57 @@ TEST_F(WindowTest, AScreenshotNeverDrawsAnEngineThatIsGone) {
     EXPECT_FALSE(window.Screenshot(tmp / "gone.png"));
     window.Draw(engine);
     EXPECT_TRUE(window.Screenshot(tmp / "back.png"));
+}
+
+TEST_F(WindowTest, AnAnimatorsPoseMovesAndTintsTheModelOnScreenOnly) {
+    // An angry teacher: the pose turns her red and moves her two metres to the east.
+    std::filesystem::path content = tmp / "pose-content";
+    std::filesystem::create_directories(content / "animators");
+    std::ofstream(content / "resources.json") << R"({"scenes": [], "resources": {}})";
+    std::ofstream(content / "animators" / "Angry.json")
+        << R"({"states": [{"name": "Angry", "clip": {"length": 1, "loop": true,
+                 "pose": {"tint": 1, "offsetX": 2}}}]})";
+    Engine posed(EngineOptions{.contentDir = content});
+    posed.log().echo = false;
+    InstallAnimation(posed);
+    InstallGraphics(posed);
+    std::vector<std::string> errors;
+    ASSERT_TRUE(posed.content().LoadIndex(errors));
+
+    SceneObject* teacher = posed.CreateObject("MissKrumb");
+    SceneObject* model = posed.CreateObject("NormalModel", teacher);
+    Animator* animator = model->AddComponent<Animator>();
+    animator->SetController("Angry");
+    MeshShape* body = posed.CreateObject("Body", model)->AddComponent<MeshShape>();
+    body->shape = PrimitiveShape::Capsule;
+    body->radius = 0.4f;
+    body->height = 1.8f;
+    body->center = {0, 0.9f, 0};
+    body->colour = {1, 1, 1, 1};
+    Camera* cam = posed.CreateObject("Cam")->AddComponent<Camera>();
+    cam->transform().SetPosition({0, 1, -6});
+    cam->background = {0, 0, 0, 1};
+    for (int i = 0; i < 3; ++i) posed.Tick();
+    ASSERT_EQ(animator->currentState(), "Angry");
+    window.Draw(posed);
+    ASSERT_TRUE(window.Screenshot(tmp / "pose.png"));
+
+    Image img = ReadPng(tmp / "pose.png");
+    long red = 0, white = 0, redColumns = 0;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            glm::ivec3 c = img.At(x, y);
+            if (c.r > 100 && c.g < 60 && c.b < 60) {
+                ++red;
+                redColumns += x;
+            }
+            if (c.r > 150 && c.g > 150 && c.b > 150) ++white;
+        }
+    ASSERT_GT(red, 200) << "the tint did not reach the body";
+    EXPECT_LT(white, red / 20);
+    EXPECT_GT(static_cast<double>(redColumns) / red, 200.0) << "the offset did not move her east";
+    // The game still has her where she stands.
+    EXPECT_EQ(model->transform().position(), glm::vec3(0.0f));
 }
 
 TEST(SpriteNames, OnlyPlainNamesInsideTheSpritesFolderAreRead) {
