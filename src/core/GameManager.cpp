@@ -1,6 +1,7 @@
 // The gameplay scene's level controller.
 #include "core/GameManager.h"
 
+#include "audio/GameplayBgMusic.h"
 #include "core/AreaFetcherScript.h"
 #include "core/Constant.h"
 #include "core/LevelData.h"
@@ -231,6 +232,7 @@ void GameManager::PlaceKidGroup(KidGroup group) {
 void GameManager::ActiveAI() {
     SetActive(waypointHolder, true);
     SetActive(teacher, true);
+    if (auto* music = GameplayBgMusic::instance.Get()) music->SetMusicAccordingly();
 }
 
 void GameManager::EnablePlayer() {
@@ -420,6 +422,7 @@ void GameManager::StartAllCafeKidFoodFight() {
 }
 
 platform::Routine GameManager::FoodFightRoutine() {
+    if (auto* music = GameplayBgMusic::instance.Get()) music->ChangeMusicOnFoodFight();
     for (auto& root : AICafeKids)
         if (auto* r = root.Get(); r && IsKidInZone(*r, "Cafe")) CallOnKid(KidModelOf(*r), "StartFoodFight");
     co_await platform::WaitSeconds(kFoodFightSeconds);
@@ -443,6 +446,7 @@ platform::Routine GameManager::FoodFightRoutine() {
         SetActive(ui->hud, false);
         ui->FadeInOutOneEternityLater(1.0f, kEternityFadeSeconds);
     }
+    if (auto* music = GameplayBgMusic::instance.Get()) music->OneEternityLater();
     co_await platform::WaitSeconds(kEternityCardSeconds);
 
     ui = UIManager::instance.Get();
@@ -454,6 +458,7 @@ platform::Routine GameManager::FoodFightRoutine() {
         if (ui->oneEternityLater) ui->oneEternityLater->gameObject().SetActive(false);
         SetActive(ui->hud, true);
     }
+    if (auto* music = GameplayBgMusic::instance.Get()) music->ChangeMusicToNormal();
     co_await platform::WaitSeconds(kAfterCardSeconds);
 
     TaskDelay();

@@ -3,6 +3,8 @@
 // the first tutorial's camera step.
 #include "LevelFixture.h"
 
+#include "audio/GameplayBgMusic.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/content/Registry.h"
 #include "platform/ui/UiAlphaGroup.h"
 #include "platform/ui/UiImage.h"
@@ -275,6 +277,25 @@ TEST_F(LevelController, AFoodFightEndingTheLevelCountsThirtyTwoSecondsInAndCompl
     EXPECT_FALSE(level()->allTasksCompleted);
     EXPECT_NEAR(SecondsUntil([&] { return level()->allTasksCompleted; }), 1.5, kTick / 2);
     EXPECT_EQ(teacherAi->calls["StopAI"], 1);
+}
+
+TEST_F(LevelController, TheFoodFightPlaysItsTrackThenTheCardsThenTheNormalOne) {
+    // Through the splash, which brings the sound bank and its music.
+    Launch();
+    PrefManager::SetIsTutorialLevel(true);
+    PrefManager::SetLevelNumber(3);
+    Constant::isGameStarted = true;
+    engine->LoadScene(0);
+    ASSERT_TRUE(
+        RunUntil([&] { return SceneName() == "GamePlay" && level() && !controller().AICafeKids.empty(); }));
+    GameplayBgMusic* music = GameplayBgMusic::instance.Get();
+    ASSERT_NE(music, nullptr);
+    ASSERT_GE(music->bgMusics.size(), 2u);
+    auto playing = [&] { return music->audioSource->clip; };
+    controller().StartAllCafeKidFoodFight();
+    EXPECT_EQ(playing(), music->foodFightAudioClip);
+    EXPECT_NEAR(SecondsUntil([&] { return playing() == music->bgMusics[1]; }), 25.0, kTick);
+    EXPECT_NEAR(SecondsUntil([&] { return playing() == music->bgMusics[0]; }), 5.0, kTick);
 }
 
 TEST_F(LevelController, AFoodFightDuringAnotherTaskCountsNothing) {
