@@ -70,10 +70,24 @@ class PlayerFixture : public GameFixture {
         });
         return found;
     }
-    PickableItem* ItemNamed(const std::string& name) {
-        auto* o = Named(name);
+    // An item of the level's item set by its name there ("Vase 1").
+    PickableItem* LevelItem(const std::string& name) {
+        platform::SceneObject* set = level() ? level()->gameObject().FindInChildren(SetName()) : nullptr;
+        platform::SceneObject* o = set ? set->FindInChildren(name) : nullptr;
         return o ? o->GetComponent<PickableItem>() : nullptr;
     }
+    std::string SetName() {
+        int n = LevelManager::Instance ? LevelManager::Instance->loadedLevel : -1;
+        return n == 0 ? "TutorialScenario" : "Level" + std::to_string(n) + "Items";
+    }
+    // Stands the cat at an item (inside its offer volume) and lets the volume notice it.
+    void CatTo(PickableItem& item) {
+        glm::vec3 at = item.transform().position();
+        PutCat({at.x, 0.0f, at.z - 0.45f});
+        Tick();
+    }
+    bool PickOffered() { return ui().pickBtn && ui().pickBtn->activeSelf(); }
+    bool PawFull() { return Thrower()->handObject && Thrower()->handObject->activeSelf(); }
 
     // Puts the cat somewhere (a teleport) facing a way (degrees about Y), and lets physics see it.
     void PutCat(const glm::vec3& at, float yawDegrees = 0.0f) {

@@ -1,0 +1,119 @@
+// Picking items into the cat's paw: one item at a time, the vase's colliders, the tutorial burger's marker.
+#include "PlayerFixture.h"
+
+#include "platform/physics/Collider.h"
+#include "player/ObjectPickerManager.h"
+
+using namespace tabby;
+using namespace tabby::testing;
+
+namespace {
+
+class PickUp : public PlayerFixture {};
+
+TEST_F(PickUp, TheVolumeOffersItsItemAndThePickPutsItInThePaw) {
+    PlayLevel(1);
+    PickableItem* book = LevelItem("Book 1");
+    ASSERT_NE(book, nullptr);
+    EXPECT_FALSE(PickOffered());
+    CatTo(*book);
+    ASSERT_TRUE(PickOffered());
+    Tap(kPickButton);
+    EXPECT_TRUE(PawFull());
+    EXPECT_EQ(Thrower()->handObject.Get(), Thrower()->inHandBook.Get());
+    EXPECT_EQ(Thrower()->currentPickable, PickableTypes::Book);
+    EXPECT_FALSE(book->gameObject().activeSelf()) << "the real item is put away while carried";
+    EXPECT_EQ(book->gameObject().parent(), Picker()->handPosition.Get());
+    EXPECT_TRUE(Picker()->m_Pick);
+    EXPECT_FALSE(PickOffered());
+    EXPECT_TRUE(ui().throwBtn->activeSelf());
+    EXPECT_TRUE(Has(DesignEvents(), "GamePlay:PlayerActivity:CollectItem"));
+}
+
+TEST_F(PickUp, ASecondItemIsNotOfferedToAFullPawButOffersItselfAfresOnceTheThrowIsOver) {
+    PlayLevel(1);
+    PickableItem* book = LevelItem("Book 1");
+    PickableItem* burger = LevelItem("Burger 1");
+    ASSERT_TRUE(book && burger);
+    CatTo(*book);
+    Tap(kPickButton);
+    ASSERT_TRUE(PawFull());
+
+    // The burger comes to the cat: its volume is entered with the paw full.
+    glm::vec3 cat = Cat()->transform().position();
+    PutItem(*burger, cat + glm::vec3(0.6f, 0.05f, 0.0f));
+    RunSeconds(0.2);
+    EXPECT_FALSE(PickOffered()) << "one item at a time";
+    EXPECT_FALSE(ObjectPickerManager::instance->pickUpObjectColliders.empty());
+
+    Tap(kThrowButton);
+    EXPECT_FALSE(PawFull());
+    RunSeconds(0.5);
+    EXPECT_FALSE(PickOffered()) << "no volume reacts while the throw is in flight";
+    RunSeconds(0.4);
+    ASSERT_TRUE(PickOffered()) << "the remembered volume is met afresh once the throw is over";
+    Tap(kPickButton);
+    EXPECT_EQ(Thrower()->handObject.Get(), Thrower()->inHandBurger.Get());
+    EXPECT_EQ(burger->gameObject().parent(), Picker()->handPosition.Get());
+}
+
+TEST_F(PickUp, AVaseGivesUpItsFirstColliderForGoodAndItsBreakLeavesTheOtherOne) {
+    PlayLevel(1);
+    PickableItem* vase = LevelItem("Vase 1");
+    ASSERT_NE(vase, nullptr);
+    ASSERT_EQ(vase->gameObject().GetComponents<platform::Collider>().size(), 2u);
+    CatTo(*vase);
+    Tap(kPickButton);
+    Tick();
+    auto colliders = vase->gameObject().GetComponents<platform::Collider>();
+    ASSERT_EQ(colliders.size(), 1u);
+    platform::Handle<platform::Collider> kept(colliders.front());
+
+    // Down the hallway, where it lands on the floor.
+    PutCat(Cat()->transform().position(), 90.0f);
+    Tap(kThrowButton);
+    RunSeconds(2.0);
+    RunSeconds(1.0);
+    EXPECT_TRUE(Has(DesignEvents(), "GamePlay:PlayerActivity:ThrowItem"));
+    EXPECT_EQ(vase->gameObject().tag, "Untagged") << "broken";
+    EXPECT_EQ(vase->gameObject().GetComponent<platform::Rigidbody>(), nullptr);
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->enabled()) << "the vase's break leaves its collider alone";
+    auto* shard = vase->gameObject().FindInChildren("Shard 1");
+    ASSERT_NE(shard, nullptr);
+    EXPECT_NE(shard->GetComponent<platform::Rigidbody>(), nullptr) << "its shards fly";
+}
+
+TEST_F(PickUp, AMugsBreakSwitchesItsOwnColliderOffAndItIsOfferedNoMore) {
+    PlayLevel(1);
+    PickableItem* mug = LevelItem("Mug 1");
+    ASSERT_NE(mug, nullptr);
+    CatTo(*mug);
+    Tap(kPickButton);
+    Tap(kThrowButton);
+    RunSeconds(3.0);
+    auto* own = mug->gameObject().GetComponent<platform::Collider>();
+    ASSERT_NE(own, nullptr);
+    EXPECT_FALSE(own->enabled());
+    EXPECT_FALSE(mug->pickableItemNew->gameObject().activeSelf());
+}
+
+TEST_F(PickUp, TheTutorialBurgerLosesItsMarkerWhenPicked) {
+    PlayTutorial();
+    Tap("Player/TutorialCanvas/TutorialImage");
+    PickableItem* burger = LevelItem("TutorialBurger");
+    ASSERT_NE(burger, nullptr);
+    EXPECT_EQ(burger->itemName, ItemsEnums::Tutorial);
+    platform::SceneObject* marker = burger->gameObject().GetChild(0);
+    ASSERT_TRUE(marker && marker->activeSelf());
+    // The tutorial's burger offers itself only after the camera step.
+    burger->pickableItemNew->gameObject().GetComponent<platform::Collider>()->SetEnabled(true);
+    CatTo(*burger);
+    ASSERT_TRUE(ui().pickBtn->activeSelf());
+    Tap("Player/TutorialCanvas/PickButtonHandTutorial");
+    EXPECT_FALSE(marker->activeSelf());
+    EXPECT_EQ(Thrower()->handObject.Get(), Thrower()->inHandBurger.Get()) << "a burger in the paw";
+    EXPECT_EQ(Thrower()->currentPickable, PickableTypes::Burger);
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+// The throw: at the teacher whenever the target cone holds her, at 20 degrees and 9 N·s; otherwise along the
+// launch point at the thrower's own angle and force; one throw per carried item.
+#include "PlayerFixture.h"
+
+#include "kids/AiLocomotionKid.h"
+#include "platform/nav/NavAgent.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene/Transform.h"
+#include "teacher/ConeDetection.h"
+
+#include <cmath>
+
+using namespace tabby;
+using namespace tabby::testing;
+
+namespace {
+
+class Throw : public PlayerFixture {
+  public:
+    // The cat holding a book in the hallway, facing east (yaw 90).
+    void HoldBook() {
+        PickableItem* book = LevelItem("Book 1");
+        ASSERT_NE(book, nullptr);
+        CatTo(*book);
+        Tap(kPickButton);
+        ASSERT_TRUE(PawFull());
+        item = book;
+    }
+    // Stops someone where they stand (agents hold still while stopped at speed 0).
+    static void Freeze(platform::SceneObject& who, const glm::vec3& at) {
+        if (auto* agent = who.GetComponent<platform::NavAgent>()) {
+            agent->Warp(at);
+            agent->speed = 0.0f;
+            agent->isStopped = true;
+        } else {
+            who.transform().SetPosition(at);
+        }
+    }
+    // Throws, and gives the item's velocity as the throw's impulse made it: read after the first physics step
+    // with the gravity of the steps taken back out (the press may fall in a tick with a step of its own).
+    glm::vec3 ThrowAndReadLaunch() {
+        auto* rb = item->gameObject().GetComponent<platform::Rigidbody>();
+        auto* world = platform::Physics::World(*engine);
+        const uint64_t before = world->stepCount();
+        Tap(kThrowButton);
+        while (world->stepCount() == before) Tick();
+        const float steps = static_cast<float>(world->stepCount() - before);
+        return rb->velocity() - world->gravity() * engine->clock().fixedDeltaTime() * steps;
+    }
+    // Everyone out of the cat's way.
+    void ClearTheHallway() {
+        Teacher()->StopAI();
+        Freeze(Teacher()->gameObject(), {15.0f, 0.0f, 0.0f});
+        for (auto* kid : engine->FindObjectsOfType<AiLocomotionKid>()) {
+            kid->SetEnabled(false);
+            Freeze(kid->gameObject(), {3.0f, 0.0f, 8.0f});
+        }
+    }
+    static float Elevation(const glm::vec3& v) {
+        return glm::degrees(std::atan2(v.y, glm::length(glm::vec2(v.x, v.z))));
+    }
+    PickableItem* item = nullptr;
+};
+
+TEST_F(Throw, AtTheTeacherInTheConeWithNineNewtonSecondsAndTwentyDegreesWhateverIsNearer) {
+    PlayLevel(1);
+    HoldBook();
+    ClearTheHallway();
+    PutCat({-10.0f, 0.0f, 0.0f}, 90.0f);
+    Freeze(Teacher()->gameObject(), {-6.0f, 0.0f, 0.8f});
+    // A kid nearer the cat, also in the cone.
+    auto kids = engine->FindObjectsOfType<AiLocomotionKid>();
+    ASSERT_FALSE(kids.empty());
+    Freeze(kids.front()->gameObject(), {-8.3f, 0.0f, -0.3f});
+    RunSeconds(0.6);
+    auto* cone = Cat()->GetComponentInChildren<ConeDetection>();
+    ASSERT_GE(cone->detected.size(), 2u) << "both are in the cone";
+
+    const glm::vec3 from = Thrower()->throwPoint->transform().position();
+    const glm::vec3 teacher = Teacher()->transform().position();
+    glm::vec3 v = ThrowAndReadLaunch();
+    glm::vec3 d = glm::normalize(teacher - from);
+    glm::vec3 expected =
+        (d * std::cos(glm::radians(20.0f)) + glm::vec3(0, 1, 0) * std::sin(glm::radians(20.0f))) * 9.0f;
+    EXPECT_LT(glm::distance(v, expected), 0.3f)
+        << "1 kg: the impulse is the launch velocity, less a step of gravity";
+    glm::vec2 flat = glm::normalize(glm::vec2(v.x, v.z)), towards = glm::normalize(glm::vec2(d.x, d.z));
+    EXPECT_GT(glm::dot(flat, towards), 0.999f) << "at the teacher, not the nearer kid";
+}
+
+TEST_F(Throw, WithNothingInTheConeAlongTheLaunchPointAtTheThrowersAngleAndForce) {
+    PlayLevel(1);
+    HoldBook();
+    ClearTheHallway();
+    PutCat({-10.0f, 0.0f, 0.0f}, 90.0f);
+    RunSeconds(0.6);
+    ASSERT_TRUE(Cat()->GetComponentInChildren<ConeDetection>()->detected.empty());
+    Thrower()->throwAngle = 30.0f;
+    Thrower()->throwForce = 12.0f;
+    const glm::vec3 forward = Thrower()->throwPoint->transform().forward();
+    glm::vec3 v = ThrowAndReadLaunch();
+    EXPECT_NEAR(glm::length(v), 12.0f, 0.05f);
+    EXPECT_NEAR(Elevation(v), 30.0f, 0.3f);
+    EXPECT_GT(glm::dot(glm::normalize(glm::vec2(v.x, v.z)), glm::normalize(glm::vec2(forward.x, forward.z))),
+              0.999f);
+}
+
+TEST_F(Throw, ASecondPressInTheFlightWindowThrowsNothingAndOffersPauseForThreeQuartersOfASecond) {
+    PlayLevel(1);
+    HoldBook();
+    PutCat({-10.0f, 0.0f, 0.0f}, 90.0f);
+    Tap(kThrowButton);
+    EXPECT_TRUE(GameManager::instance->isObjectThrownByPlayer);
+    auto* rb = item->gameObject().GetComponent<platform::Rigidbody>();
+    Tick();
+    const glm::vec3 before = rb->velocity();
+    Thrower()->Throw();
+    Tick();
+    EXPECT_LT(glm::distance(rb->velocity(), before), 0.5f) << "no second impulse: the paw is empty";
+    RunSeconds(0.7);
+    EXPECT_TRUE(GameManager::instance->isObjectThrownByPlayer);
+    RunSeconds(0.05);
+    EXPECT_FALSE(GameManager::instance->isObjectThrownByPlayer);
+    EXPECT_EQ(Thrower()->currentPickable, PickableTypes::None);
+    EXPECT_FALSE(ui().throwBtn->activeSelf());
+}
+
+}  // namespace
