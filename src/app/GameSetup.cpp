@@ -9,6 +9,7 @@
 #include "platform/content/Library.h"
 #include "platform/setup/Modules.h"
 #include "player/PlayerComponents.h"
+#include "teacher/TeacherComponents.h"
 #include "ui/UiComponents.h"
 
 #include <cstdlib>
@@ -22,6 +23,7 @@ void InstallGame(platform::Engine& engine) {
     RegisterAudioComponents(registry);
     RegisterMonetisationComponents(registry);
     RegisterPlayerComponents(registry);
+    RegisterTeacherComponents(engine);
     RegisterKidsComponents(engine);
 }
 

@@ -1,0 +1,531 @@
+// Miss Krumb's animation events: reaction props, effects, colours, sounds, run laps and reaction ends.
+#include "teacher/AnimationHandler.h"
+
+#include "core/GameManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/character/CharacterController.h"
+#include "platform/graphics/MeshShape.h"
+#include "platform/graphics/ParticleBurst.h"
+#include "platform/scene/Engine.h"
+#include "teacher/AiLocomotion.h"
+#include "teacher/FieldOfView.h"
+#include "teacher/TeacherLinks.h"
+
+namespace tabby {
+
+namespace {
+// Laps of a run reaction: the last one ends it.
+constexpr int kRunLaps = 12;
+// The fire-burger run: two laps of running, then the blast.
+constexpr int kFireBurgerLaps = 3;
+constexpr float kScreamVolumeScale = 0.2f;
+
+void SetActive(const AnimationHandler::ObjectHandle& object, bool on) {
+    platform::SceneObject* o = object.Get();
+    if (!o) return;
+    // An effect left on by an earlier reaction bursts again, so every reaction shows its effect.
+    if (on && o->activeSelf())
+        if (auto* burst = o->GetComponent<platform::ParticleBurst>()) burst->Play();
+    o->SetActive(on);
+}
+
+void OneShot(platform::AudioSource* source, const platform::AudioClipPtr& clip, float scale = 1.0f) {
+    if (source && clip) source->PlayOneShot(clip, scale);
+}
+
+void Paint(const platform::Handle<platform::MeshShape>& shape, const glm::vec4& colour) {
+    if (auto* s = shape.Get()) s->colour = colour;
+}
+
+void StopAndUnloop(platform::AudioSource* source) {
+    if (!source) return;
+    source->Stop();
+    source->loop = false;
+}
+}  // namespace
+
+void AnimationHandler::Awake() {
+    if (!teacherAnimator) teacherAnimator = gameObject().GetComponent<platform::Animator>();
+}
+
+AiLocomotion* AnimationHandler::Teacher() const {
+    if (auto* own = gameObject().GetComponentInParent<AiLocomotion>()) return own;
+    return AiLocomotion::Instance.Get();
+}
+
+// --- Every reaction ---------------------------------------------------------------------------------------
+
+void AnimationHandler::RotateTowardsPlayer() {
+    if (auto* t = Teacher()) t->RotateTowardsPlayer(false, false);
+}
+
+void AnimationHandler::MovementStartAgain() {
+    TeacherLinks::SetSlapInteractable(true);
+    if (auto* t = Teacher()) t->MovementStartAgain();
+}
+
+void AnimationHandler::ActivePrankSound() {
+    if (auto* t = Teacher()) t->PlayAlertAudio();
+}
+
+void AnimationHandler::PlayAngrySound() {
+    if (auto* t = Teacher()) t->PlayAngrySound();
+}
+
+void AnimationHandler::EarsSmoke() {
+    for (auto& o : earsParticles) SetActive(o, true);
+}
+
+void AnimationHandler::PlayAngryShot() {
+    OneShot(TeacherLinks::GenericSource(), screamMissKrumb);
+}
+
+void AnimationHandler::GroundHitAngryparticles() {
+    SetActive(GroundHitParticles, true);
+}
+
+void AnimationHandler::SpawnAngryEmoji() {
+    TeacherLinks::SpawnEmoji(gameObject(), true);
+}
+
+void AnimationHandler::SpawnLaughEmoji() {
+    TeacherLinks::SpawnEmoji(gameObject(), false);
+}
+
+void AnimationHandler::EndofDiscoDance() {
+    if (auto* t = Teacher()) {
+        t->DisableDiscoDance();
+        t->DisableDiscoProps();
+    }
+}
+
+void AnimationHandler::ToggleHairs() {
+    SetActive(beehiveHair, true);
+    SetActive(originalHair, false);
+}
+
+void AnimationHandler::ToggleHairsReverse() {
+    SetActive(beehiveHair, false);
+    SetActive(originalHair, true);
+}
+
+void AnimationHandler::EndBeeHive() {
+    if (auto* t = Teacher()) t->DisableBeeHive();
+}
+
+// --- Slips and water --------------------------------------------------------------------------------------
+
+void AnimationHandler::PlaySlippingSounds(int i) {
+    platform::AudioSource* source = TeacherLinks::GenericSource();
+    if (!source) return;
+    source->Stop();
+    // Any other number plays the clip the source already has.
+    if (i == 1)
+        source->clip = slipSound;
+    else if (i == 2)
+        source->clip = fallSound;
+    else if (i == 3)
+        source->clip = dizzySound;
+    source->Play();
+}
+
+void AnimationHandler::ActiveWaterSplash() {
+    SetActive(waterSplashfx, true);
+}
+void AnimationHandler::DeactiveWaterSplash() {
+    SetActive(waterSplashfx, false);
+}
+
+void AnimationHandler::SetWaterCoverStatus(int isToON) {
+    if (isToON == 1)
+        SetActive(waterCovering, true);
+    else if (isToON == 0)
+        SetActive(waterCovering, false);
+}
+
+void AnimationHandler::DisableWaterCovering() {
+    SetActive(waterCovering, false);
+}
+
+void AnimationHandler::RestartMissKrumb() {
+    SetActive(waterCovering, false);
+    if (auto* t = Teacher()) t->RestartMissKrumbAfterFun();
+}
+
+// --- Fart bomb and babble ---------------------------------------------------------------------------------
+
+void AnimationHandler::SetFartSound(bool stat) {
+    platform::AudioSource* source = TeacherLinks::TeacherHitSource();
+    if (!source) return;
+    source->Stop();
+    if (!stat) return;
+    source->loop = false;
+    source->clip = fartSound;
+    source->Play();
+}
+
+void AnimationHandler::SetFallSound(bool stat) {
+    platform::AudioSource* source = TeacherLinks::TeacherHitSource();
+    if (!source) return;
+    source->Stop();
+    if (!stat) return;
+    source->clip = fartFallSound;
+    source->Play();
+}
+
+void AnimationHandler::PlayKidFartFall() {
+    platform::AudioSource* source = TeacherLinks::TeacherHitSource();
+    if (!source) return;
+    source->clip = TeacherLinks::HitSound();
+    source->Play();
+}
+
+void AnimationHandler::StartFartEffect() {
+    SetActive(fartFx, true);
+}
+void AnimationHandler::EndFartEffect() {
+    SetActive(fartFx, false);
+}
+void AnimationHandler::EnableFallSmokeEffect() {
+    SetActive(fallSmokeFx, true);
+}
+void AnimationHandler::DisableFallSmokeEffect() {
+    SetActive(fallSmokeFx, false);
+}
+
+void AnimationHandler::SetGibberishSound(bool stat) {
+    platform::AudioSource* source = TeacherLinks::TeacherHitSource();
+    if (!source) return;
+    source->Stop();
+    if (!stat || gibberishSounds.empty()) return;
+    source->loop = false;
+    source->clip = gibberishSounds[static_cast<size_t>(
+        engine().random().RangeInt(0, static_cast<int>(gibberishSounds.size())))];
+    source->Play();
+}
+
+// --- Run laps ---------------------------------------------------------------------------------------------
+
+void AnimationHandler::EnablePlunger() {
+    SetActive(plungerOnMissKrumbFace, true);
+}
+
+void AnimationHandler::PlayPlungerRunAnimation() {
+    if (plungerCount == 0) PlaySlippingSounds(3);
+    ++plungerCount;
+    if (plungerCount < kRunLaps) {
+        GetRandomWayointtoRun(true);
+        return;
+    }
+    if (auto* t = Teacher()) SetActive(t->teacherSlapTrigger, false);
+    EnableNormalMaterials();
+    StopAndUnloop(TeacherLinks::GenericSource());
+    EndofAbilityAnimationUsedAsPerNeed();
+    plungerCount = 0;
+}
+
+void AnimationHandler::PlayKetchupRunAnimation() {
+    if (playCountGP == 0)
+        if (auto* source = TeacherLinks::GenericSource()) {
+            source->clip = BurgerSniffingSound;
+            source->Play();
+        }
+    ++playCountGP;
+    if (playCountGP < kRunLaps) {
+        GetRandomWayointtoRun(true);
+        return;
+    }
+    EndRunLaps();
+}
+
+void AnimationHandler::PlayRunGPAnimation() {
+    if (playCountGP == 0)
+        if (auto* source = TeacherLinks::GenericSource()) {
+            source->clip = BurgerSniffingSound;
+            source->Play();
+        }
+    ++playCountGP;
+    if (playCountGP < kRunLaps) {
+        if (auto* a = teacherAnimator.Get()) a->Play("Run");
+        GetRandomWayointtoRun(false);
+        return;
+    }
+    EndRunLaps();
+}
+
+void AnimationHandler::EndRunLaps() {
+    CakeAnimationEnd();
+    if (auto* t = Teacher()) SetActive(t->teacherSlapTrigger, false);
+    EnableNormalMaterials();
+    StopAndUnloop(TeacherLinks::GenericSource());
+    EndofAbilityAnimationUsedAsPerNeed();
+    ToggleHairsReverse();
+    playCountGP = 0;
+}
+
+void AnimationHandler::PlayRunningAnimation() {
+    ++playCount;
+    auto* a = teacherAnimator.Get();
+    if (playCount < kFireBurgerLaps) {
+        if (a) a->Play("Run");
+        return;
+    }
+    if (a) a->Play("Blast");
+    playCount = 0;
+}
+
+void AnimationHandler::GetRandomWayointtoRun(bool isKetchup) {
+    if (auto* t = Teacher()) t->GetRandomWaypointForBurgerEndRun(isKetchup);
+}
+
+// --- Burger -----------------------------------------------------------------------------------------------
+
+void AnimationHandler::EnableBurger() {
+    SetActive(Burger, true);
+}
+void AnimationHandler::EnableBurgerParticle() {
+    SetActive(BurgerVFX, true);
+}
+void AnimationHandler::EnableFire() {
+    SetActive(Fire, true);
+}
+void AnimationHandler::EnableDanceEmoji() {
+    SetActive(BurgerEatEmoji, true);
+}
+void AnimationHandler::DisableDanceEmoji() {
+    SetActive(BurgerEatEmoji, false);
+}
+void AnimationHandler::EnableScaredEmoji() {
+    SetActive(BurgerScaredEmoji, true);
+}
+void AnimationHandler::DisableScaredEmoji() {
+    SetActive(BurgerScaredEmoji, false);
+}
+
+void AnimationHandler::EnableBurgerEffect() {
+    SetActive(BurgerEatEmoji, false);
+    SetActive(BombEffect, true);
+    Paint(Body, BodyBombMaterial);
+}
+
+void AnimationHandler::EnableBurgerDrumSound() {
+    OneShot(TeacherLinks::GenericSource(), BurgerDrumSound);
+}
+void AnimationHandler::BurgerHitSFX() {
+    OneShot(TeacherLinks::GenericSource(), BurgerHitSound);
+}
+void AnimationHandler::FireParticlesSFX() {
+    OneShot(TeacherLinks::GenericSource(), BurgerFireSound);
+}
+void AnimationHandler::ScreamSoundRounding() {
+    OneShot(TeacherLinks::GenericSource(), ScreamSoundWhenRounding);
+}
+
+void AnimationHandler::BurgerEatSound(int i) {
+    platform::AudioSource* source = TeacherLinks::GenericSource();
+    if (!source) return;
+    switch (i) {
+        case 0:
+            OneShot(source, EatSound);
+            break;
+        case 1:
+            OneShot(source, BlastSound);
+            break;
+        case 2:
+            OneShot(source, BurgerScreamSound, kScreamVolumeScale);
+            break;
+        default:
+            // The sniffing goes on until a clean-up stops the generic source.
+            source->clip = BurgerSniffingSound;
+            source->loop = true;
+            source->Play();
+            break;
+    }
+}
+
+void AnimationHandler::DisableBurger() {
+    SetActive(BurgerVFX, false);
+    SetActive(Burger, false);
+}
+void AnimationHandler::DisableEffect() {
+    SetActive(BombEffect, false);
+}
+void AnimationHandler::DisableFire() {
+    SetActive(Fire, false);
+}
+
+void AnimationHandler::EnableNormalMaterials() {
+    CakeAnimationEnd();
+    Paint(Body, BodyNormalMaterial);
+    SetActive(BurgerScaredEmoji, false);
+}
+
+// --- Cake -------------------------------------------------------------------------------------------------
+
+void AnimationHandler::OnFaceHit() {
+    Paint(CakeFace, CakeFaceMaterial);
+}
+void AnimationHandler::LickFace() {
+    SetActive(DizzyParticles, false);
+}
+void AnimationHandler::Wink() {
+    SetActive(EyeStarParticle, true);
+}
+
+void AnimationHandler::EnableCake() {
+    SetActive(LickSmugEmoji, false);
+    Paint(CakeFace, NormalFaceAFterCake);
+}
+
+void AnimationHandler::EnableEmojiCake() {
+    SetActive(LickSmugEmoji, true);
+}
+
+void AnimationHandler::CakeSound(int i) {
+    platform::AudioSource* source = TeacherLinks::GenericSource();
+    if (!source) return;
+    source->Stop();
+    const Clip* clips[] = {&CakeHitSound,      &CakeDizzyAudio, &CakeLickAudio, &WinkEyeSound,
+                           &AfterCakeHitSound, &SuspenseSound,  &AfterLickSound};
+    if (i >= 0 && i < static_cast<int>(std::size(clips))) OneShot(source, *clips[i]);
+}
+
+void AnimationHandler::DisableCake() {
+    SetActive(CakeObject, false);
+    Paint(CakeFace, NormalFaceAFterCake);
+}
+
+void AnimationHandler::CakeAnimationEnd() {
+    DisableCake();
+}
+
+// --- Iron -------------------------------------------------------------------------------------------------
+
+void AnimationHandler::EnableIron() {
+    SetActive(IronObj, true);
+}
+void AnimationHandler::EnableFootIron() {
+    SetActive(IronFootObj, true);
+}
+void AnimationHandler::DisableIron() {
+    SetActive(IronObj, false);
+}
+void AnimationHandler::DisableFootIron() {
+    SetActive(IronFootObj, false);
+}
+
+void AnimationHandler::PlayIronHitSound(int i) {
+    platform::AudioSource* source = TeacherLinks::GenericSource();
+    if (i == 0)
+        OneShot(source, IronHitSound);
+    else if (i == 1)
+        OneShot(source, AfterIronHitSound);
+    else
+        OneShot(source, ScreamSound);
+}
+
+void AnimationHandler::IronHitFace() {
+    SetActive(HitFaceVFX, true);
+    SetActive(InjuredEmoji, true);
+    SetActive(FaceReformVFX, false);
+}
+
+void AnimationHandler::IronHitFoot() {
+    SetActive(InjuredEmoji, false);
+    SetActive(BangText, true);
+}
+
+void AnimationHandler::FaceReform() {
+    SetActive(HitFaceVFX, false);
+    SetActive(FaceReformVFX, true);
+    SetActive(BangText, false);
+}
+
+// --- Power-ups, scratch, costume voices, catch
+// --------------------------------------------------------------
+
+void AnimationHandler::EnableTeacherSlapTrigger() {
+    if (auto* t = Teacher()) SetActive(t->teacherSlapTrigger, true);
+}
+
+void AnimationHandler::EndofAbilityAnimationUsedAsPerNeed() {
+    if (auto* t = Teacher()) t->AnimateOnHitNoChase();
+}
+
+void AnimationHandler::CatScratchSFX() {
+    if (auto* source = TeacherLinks::CatScratchSource()) source->gameObject().SetActive(true);
+}
+
+void AnimationHandler::AttackAnimationComplete() {
+    if (auto* source = TeacherLinks::CatScratchSource()) source->gameObject().SetActive(false);
+    TeacherLinks::EndCatAttack();
+}
+
+void AnimationHandler::PlayCostumeVoice(const Clip& clip) {
+    AiLocomotion* t = Teacher();
+    platform::AudioSource* voice = t ? t->audioSource.Get() : nullptr;
+    if (!voice) return;
+    voice->Stop();
+    voice->clip = clip;
+    voice->Play();
+}
+
+void AnimationHandler::PlayBunnySound() {
+    PlayCostumeVoice(bunnySound);
+}
+void AnimationHandler::PlayCowGirlSound() {
+    PlayCostumeVoice(cowGirlSound);
+}
+void AnimationHandler::PlayTikTokSound() {
+    PlayCostumeVoice(TikTokGrannySound);
+}
+
+void AnimationHandler::EndOfHit() {
+    FieldOfView* fov = gameObject().GetComponentInParent<FieldOfView>();
+    auto* gm = GameManager::instance.Get();
+    if (gm && gm->slapByAI) {
+        if (fov) fov->EndOfAIAnimation();
+        return;
+    }
+    // The caught cat cannot walk away while it is put back.
+    if (auto* cat = TeacherLinks::CatController())
+        if (auto* controller = cat->GetComponent<platform::CharacterController>())
+            controller->SetInputLocked(true);
+    if (fov) fov->EndOfHitAnimation();
+}
+
+void AnimationHandler::HitPlayerSound() {}
+
+// --- Clean-ups called from code ---------------------------------------------------------------------------
+
+void AnimationHandler::ResetBurgerAnimation() {
+    DisableBurger();
+    DisableEffect();
+    DisableFire();
+    EnableNormalMaterials();
+    StopAndUnloop(TeacherLinks::GenericSource());
+}
+
+void AnimationHandler::ResetCakeAnimation() {
+    DisableCake();
+    CakeAnimationEnd();
+    SetActive(EyeStarParticle, false);
+    SetActive(LickSmugEmoji, false);
+    SetActive(DizzyParticles, false);
+    if (auto* source = TeacherLinks::GenericSource()) source->Stop();
+}
+
+void AnimationHandler::ResetIronAnimation() {
+    if (auto* source = TeacherLinks::GenericSource()) source->Stop();
+    DisableIron();
+    DisableFootIron();
+    FaceReform();
+    SetActive(InjuredEmoji, false);
+}
+
+void AnimationHandler::ResetAnimatorState() {
+    if (auto* a = teacherAnimator.Get()) a->SetInteger("State", 0);
+}
+
+}  // namespace tabby

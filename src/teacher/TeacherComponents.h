@@ -1,0 +1,10 @@
+// Registers the teacher's component types, her animator behaviour and her content check with an engine.
+#pragma once
+
+namespace platform {
+class Engine;
+}
+
+namespace tabby {
+void RegisterTeacherComponents(platform::Engine& engine);
+}

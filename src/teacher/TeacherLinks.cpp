@@ -1,0 +1,209 @@
+// The teacher's links to the cat, the level controller, the sound bank, the music and the screens.
+#include "teacher/TeacherLinks.h"
+
+#include "audio/GameplayBgMusic.h"
+#include "audio/SoundManager.h"
+#include "core/GameManager.h"
+#include "core/LevelData.h"
+#include "core/LevelManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/content/Registry.h"
+#include "platform/scene/Engine.h"
+#include "player/OurThirdPersonController.h"
+#include "teacher/AiLocomotion.h"
+#include "ui/FloatingJoystick.h"
+#include "ui/ScreenFade.h"
+#include "ui/UIManager.h"
+
+namespace tabby {
+
+namespace {
+platform::Engine* CurrentEngine() {
+    return platform::Engine::Current();
+}
+
+void SetActive(const platform::Handle<platform::SceneObject>& object, bool on) {
+    if (auto* o = object.Get()) o->SetActive(on);
+}
+
+// The patrol sets by the names the school gives their holders.
+constexpr const char* kNonCafeSet = "NonCafeWayPoints";
+constexpr const char* kCafeSet = "CafeWayPoints";
+constexpr const char* kPlayAreaSet = "PlayAreaWayPoints";
+constexpr const char* kLibrarySet = "LibraryWayPoints";
+constexpr const char* kRunTargets = "RunningWayPoints";
+constexpr const char* kFailCamera = "FailCamera";
+
+// Below the level controller's holder of the teacher's sets first: the kids' routes may share a set's name.
+void FindIfEmpty(platform::Engine& e, platform::SceneObject* holder,
+                 platform::Handle<platform::SceneObject>& field, const char* name) {
+    if (field) return;
+    platform::SceneObject* found = holder ? holder->Find(name) : nullptr;
+    if (!found) found = e.Find(name);
+    if (found) field = found;
+}
+}  // namespace
+
+void TeacherLinks::Introduce(AiLocomotion& teacher) {
+    if (GameManager* gm = GameManager::instance.Get()) {
+        if (!gm->teacher) gm->teacher = &teacher.gameObject();
+        if (!gm->teacherAiLocomotion) gm->teacherAiLocomotion = &teacher;
+    }
+    // The camera that films the catch travels with her.
+    if (UIManager* ui = UIManager::instance.Get(); ui && !ui->failCamera)
+        if (platform::SceneObject* camera = teacher.gameObject().Find(kFailCamera)) ui->failCamera = camera;
+}
+
+void TeacherLinks::FindWaypointSets(AiLocomotion& teacher) {
+    platform::Engine& e = teacher.engine();
+    GameManager* gm = GameManager::instance.Get();
+    platform::SceneObject* holder = gm ? gm->waypointHolder.Get() : nullptr;
+    FindIfEmpty(e, holder, teacher.nonCafeWayPoints, kNonCafeSet);
+    FindIfEmpty(e, holder, teacher.cafeWayPoints, kCafeSet);
+    FindIfEmpty(e, holder, teacher.playAreaWayPoints, kPlayAreaSet);
+    FindIfEmpty(e, holder, teacher.libraryWayPoints, kLibrarySet);
+    FindIfEmpty(e, nullptr, teacher.gb2, kRunTargets);
+}
+
+AiLocomotion* TeacherLinks::Teacher() {
+    if (GameManager* gm = GameManager::instance.Get())
+        if (auto* t = dynamic_cast<AiLocomotion*>(gm->teacherAiLocomotion.Get())) return t;
+    return AiLocomotion::Instance.Get();
+}
+
+platform::SceneObject* TeacherLinks::Cat() {
+    if (GameManager* gm = GameManager::instance.Get()) {
+        if (auto* p = gm->player.Get()) return p;
+        if (auto* p = gm->playerControllerTP.Get()) return p;
+    }
+    platform::Engine* e = CurrentEngine();
+    return e ? e->FindWithTag("Player") : nullptr;
+}
+
+platform::SceneObject* TeacherLinks::CatController() {
+    if (GameManager* gm = GameManager::instance.Get()) {
+        if (auto* p = gm->playerControllerTP.Get()) return p;
+        if (auto* p = gm->player.Get()) return p;
+    }
+    platform::Engine* e = CurrentEngine();
+    return e ? e->FindWithTag("Player") : nullptr;
+}
+
+namespace {
+// The cat's movement component: the level controller's, else the one on the cat's controller object.
+OurThirdPersonController* CatMovement() {
+    if (GameManager* gm = GameManager::instance.Get())
+        if (auto* c = dynamic_cast<OurThirdPersonController*>(gm->thirdPersonController.Get())) return c;
+    platform::SceneObject* cat = TeacherLinks::CatController();
+    return cat ? cat->GetComponent<OurThirdPersonController>() : nullptr;
+}
+}  // namespace
+
+bool TeacherLinks::CatIsAttacking() {
+    OurThirdPersonController* movement = CatMovement();
+    return movement && movement->isAttacking;
+}
+
+void TeacherLinks::SetCatAttacking(bool attacking) {
+    if (OurThirdPersonController* movement = CatMovement()) movement->isAttacking = attacking;
+}
+
+void TeacherLinks::EndCatAttack() {
+    if (OurThirdPersonController* movement = CatMovement()) movement->DisableAttack();
+}
+
+bool TeacherLinks::AllTasksCompleted() {
+    LevelManager* levels = LevelManager::Instance.Get();
+    LevelData* level = levels ? levels->currentLevel.Get() : nullptr;
+    return level && level->allTasksCompleted;
+}
+
+void TeacherLinks::SetMusicObjectActive(bool on) {
+    if (auto* sounds = SoundManager::instance.Get())
+        if (auto* music = sounds->bgAudioSource.Get()) music->gameObject().SetActive(on);
+}
+
+platform::AudioSource* TeacherLinks::GameplayMusic() {
+    auto* sounds = SoundManager::instance.Get();
+    return sounds ? sounds->bgAudioSource.Get() : nullptr;
+}
+
+void TeacherLinks::SetGameplayMusic(platform::AudioSource* music, bool on) {
+    if (!music) return;
+    if (auto* player = music->gameObject().GetComponent<GameplayBgMusic>()) player->ToggleGameplayMusic(on);
+}
+
+platform::AudioSource* TeacherLinks::GenericSource() {
+    auto* sounds = SoundManager::instance.Get();
+    return sounds ? sounds->genericAudioSource.Get() : nullptr;
+}
+
+platform::AudioSource* TeacherLinks::TeacherHitSource() {
+    auto* sounds = SoundManager::instance.Get();
+    return sounds ? sounds->teacherHitAudioSrc.Get() : nullptr;
+}
+
+platform::AudioSource* TeacherLinks::CatScratchSource() {
+    auto* sounds = SoundManager::instance.Get();
+    return sounds ? sounds->CatScratchSource.Get() : nullptr;
+}
+
+platform::AudioClipPtr TeacherLinks::HitSound() {
+    auto* sounds = SoundManager::instance.Get();
+    return sounds ? sounds->hitSound : nullptr;
+}
+
+void TeacherLinks::ShowPlayControls(bool on) {
+    UIManager* ui = UIManager::instance.Get();
+    if (!ui) return;
+    if (on) SetActive(ui->objectiveOverlay, true);
+    SetActive(ui->lookRegion, on);
+    SetActive(ui->canvas, on);
+}
+
+void TeacherLinks::ShowCanvas(bool on) {
+    if (UIManager* ui = UIManager::instance.Get()) SetActive(ui->canvas, on);
+}
+
+void TeacherLinks::SetFailCamera(bool on) {
+    UIManager* ui = UIManager::instance.Get();
+    if (!ui) return;
+    if (on) {
+        ui->EnableFailCamera();
+    } else {
+        ui->DisableFailCamera();
+    }
+}
+
+void TeacherLinks::ShowReviveScreen(bool on) {
+    if (UIManager* ui = UIManager::instance.Get()) ui->ToggleReviveScreen(on);
+}
+
+void TeacherLinks::ScreenFadeIn() {
+    if (ScreenFade* fade = ScreenFade::instance.Get()) fade->FadeIn();
+}
+
+void TeacherLinks::ResetJoystick() {
+    FloatingJoystick::ResetHandle();
+}
+
+void TeacherLinks::SetSlapInteractable(bool on) {
+    if (UIManager* ui = UIManager::instance.Get()) ui->ToggleSlapInteractability(on);
+}
+
+void TeacherLinks::RestartKid(platform::SceneObject& kidRoot) {
+    platform::Engine* e = CurrentEngine();
+    if (!e) return;
+    // The kid's hit reaction sits on its model, below the root.
+    std::vector<platform::SceneObject*> stack{&kidRoot};
+    while (!stack.empty()) {
+        platform::SceneObject* o = stack.back();
+        stack.pop_back();
+        if (e->registry().CallOperation(*o, "RestartKidAI") > 0) return;
+        for (auto* child : o->children()) stack.push_back(child);
+    }
+}
+
+void TeacherLinks::SpawnEmoji(platform::SceneObject& /*on*/, bool /*angry*/) {}
+
+}  // namespace tabby

@@ -1,0 +1,34 @@
+// Hands out free waypoints and takes them back.
+#include "teacher/WaypointManager.h"
+
+#include "core/Constant.h"
+#include "platform/scene/Engine.h"
+#include "teacher/WayPoint.h"
+
+namespace tabby {
+
+void WaypointManager::Awake() {
+    if (!Instance) Instance = this;
+}
+
+WayPoint* WaypointManager::GetRandomAvailableWaypoint() {
+    std::vector<WayPoint*> free;
+    for (auto& h : allWaypoints)
+        if (WayPoint* w = h.Get(); w && !w->isOccupied) free.push_back(w);
+    if (free.empty()) {
+        Constant::Log("No unoccupied waypoints!");
+        return nullptr;
+    }
+    WayPoint* chosen =
+        free[static_cast<size_t>(engine().random().RangeInt(0, static_cast<int>(free.size())))];
+    chosen->isOccupied = true;
+    return chosen;
+}
+
+void WaypointManager::ReleaseWaypoint(WayPoint* waypoint) {
+    if (!waypoint) return;
+    waypoint->occupyingKid.Reset();
+    waypoint->isOccupied = false;
+}
+
+}  // namespace tabby
