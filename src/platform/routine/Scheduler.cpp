@@ -78,13 +78,16 @@ void Scheduler::Park(uint32_t slot) {
     }
     RoutineWait& w = e.frame.promise().wait;
     e.waitSeq = ++seq_;
-    Waiter waiter{e.waitSeq, slot, e.state->generation};
+    uint64_t frame = clock_.frameCount();
+    Waiter waiter{e.waitSeq, slot, e.state->generation, frame};
     switch (w.kind) {
         case WaitKind::ScaledTime:
-            scaledWaits_.push({clock_.scaledNow() + SecondsToMicros(w.seconds), e.waitSeq, slot, e.state->generation});
+            scaledWaits_.push(
+                {clock_.scaledNow() + SecondsToMicros(w.seconds), e.waitSeq, slot, e.state->generation, frame});
             break;
         case WaitKind::RealTime:
-            realWaits_.push({clock_.realNow() + SecondsToMicros(w.seconds), e.waitSeq, slot, e.state->generation});
+            realWaits_.push(
+                {clock_.realNow() + SecondsToMicros(w.seconds), e.waitSeq, slot, e.state->generation, frame});
             break;
         case WaitKind::PhysicsStep: physicsWaits_.push_back(waiter); break;
         case WaitKind::Until: untilWaits_.push_back(waiter); break;
@@ -146,24 +149,32 @@ void Scheduler::ResumeAfterPhysicsStep() {
 void Scheduler::ResumeDue() {
     Micros now = clock_.scaledNow();
     Micros realNow = clock_.realNow();
-    std::vector<Waiter> due;
-    due.swap(frameWaits_);
-    while (!scaledWaits_.empty() && scaledWaits_.top().due <= now) {
-        auto t = scaledWaits_.top();
-        scaledWaits_.pop();
-        due.push_back({t.seq, t.slot, t.generation});
-    }
-    while (!realWaits_.empty() && realWaits_.top().due <= realNow) {
-        auto t = realWaits_.top();
-        realWaits_.pop();
-        due.push_back({t.seq, t.slot, t.generation});
-    }
+    uint64_t frame = clock_.frameCount();
+    // A wait begun in this very tick (from Start or Update) is never over before the next one.
+    std::vector<Waiter> due, notYet;
+    for (auto& w : frameWaits_) (w.parkedFrame < frame ? due : notYet).push_back(w);
+    frameWaits_.swap(notYet);
+    auto takeTimed = [&](TimedHeap& heap, Micros until) {
+        std::vector<Timed> again;
+        while (!heap.empty() && heap.top().due <= until) {
+            Timed t = heap.top();
+            heap.pop();
+            if (t.parkedFrame < frame) {
+                due.push_back({t.seq, t.slot, t.generation, t.parkedFrame});
+            } else {
+                again.push_back(t);
+            }
+        }
+        for (auto& t : again) heap.push(t);
+    };
+    takeTimed(scaledWaits_, now);
+    takeTimed(realWaits_, realNow);
     {
         std::vector<Waiter> keep;
         for (auto& w : untilWaits_) {
             if (!Valid(w.slot, w.generation) || entries_[w.slot].waitSeq != w.seq) continue;
             auto& cond = entries_[w.slot].frame.promise().wait.until;
-            if (!cond || cond()) {
+            if (w.parkedFrame < frame && (!cond || cond())) {
                 due.push_back(w);
             } else {
                 keep.push_back(w);

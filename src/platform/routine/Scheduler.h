@@ -57,11 +57,13 @@ private:
         Micros due;
         uint64_t seq;
         uint32_t slot, generation;
+        uint64_t parkedFrame;
         bool operator>(const Timed& o) const { return due != o.due ? due > o.due : seq > o.seq; }
     };
     struct Waiter {
         uint64_t seq;
         uint32_t slot, generation;
+        uint64_t parkedFrame;  // the tick it began waiting in: it resumes in a later one
     };
     struct DelayedCall {
         Micros due;

@@ -72,7 +72,8 @@ class LevelController : public LevelFixture {
 TEST_F(LevelController, LevelThreeListsTheCafeteriaKidsFirstThenTheOthers) {
     OpenLevel(3);
     EXPECT_TRUE(controller().AIKids.empty()) << "the lists start empty on every load";
-    engine->Tick();
+    engine->Tick();  // the controller's start step
+    engine->Tick();  // and the frame after it, when the groups are spawned
     auto cafe = KidsOf(controller().cafeKidsObject);
     auto nonCafe = KidsOf(controller().nonCafeKidsObject);
     ASSERT_FALSE(cafe.empty());
@@ -114,7 +115,8 @@ TEST_F(LevelController, LevelNineGivesThePlayAreaItsWalkersSeeSawPointsAndSlidin
 TEST_F(LevelController, TheFourWaypointSetsArePlacedUnderTheKidsParent) {
     OpenLevel(1);
     EXPECT_TRUE(controller().foodFightWayPoints.empty());
-    engine->Tick();
+    engine->Tick();  // the controller's start step
+    engine->Tick();  // and the frame after it, when the sets are placed
     GameManager& gm = controller();
     for (auto* set : {&gm.sodaBlastWayPoints, &gm.microwaveBlastWayPoints, &gm.foodFightWayPoints,
                       &gm.sandBlastWayPoints}) {

@@ -112,7 +112,7 @@ TEST_F(LevelLoad, NewAreaUnlockedIsToastedOnceOnTheFirstLevelFromThreeOnPerInsta
     EXPECT_EQ(ToastShown(), "New Area Unlocked");
     EXPECT_TRUE(PrefManager::CafeArea());
     // Toasted for 1.5 s: the toast fades a step a frame, 150 frames in all from the load.
-    EXPECT_NEAR(SecondsUntil([&] { return ToastShown().empty(); }), 150 * kTick - 2 * kTick, 1.5 * kTick);
+    EXPECT_NEAR(SecondsUntil([&] { return ToastShown().empty(); }), 150 * kTick - kTick, 1.5 * kTick);
     store().Save();
     // A later level, even after a new launch, stays quiet.
     PlayLevel(8);

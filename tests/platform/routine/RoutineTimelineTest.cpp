@@ -256,3 +256,45 @@ TEST(DelayedCalls, ACallMadeByADueCallWaitsForALaterTick) {
 }
 
 }  // namespace
+
+namespace {
+
+Routine NoteTwoFrames(Log* log) {
+    log->Add("begin");
+    co_await NextFrame();
+    log->Add("next");
+    co_await WaitSeconds(0.0);
+    log->Add("zero");
+}
+
+// A routine started from Start or Update waits a whole tick for its next frame, like one started between
+// ticks.
+struct StartsRoutines : Component {
+    Log* log = nullptr;
+    bool fromUpdate = false;
+    bool started = false;
+    void Start() override {
+        if (!fromUpdate) StartRoutine(NoteTwoFrames(log));
+    }
+    void Update() override {
+        if (fromUpdate && !started) {
+            started = true;
+            StartRoutine(NoteTwoFrames(log));
+        }
+    }
+};
+
+TEST(Routines, AFrameWaitBegunInStartOrUpdateLastsAWholeTick) {
+    for (bool fromUpdate : {false, true}) {
+        Engine engine;
+        Log log{&engine, {}};
+        auto* c = engine.CreateObject("host")->AddComponent<StartsRoutines>();
+        c->log = &log;
+        c->fromUpdate = fromUpdate;
+        for (int i = 0; i < 5; ++i) engine.Tick();
+        EXPECT_EQ(log.lines, (std::vector<std::string>{"begin@1", "next@2", "zero@3"}))
+            << (fromUpdate ? "from Update" : "from Start");
+    }
+}
+
+}  // namespace
