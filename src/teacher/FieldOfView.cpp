@@ -42,6 +42,11 @@ AiLocomotion* FieldOfView::Teacher() {
     return locomotion.Get();
 }
 
+platform::SceneObject* FieldOfView::CaughtCat() {
+    if (platform::SceneObject* cat = TeacherLinks::CatController()) return cat;
+    return caughtCat_.Get();
+}
+
 void FieldOfView::Start() {
     if (auto* gm = GameManager::instance.Get()) SetActive(gm->teacher, true);
     locomotion = TeacherLinks::Teacher();
@@ -180,7 +185,10 @@ platform::Routine FieldOfView::PlayAnimAndFailLevel() {
     } else {
         if (gm) SetActive(gm->playerCam, false);
         TeacherLinks::SetFailCamera(true);
-        if (auto* cat = TeacherLinks::CatController()) cat->SetActive(false);
+        if (auto* cat = TeacherLinks::CatController()) {
+            caughtCat_ = cat;
+            cat->SetActive(false);
+        }
     }
     if (figure) figure->SetActive(true);
     if (teacher) {
@@ -237,7 +245,7 @@ void FieldOfView::LevelFailed() {
         SetActive(teacher->kidInsideHand, false);
     }
 
-    platform::SceneObject* cat = TeacherLinks::CatController();
+    platform::SceneObject* cat = CaughtCat();
     auto* controller = cat ? cat->GetComponent<platform::CharacterController>() : nullptr;
     if (controller) controller->SetInputLocked(false);
     if (cat) cat->SetActive(true);
@@ -258,6 +266,7 @@ void FieldOfView::RespawnMissKrumb() {
     AiLocomotion* teacher = Teacher();
     if (!teacher) return;
     platform::SceneObject* cat = TeacherLinks::Cat();
+    if (!cat) cat = caughtCat_.Get();
     platform::SceneObject* farthest = nullptr;
     float best = -1.0f;
     for (auto& h : spawnPostions) {

@@ -58,6 +58,10 @@ class FieldOfView : public platform::Component {
     void EndChase();
     platform::Routine PlayAnimAndFailLevel();
     AiLocomotion* Teacher();
+    // The cat this catch took out of play: searches do not see it while it is switched off.
+    platform::SceneObject* CaughtCat();
+
+    platform::Handle<platform::SceneObject> caughtCat_;
 };
 
 }  // namespace tabby

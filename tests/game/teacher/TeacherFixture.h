@@ -55,13 +55,16 @@ class TeacherFixture : public GameFixture {
     // The cat the teacher sees: the scene's own, or a stand-in tagged "Player" with a character controller.
     platform::SceneObject& Cat() {
         if (auto* cat = controller().player.Get()) return *cat;
+        if (auto* cat = standIn.Get()) return *cat;
         if (auto* cat = engine->FindWithTag("Player")) return *cat;
         platform::SceneObject* cat = engine->CreateObject("Cat stand-in");
         cat->tag = "Player";
         cat->layer = engine->registry().LayerIndex("Player");
         cat->AddComponent<platform::CharacterController>();
+        standIn = cat;
         return *cat;
     }
+    platform::Handle<platform::SceneObject> standIn;
     void PlaceCat(const glm::vec3& position) { Cat().transform().SetPosition(position); }
 
     // A kid stand-in: a root tagged `tag` ("KidAI" or "Bully") with a kinematic body, so the catch volume
