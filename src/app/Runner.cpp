@@ -2,10 +2,12 @@
 // and the bot plug in here too).
 #include "app/Runner.h"
 
+#include "app/Bot.h"
 #include "app/GameSetup.h"
 #include "app/InputSources.h"
-#include "app/WindowRun.h"
 #include "app/Options.h"
+#include "app/WindowRun.h"
+#include "core/Constant.h"
 #include "platform/content/Library.h"
 #include "platform/services/Services.h"
 #include "platform/store/SettingsStore.h"
@@ -81,9 +83,66 @@ int RunHeadless(const Options& options) {
     engine->store().Save();
     platform::Scene* scene = engine->activeScene();
     std::printf("headless: %.2f s of game time, %llu ticks, scene \"%s\", %zu events logged\n",
-                engine->clock().realtimeSinceStartup(), static_cast<unsigned long long>(engine->clock().frameCount()),
+                engine->clock().realtimeSinceStartup(),
+                static_cast<unsigned long long>(engine->clock().frameCount()),
                 scene ? scene->name().c_str() : "", engine->services().events().events().size());
     return 0;
+}
+
+// The bot plays each entry of --levels in a launch of its own on the same data folder: the store is set
+// as a player who reached the entry would have it, then the game starts at its splash as on a phone.
+int RunAutoplay(const Options& options) {
+    std::vector<BotEntry> entries;
+    for (const std::string& text :
+         options.levels.empty() ? std::vector<std::string>{"tutorial"} : options.levels) {
+        auto entry = ParseBotEntry(text);
+        if (!entry) {
+            std::fprintf(stderr,
+                         "tabby-riot: --levels takes \"tutorial\" or level numbers 1 to %d, not \"%s\"\n",
+                         Constant::totalLevels, text.c_str());
+            return 2;
+        }
+        entries.push_back(*entry);
+    }
+    std::unique_ptr<InputRecorder> recorder;
+    if (!options.recordFile.empty()) {
+        recorder = std::make_unique<InputRecorder>(options.recordFile, options.seed);
+        if (!recorder->ok()) {
+            std::fprintf(stderr, "tabby-riot: cannot write the recording %s\n", options.recordFile.c_str());
+            return 2;
+        }
+    }
+    const double limit = options.maxGameSeconds.value_or(600.0);
+    int failures = 0;
+    for (const BotEntry& entry : entries) {
+        std::vector<std::string> errors;
+        platform::EngineOptions eo;
+        eo.dataDir = ResolveDataDir(options);
+        eo.contentDir = options.contentDir;
+        eo.seed = options.seed;
+        eo.headless = true;
+        Constant::ResetForNewProcess();
+        auto engine = CreateGameEngine(eo, errors);
+        for (auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
+        if (!errors.empty()) return 1;
+        engine->log().echo = false;
+        PrepareStoreFor(entry);
+        Bot bot(entry);
+        engine->LoadScene(0);
+        const platform::Micros end = platform::SecondsToMicros(limit);
+        while (engine->clock().realNow() < end && !engine->quitRequested() &&
+               bot.outcome() == Bot::Outcome::Playing) {
+            platform::InputCommand command = bot.Next(*engine);
+            if (recorder) recorder->Write(command);
+            engine->SetInput(std::move(command));
+            engine->Tick();
+        }
+        engine->store().Save();
+        std::printf("bot: %s\n", bot.ReportLine().c_str());
+        std::fflush(stdout);
+        if (bot.outcome() != Bot::Outcome::Completed) ++failures;
+    }
+    return failures == 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -106,6 +165,7 @@ int RunMain(int argc, char** argv) {
         if (!noWindow) return code;
         if (!options->screenshotFile.empty()) return 1;  // a picture was asked for and cannot be taken
     }
+    if (options->autoplay && options->replayFile.empty()) return RunAutoplay(*options);
     return RunHeadless(*options);
 }
 

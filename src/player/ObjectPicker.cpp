@@ -24,7 +24,8 @@
 namespace tabby {
 
 namespace {
-constexpr float kMinDirection = 1e-5f;  // metres
+constexpr float kMinDirection = 1e-5f;          // metres
+constexpr float kLastTaskCompleteDelay = 1.5f;  // seconds, as after any last task
 
 void SetActive(const platform::Handle<platform::SceneObject>& o, bool on) {
     if (auto* obj = o.Get()) obj->SetActive(on);
@@ -105,6 +106,10 @@ void ObjectPicker::ThrowItem() {
                         SoundManager::PlayOneShot(bank->genericAudioSource, bank->completeTask);
                     if (ui) ui->ObjectiveCompletedUI();
                     item->checkTask = false;
+                    // The level's last task: it ends at the item's first landing, or shortly anyway, so an
+                    // item thrown clean out of the school cannot hold the level open.
+                    if (level->taskNo >= level->totalTasks && gm)
+                        gm->Invoke([gm] { gm->TaskComplete(); }, kLastTaskCompleteDelay, "TaskComplete");
                 }
             }
         }

@@ -1,0 +1,512 @@
+// The autoplay bot.
+#include "app/Bot.h"
+
+#include "core/Constant.h"
+#include "core/GameManager.h"
+#include "core/LevelData.h"
+#include "core/LevelManager.h"
+#include "core/PrefManager.h"
+#include "kids/AiLocomotionKid.h"
+#include "platform/character/CharacterController.h"
+#include "platform/graphics/FollowCamera.h"
+#include "platform/nav/NavMeshSystem.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiText.h"
+#include "player/PickableItem.h"
+#include "player/PickableItemNew.h"
+#include "player/ThrowObject.h"
+#include "teacher/AiLocomotion.h"
+#include "teacher/ConeDetection.h"
+#include "ui/UIManager.h"
+#include "ui/tutorial/TutorialBehaviour.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace tabby {
+
+namespace {
+
+constexpr int kTapGapTicks = 6;         // between two screen taps, like a player's fingers
+constexpr float kCornerReached = 0.3f;  // metres: a path corner this close is passed
+constexpr double kRepathSeconds = 0.5;
+constexpr double kRechooseSeconds = 1.0;
+constexpr double kStuckSeconds = 1.5;  // without 0.3 m of progress while walking
+constexpr double kBanSeconds = 12.0;
+constexpr float kThrowRange = 3.2f;  // metres: close enough for the target cone (5 m), out of reach
+constexpr float kPickReach = 1.0f;   // metres from an item whose pick button counts as its own
+constexpr float kSafeDistance =
+    14.0f;  // metres: a teacher with a cause to chase nearer than this is run from
+constexpr float kPrankDistance = 7.0f;  // metres from the teacher kept for the pranks that are not on her
+constexpr float kRefugeSpacing = 2.5f;  // metres between the places a fleeing cat may run to
+constexpr double kFleeReplanSeconds = 0.5;
+constexpr float kClearance = 2.5f;          // metres the way to a refuge keeps from the teacher
+constexpr float kTeacherChaseSpeed = 1.6f;  // m/s
+constexpr float kCatSpeed = 3.0f;           // m/s
+constexpr float kTurnStick = 0.2f;          // a small push turns the cat with little walking
+constexpr float kCameraStepTurn = 4.0f;     // degrees a tick: more than the camera step asks
+constexpr double kHoldLimit = 25.0;         // seconds with an item in the paw before it is thrown anyway
+
+bool ShownSelf(const platform::Handle<platform::SceneObject>& o) {
+    return o && o->activeSelf();
+}
+bool Shown(const platform::Handle<platform::SceneObject>& o) {
+    return o && o->activeInHierarchy();
+}
+bool Shown(const platform::SceneObject* o) {
+    return o && o->activeInHierarchy();
+}
+
+// The path of an object from its root, as the canvas presses buttons by it.
+std::string PathOf(const platform::SceneObject& o) {
+    std::string path = o.name;
+    for (const platform::SceneObject* p = o.parent(); p; p = p->parent()) path = p->name + "/" + path;
+    return path;
+}
+
+glm::vec3 Flat(const glm::vec3& v) {
+    return {v.x, 0.0f, v.z};
+}
+float FlatDistance(const glm::vec3& a, const glm::vec3& b) {
+    return glm::length(Flat(a - b));
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+platform::SceneObject* CatObject() {
+    auto* gm = GameManager::instance.Get();
+    return gm ? gm->playerControllerTP.Get() : nullptr;
+}
+
+bool PawFull(platform::SceneObject* cat) {
+    auto* thrower = cat ? cat->GetComponent<ThrowObject>() : nullptr;
+    return thrower && thrower->handObject && thrower->handObject->activeSelf();
+}
+
+bool InCone(platform::SceneObject* cat, const platform::SceneObject* who) {
+    auto* cone = cat ? cat->GetComponentInChildren<ConeDetection>() : nullptr;
+    if (!cone || !who) return false;
+    for (auto& h : cone->detected)
+        if (auto* o = h.Get())
+            for (const platform::SceneObject* p = o; p; p = p->parent())
+                if (p == who) return true;
+    return false;
+}
+
+}  // namespace
+
+std::optional<BotEntry> ParseBotEntry(const std::string& text) {
+    BotEntry e;
+    e.name = text;
+    if (text == "tutorial") {
+        e.tutorial = true;
+        e.level = 0;
+        return e;
+    }
+    int n = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || end != text.data() + text.size() || n < 1 || n > Constant::totalLevels)
+        return std::nullopt;
+    e.level = n;
+    return e;
+}
+
+void PrepareStoreFor(const BotEntry& entry) {
+    // A player who has reached the entry: past the first launch, every earlier level done once, and every
+    // tutorial of an earlier level seen.
+    const int level = entry.tutorial ? 0 : entry.level;
+    const bool done = !entry.tutorial;
+    PrefManager::SetFirstGameLaunch(false);
+    PrefManager::SetIsTutorialLevel(done);
+    PrefManager::SetLevelNumber(done ? level : 1);
+    PrefManager::SetCompletedLevels(level);
+    PrefManager::SetCurrentLevelForProgression(level + 1);
+    PrefManager::SetIsLevelFailed(false);
+    PrefManager::SetCafeArea(level > 3);
+    PrefManager::SetTutorialShown(done);
+    PrefManager::SetisObjectiveTutorialShown(done);
+    PrefManager::SetisUITutorialShown(done);
+    PrefManager::SetisSwipeTutorialShown(done);
+    PrefManager::SetisTaskTutorialShown(level > 1);
+    PrefManager::SetisSlapTutorialShown(level > 2);
+    PrefManager::SetisScratchTutorialShown(level > 2);
+    PrefManager::SetisTeacherThrowTutorial(level > 3);
+    PrefManager::SetisTeacherThrowTutorialShowing(level > 3);
+    const bool microwaveDone = level > 5;
+    PrefManager::SetisInteractionTutorialShown(microwaveDone);
+    PrefManager::SetisInteractionTutorialFirstStep(microwaveDone);
+    PrefManager::SetisInteractionTutorial2nd(microwaveDone);
+    PrefManager::SetisInteractionTutorial3rd(microwaveDone);
+    PrefManager::SetisInteractionTutorialLast(microwaveDone);
+    PrefManager::Save();
+}
+
+std::string Bot::ReportLine() const {
+    const char* result = outcome_ == Outcome::Completed ? "completed"
+                         : outcome_ == Outcome::Failed  ? "failed"
+                                                        : "not completed";
+    char line[200];
+    std::snprintf(line, sizeof line, "%s: %s in %.2f s of game time, tasks %d/%d, catches %d",
+                  entry_.name.c_str(), result, levelSeconds_, tasksDone_, totalTasks_, catches_);
+    return line;
+}
+
+platform::InputCommand Bot::Next(platform::Engine& engine) {
+    platform::InputCommand command;
+    if (outcome_ != Outcome::Playing) return command;
+    platform::Scene* scene = engine.activeScene();
+    const std::string name = scene ? scene->name() : "";
+    if (name == "GamePlay") {
+        if (nextPressed_) {
+            // Next led back into play: the entry is over.
+            outcome_ = Outcome::Completed;
+            return command;
+        }
+        OnGameplay(engine, command);
+    } else if (name == "LevelEnd") {
+        OnLevelEnd(engine, command);
+    }
+    return command;
+}
+
+void Bot::OnLevelEnd(platform::Engine& engine, platform::InputCommand& command) {
+    if (!levelEnded_) {
+        levelEnded_ = true;
+        levelSeconds_ = levelStart_ < 0 ? 0.0 : engine.clock().time() - levelStart_;
+    }
+    platform::SceneObject* failed = engine.Find("LevelEndCanvas/LevelFailPanel");
+    if (Shown(failed)) {
+        outcome_ = Outcome::Failed;
+        return;
+    }
+    platform::SceneObject* next = engine.Find("LevelEndCanvas/LevelCompletePanel/NextButton");
+    auto* button = next ? next->GetComponent<platform::UiButton>() : nullptr;
+    if (!nextPressed_ && button && button->interactable &&
+        engine.clock().frameCount() > lastTapFrame_ + kTapGapTicks) {
+        command.uiClicks.push_back(PathOf(*next));
+        lastTapFrame_ = engine.clock().frameCount();
+        nextPressed_ = true;
+    }
+}
+
+bool Bot::TapScreens(platform::Engine& engine, platform::InputCommand& command) {
+    UIManager* ui = UIManager::instance.Get();
+    if (!ui || engine.clock().frameCount() <= lastTapFrame_ + kTapGapTicks) return false;
+    auto tap = [&](platform::SceneObject* o) {
+        command.uiClicks.push_back(PathOf(*o));
+        lastTapFrame_ = engine.clock().frameCount();
+        return true;
+    };
+    if (Shown(ui->chapterPanel))
+        if (auto* play = ui->chapterPanel->FindInChildren("PlayButton")) return tap(play);
+    if (Shown(ui->tutorialImage)) return tap(ui->tutorialImage.Get());
+    for (auto* panel : {&ui->TaskTutorail, &ui->SlapTutorial, &ui->LetterPanel, &ui->objectiveTutorialPanel})
+        if (Shown(*panel))
+            if (auto* ok = (*panel)->FindInChildren("OkButton")) return tap(ok);
+    return false;
+}
+
+void Bot::OnGameplay(platform::Engine& engine, platform::InputCommand& command) {
+    if (levelStart_ < 0) levelStart_ = engine.clock().time();
+    GameManager* gm = GameManager::instance.Get();
+    if (gm) {
+        if (gm->isPlayerCaught && !wasCaught_) ++catches_;
+        wasCaught_ = gm->isPlayerCaught;
+    }
+    if (auto* loader = LevelManager::Instance.Get())
+        if (LevelData* level = loader->currentLevel.Get()) {
+            totalTasks_ = level->totalTasks;
+            tasksDone_ = std::min(level->taskNo, level->totalTasks);
+        }
+    if (!levelEnded_) levelSeconds_ = engine.clock().time() - levelStart_;
+    if (TapScreens(engine, command)) return;
+    Play(engine, command);
+}
+
+Bot::Goal Bot::ReadGoal() const {
+    UIManager* ui = UIManager::instance.Get();
+    std::string line = ui && ui->objectiveText ? Lower(ui->objectiveText->text) : "";
+    if (line.find("break") != std::string::npos || line.find("smash") != std::string::npos)
+        return Goal::Break;
+    if (line.find("kid") != std::string::npos) return Goal::Kids;
+    return Goal::Teacher;
+}
+
+glm::vec2 Bot::StickTowards(const glm::vec3& direction) const {
+    glm::vec3 d = Flat(direction);
+    if (glm::length(d) < 1e-4f) return glm::vec2(0.0f);
+    d = glm::normalize(d);
+    return {glm::dot(d, camRight_), glm::dot(d, camForward_)};
+}
+
+void Bot::Press(platform::InputCommand& command, platform::SceneObject* button, uint32_t fallbackButton) {
+    if (Shown(button))
+        command.uiClicks.push_back(PathOf(*button));
+    else
+        command.pressed |= fallbackButton;
+}
+
+bool Bot::Stuck(platform::Engine& engine, const glm::vec3& cat) {
+    const double now = engine.clock().time();
+    if (FlatDistance(cat, progressFrom_) > 0.3f) {
+        progressFrom_ = cat;
+        progressTime_ = now;
+        return false;
+    }
+    return now - progressTime_ > kStuckSeconds;
+}
+
+bool Bot::WalkTo(platform::Engine& engine, platform::InputCommand& command, const glm::vec3& target,
+                 float stopAt) {
+    platform::SceneObject* cat = CatObject();
+    if (!cat) return false;
+    const glm::vec3 at = cat->transform().position();
+    if (FlatDistance(at, target) <= stopAt) return false;
+    const double now = engine.clock().time();
+    if (now - pathTime_ > kRepathSeconds || FlatDistance(target, pathTarget_) > 0.5f) {
+        corners_.clear();
+        platform::NavPath path;
+        auto* nav = engine.system<platform::NavMeshSystem>();
+        platform::NavMeshHit from, to;
+        if (nav && nav->SamplePosition(at, 1.0f, from) && nav->SamplePosition(target, 1.5f, to) &&
+            nav->CalculatePath(from.position, to.position, path))
+            corners_ = path.corners;
+        if (corners_.empty()) corners_ = {at, target};
+        pathTarget_ = target;
+        pathTime_ = now;
+    }
+    while (corners_.size() > 1 && FlatDistance(at, corners_.front()) < kCornerReached)
+        corners_.erase(corners_.begin());
+    glm::vec3 next = corners_.empty() ? target : corners_.front();
+    if (corners_.size() == 1) next = target;
+    command.joystick = StickTowards(next - at);
+    return true;
+}
+
+PickableItem* Bot::ChooseItem(platform::Engine& engine, Goal goal, const glm::vec3& from) {
+    const double now = engine.clock().time();
+    auto banned = [&](const platform::SceneObject& o) {
+        return std::any_of(bans_.begin(), bans_.end(),
+                           [&](const Ban& b) { return b.object == o.id() && b.until > now; });
+    };
+    auto* nav = engine.system<platform::NavMeshSystem>();
+    PickableItem* best = nullptr;
+    float bestLength = 1e9f;
+    bool bestPreferred = false;
+    for (PickableItem* item : engine.FindObjectsOfType<PickableItem>()) {
+        platform::SceneObject& o = item->gameObject();
+        PickableItemNew* offer = item->pickableItemNew.Get();
+        if (!offer || !offer->gameObject().activeInHierarchy() || o.CompareTag("Untagged") || banned(o))
+            continue;
+        auto* volume = offer->gameObject().GetComponent<platform::Collider>();
+        if (!volume || !volume->enabled()) continue;
+        if (auto* rb = o.GetComponent<platform::Rigidbody>(); rb && glm::length(rb->velocity()) > 0.3f)
+            continue;
+        const bool breakable = PickableItem::IsBreakableKind(item->itemName);
+        if (goal == Goal::Break && !breakable) continue;
+        // Breakables are kept for the break tasks while there is something else to throw.
+        const bool preferred = goal == Goal::Break || !breakable;
+        const glm::vec3 at = o.transform().position();
+        float length = FlatDistance(from, at) * 1.5f;
+        platform::NavPath path;
+        platform::NavMeshHit a, b;
+        if (nav && nav->SamplePosition(from, 1.0f, a) && nav->SamplePosition(at, 1.5f, b) &&
+            nav->CalculatePath(a.position, b.position, path)) {
+            if (path.status != platform::NavPathStatus::Complete) continue;
+            length = path.Length();
+        }
+        if ((preferred && !bestPreferred) || (preferred == bestPreferred && length < bestLength)) {
+            best = item;
+            bestLength = length;
+            bestPreferred = preferred;
+        }
+    }
+    return best;
+}
+
+platform::SceneObject* Bot::ChooseVictim(platform::Engine& engine, Goal goal, const glm::vec3& from) {
+    if (goal == Goal::Teacher) {
+        AiLocomotion* teacher = AiLocomotion::Instance.Get();
+        return teacher && teacher->gameObject().activeInHierarchy() ? &teacher->gameObject() : nullptr;
+    }
+    platform::SceneObject* best = nullptr;
+    float nearest = 1e9f;
+    for (auto* kid : engine.FindObjectsOfType<AiLocomotionKid>()) {
+        float d = FlatDistance(from, kid->transform().position());
+        if (d < nearest) {
+            nearest = d;
+            best = &kid->gameObject();
+        }
+    }
+    return best;
+}
+
+bool Bot::Flee(platform::Engine& engine, platform::InputCommand& command, const glm::vec3& chaser,
+               float safeDistance) {
+    platform::SceneObject* cat = CatObject();
+    const glm::vec3 at = cat->transform().position();
+    if (FlatDistance(at, chaser) > safeDistance) return false;
+    const double now = engine.clock().time();
+    auto* nav = engine.system<platform::NavMeshSystem>();
+    if (!nav) return false;
+    if (refuges_.empty()) {
+        // Places on the floor of the main building, every few metres.
+        for (float x = -19.0f; x <= 19.0f; x += kRefugeSpacing)
+            for (float z = -11.0f; z <= 13.0f; z += kRefugeSpacing) {
+                platform::NavMeshHit hit;
+                if (nav->SamplePosition({x, 0.0f, z}, 0.6f, hit)) refuges_.push_back(hit.position);
+            }
+    }
+    if (now - fleeTime_ > kFleeReplanSeconds || FlatDistance(at, fleeTarget_) < 1.0f) {
+        // The place the cat reaches longest before the teacher could, by a way that keeps clear of her.
+        platform::NavMeshHit from, her;
+        const bool catOn = nav->SamplePosition(at, 1.0f, from),
+                   herOn = nav->SamplePosition(chaser, 1.5f, her);
+        float best = -1e9f;
+        for (const glm::vec3& refuge : refuges_) {
+            platform::NavPath mine, hers;
+            if (!catOn || !nav->CalculatePath(from.position, refuge, mine) ||
+                mine.status != platform::NavPathStatus::Complete)
+                continue;
+            if (ClearanceFrom(mine.corners, chaser, at) < kClearance) continue;
+            float herWay = herOn && nav->CalculatePath(her.position, refuge, hers)
+                               ? hers.Length()
+                               : FlatDistance(chaser, refuge);
+            float margin = herWay / kTeacherChaseSpeed - mine.Length() / kCatSpeed;
+            if (margin > best) {
+                best = margin;
+                fleeTarget_ = refuge;
+            }
+        }
+        // Nowhere clear: straight away from her.
+        if (best < -1e8f)
+            fleeTarget_ = at + glm::normalize(Flat(at - chaser) + glm::vec3(1e-4f, 0, 0)) * 4.0f;
+        fleeTime_ = now;
+    }
+    WalkTo(engine, command, fleeTarget_, 0.5f);
+    return true;
+}
+
+float Bot::ClearanceFrom(const std::vector<glm::vec3>& corners, const glm::vec3& chaser,
+                         const glm::vec3& cat) {
+    // The nearest the way comes to the teacher, leaving out its first metre and a half (the cat is where it
+    // is).
+    float clearance = 1e9f;
+    float walked = 0.0f;
+    for (size_t i = 1; i < corners.size(); ++i) {
+        glm::vec3 a = Flat(corners[i - 1]), b = Flat(corners[i]), c = Flat(chaser);
+        float length = glm::length(b - a);
+        for (float s = 0.0f; s <= length; s += 0.5f) {
+            glm::vec3 p = length > 0.0f ? a + (b - a) * (s / length) : a;
+            if (walked + s > 1.5f || glm::length(p - Flat(cat)) > 1.5f)
+                clearance = std::min(clearance, glm::length(p - c));
+        }
+        walked += length;
+    }
+    return clearance;
+}
+
+void Bot::Play(platform::Engine& engine, platform::InputCommand& command) {
+    platform::SceneObject* cat = CatObject();
+    UIManager* ui = UIManager::instance.Get();
+    GameManager* gm = GameManager::instance.Get();
+    if (!cat || !cat->activeInHierarchy() || !ui || !gm) return;
+    if (auto* cam = gm->playerCam ? gm->playerCam->GetComponent<platform::FollowCamera>() : nullptr) {
+        camForward_ = cam->planarForward();
+        camRight_ = cam->planarRight();
+    }
+    const double now = engine.clock().time();
+    const glm::vec3 at = cat->transform().position();
+    auto* controller = cat->GetComponent<platform::CharacterController>();
+    if (LevelData* level = LevelManager::Instance ? LevelManager::Instance->currentLevel.Get() : nullptr;
+        level && level->allTasksCompleted)
+        return;
+
+    // The camera step: a stopped cat with the look region up looks around.
+    if (controller && controller->inputLocked()) {
+        if (Constant::CameraRotate && Shown(ui->lookRegion)) command.look = {kCameraStepTurn, 0.0f};
+        return;
+    }
+
+    AiLocomotion* teacher = AiLocomotion::Instance.Get();
+    // A prank gives her a cause to chase: the cat keeps its distance until she has given up.
+    const bool chased =
+        teacher && (teacher->HasChaseCause() || teacher->TeacherState == TeacherState::ChasePlayer ||
+                    teacher->TeacherState == TeacherState::ChasePropSound ||
+                    teacher->TeacherState == TeacherState::CaughtPlayer);
+    if (chased && Flee(engine, command, teacher->transform().position(), kSafeDistance)) return;
+
+    // The first tutorial's path: its stop comes before anything is offered.
+    if (!PrefManager::IsTutorialLevel())
+        for (auto* path : engine.FindObjectsOfType<TutorialBehaviour>()) {
+            glm::vec3 stop = path->transform().position();
+            if (!WalkTo(engine, command, stop, 0.0f)) command.joystick = StickTowards(camForward_);
+            // The stick at its rim, as a player's first push.
+            if (glm::length(command.joystick) > 0.0f) command.joystick = glm::normalize(command.joystick);
+            return;
+        }
+
+    const Goal goal = ReadGoal();
+    // A prank that is not on her is played out of her reach: a break sets her after the cat too.
+    if (teacher && goal != Goal::Teacher &&
+        Flee(engine, command, teacher->transform().position(), kPrankDistance))
+        return;
+    if (!PawFull(cat)) {
+        heldSince_ = -1.0;
+        PickableItem* item = item_.Get();
+        if (!item || now - chooseTime_ > kRechooseSeconds) {
+            item = ChooseItem(engine, goal, at);
+            if (item != item_.Get()) progressTime_ = now;
+            item_ = item;
+            chooseTime_ = now;
+        }
+        if (!item) return;
+        const glm::vec3 target = item->transform().position();
+        const bool offered = ShownSelf(ui->pickBtn) && FlatDistance(at, target) < kPickReach;
+        if (offered) {
+            platform::SceneObject* hand = ui->PickButtonHandTutorial.Get();
+            Press(command, Shown(hand) ? hand : ui->pickBtn.Get(),
+                  static_cast<uint32_t>(platform::Button::Pick));
+            return;
+        }
+        WalkTo(engine, command, target, 0.1f);
+        if (Stuck(engine, at)) {
+            bans_.push_back({item->gameObject().id(), now + kBanSeconds});
+            item_.Reset();
+            progressTime_ = now;
+        }
+        return;
+    }
+
+    // Something in the paw.
+    if (heldSince_ < 0) heldSince_ = now;
+    platform::SceneObject* hand = ui->throwButtonHandTutorial.Get();
+    platform::SceneObject* throwButton = Shown(hand) ? hand : ui->throwBtn.Get();
+    const auto throwIt = static_cast<uint32_t>(platform::Button::Throw);
+    if (goal == Goal::Break || now - heldSince_ > kHoldLimit) {
+        // A break counts as the item leaves the paw.
+        Press(command, throwButton, throwIt);
+        return;
+    }
+    // No new prank on a teacher who is still after the cat.
+    if (chased && goal == Goal::Teacher) return;
+    platform::SceneObject* victim = ChooseVictim(engine, goal, at);
+    if (!victim) return;
+    const glm::vec3 there = victim->transform().position();
+    if (WalkTo(engine, command, there, kThrowRange)) return;
+    if (InCone(cat, victim)) {
+        Press(command, throwButton, throwIt);
+        return;
+    }
+    command.joystick = StickTowards(there - at) * kTurnStick;
+}
+
+}  // namespace tabby

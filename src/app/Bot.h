@@ -1,0 +1,114 @@
+// The autoplay bot: plays one level through the game's real flow (splash, chapter panel, the tutorial's
+// steps, the level, the level-end scene and its Next button) with nothing but the per-tick input command,
+// deciding from what a player can see: the objective line, the screens, where things are.
+#pragma once
+
+#include "app/InputSources.h"
+#include "platform/scene/Handle.h"
+
+#include <glm/glm.hpp>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+class SceneObject;
+}
+
+namespace tabby {
+
+class PickableItem;
+
+// One entry of --levels: the first tutorial, or a level by number.
+struct BotEntry {
+    bool tutorial = false;
+    int level = 1;
+    std::string name;  // as written: "tutorial", "3"
+};
+
+// "tutorial" or a level number from 1 to the last authored level; nullopt for anything else.
+std::optional<BotEntry> ParseBotEntry(const std::string& text);
+
+// Sets the store as a player who has reached the entry would have it (the engine's store, through the
+// game's own keys).
+void PrepareStoreFor(const BotEntry& entry);
+
+class Bot : public InputSource {
+  public:
+    enum class Outcome { Playing, Completed, Failed };
+
+    explicit Bot(BotEntry entry) : entry_(std::move(entry)) {}
+
+    platform::InputCommand Next(platform::Engine& engine) override;
+
+    Outcome outcome() const { return outcome_; }
+    const BotEntry& entry() const { return entry_; }
+    // Seconds of game time from the level's start to its end (0 before it ends).
+    double levelSeconds() const { return levelSeconds_; }
+    int tasksDone() const { return tasksDone_; }
+    int totalTasks() const { return totalTasks_; }
+    int catches() const { return catches_; }
+    // "tutorial: completed in 38.20 s of game time, tasks 1/1, catches 0"
+    std::string ReportLine() const;
+
+  private:
+    enum class Goal { Teacher, Kids, Break };
+
+    void OnGameplay(platform::Engine& engine, platform::InputCommand& command);
+    void OnLevelEnd(platform::Engine& engine, platform::InputCommand& command);
+    // Taps the first shown screen that waits for one (tutorial image, panels); true when it did.
+    bool TapScreens(platform::Engine& engine, platform::InputCommand& command);
+    void Play(platform::Engine& engine, platform::InputCommand& command);
+
+    Goal ReadGoal() const;
+    PickableItem* ChooseItem(platform::Engine& engine, Goal goal, const glm::vec3& from);
+    platform::SceneObject* ChooseVictim(platform::Engine& engine, Goal goal, const glm::vec3& from);
+    // Runs from the teacher while she is nearer than `safeDistance`; false when she is not.
+    bool Flee(platform::Engine& engine, platform::InputCommand& command, const glm::vec3& chaser,
+              float safeDistance);
+    static float ClearanceFrom(const std::vector<glm::vec3>& corners, const glm::vec3& chaser,
+                               const glm::vec3& cat);
+    // Walks along the navigation mesh towards `target`; false when the cat is already within `stopAt`.
+    bool WalkTo(platform::Engine& engine, platform::InputCommand& command, const glm::vec3& target,
+                float stopAt);
+    glm::vec2 StickTowards(const glm::vec3& direction) const;
+    void Press(platform::InputCommand& command, platform::SceneObject* button, uint32_t fallbackButton);
+    bool Stuck(platform::Engine& engine, const glm::vec3& cat);
+
+    BotEntry entry_;
+    Outcome outcome_ = Outcome::Playing;
+    bool levelEnded_ = false;  // the level-end scene was reached
+    bool nextPressed_ = false;
+    double levelStart_ = -1.0;  // game time when the level began
+    double levelSeconds_ = 0.0;
+    int tasksDone_ = 0;
+    int totalTasks_ = 0;
+    int catches_ = 0;
+    bool wasCaught_ = false;
+    uint64_t lastTapFrame_ = 0;  // one screen tap at a time, a few ticks apart
+
+    // Walking.
+    std::vector<glm::vec3> corners_;
+    glm::vec3 pathTarget_{1e9f};
+    double pathTime_ = -1.0;
+    glm::vec3 camForward_{0.0f, 0.0f, 1.0f};
+    glm::vec3 camRight_{1.0f, 0.0f, 0.0f};
+    glm::vec3 progressFrom_{1e9f};
+    double progressTime_ = 0.0;
+
+    // Targets and their bans (an item that could not be reached is left alone for a while).
+    platform::Handle<PickableItem> item_;
+    double chooseTime_ = -1.0;
+    struct Ban {
+        uint64_t object;  // the banned object's id
+        double until;     // game time
+    };
+    std::vector<Ban> bans_;
+    glm::vec3 fleeTarget_{1e9f};
+    double fleeTime_ = -1.0;
+    std::vector<glm::vec3> refuges_;
+    double heldSince_ = -1.0;
+};
+
+}  // namespace tabby
