@@ -19,16 +19,15 @@ namespace tabby::testing {
 
 class KidsFixture : public GameFixture {
   public:
-    // Loads the gameplay scene as a player who reached `levelNumber` would, and runs until the level's kid
-    // groups are placed and their kids have started walking.
+    // Launches the game as a player who reached `levelNumber` would, through the splash (which brings the
+    // sound bank), and runs until the level's kid groups are placed and their kids have started walking.
     void PlayLevel(int levelNumber, uint64_t seed = 1) {
         Launch(seed);
         PrefManager::SetIsTutorialLevel(true);
         PrefManager::SetLevelNumber(levelNumber);
         Constant::isGameStarted = true;
-        engine->LoadScene(1);
-        engine->Tick();
-        ASSERT_EQ(SceneName(), "GamePlay");
+        engine->LoadScene(0);
+        ASSERT_TRUE(RunUntil([&] { return SceneName() == "GamePlay"; }, 5.0));
         RunSeconds(5.0 / 60);
     }
 

@@ -139,6 +139,7 @@ TEST_F(WalkingLoop, AKidWithoutWaypointsNeverMoves) {
     Constant::isGameStarted = true;
     engine->LoadScene(1);
     engine->Tick();
+    ASSERT_EQ(SceneName(), "GamePlay");
     // Catch the kids between their placing and their first frame.
     ASSERT_TRUE(RunUntil([&] { return GameManager::instance && !controller().AIKids.empty(); }, 1.0));
     AiLocomotionKid& kid = *Kid(controller().AIKids.front());

@@ -1,0 +1,64 @@
+// What one tick of level 9 costs: Miss Krumb, the play-area and generic kids on their rounds, physics,
+// agents and animators; and the same level with the kids switched off, so the difference is their share.
+#include "app/GameSetup.h"
+#include "core/Constant.h"
+#include "core/GameManager.h"
+#include "core/PrefManager.h"
+#include "platform/scene/Engine.h"
+#include "platform/services/Services.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kLevel = 9;
+
+std::unique_ptr<platform::Engine> Level9() {
+    std::vector<std::string> errors;
+    platform::EngineOptions options;
+    options.seed = 9;
+    auto engine = tabby::CreateGameEngine(options, errors);
+    engine->log().echo = false;
+    for (auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
+    tabby::Constant::ResetForNewProcess();
+    tabby::Constant::isGameStarted = true;
+    tabby::PrefManager::SetIsTutorialLevel(true);
+    tabby::PrefManager::SetLevelNumber(kLevel);
+    // Through the splash, as a player comes in, so the sound bank plays along.
+    engine->LoadScene(0);
+    // Past the load and the kids' first legs: from here on they walk, work and walk again.
+    engine->RunFor(10.0);
+    return engine;
+}
+
+void BM_Level9Tick(benchmark::State& state) {
+    auto engine = Level9();
+    tabby::GameManager* gm = tabby::GameManager::instance.Get();
+    if (!gm || gm->AIKids.empty()) {
+        state.SkipWithError("level 9 has no kids");
+        return;
+    }
+    const bool kidsOn = state.range(0) != 0;
+    const size_t kids = gm->AIKids.size();
+    if (!kidsOn)
+        for (auto& kid : gm->AIKids)
+            if (kid) kid->SetActive(false);
+    engine->Tick();
+    const double start = engine->clock().time();
+    for (auto _ : state) engine->Tick();
+    const double gameSeconds = engine->clock().time() - start;
+    // Game seconds a real second runs (60 ticks make one).
+    state.counters["game_s_per_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    state.counters["ticks_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["kids"] = static_cast<double>(kidsOn ? kids : 0);
+    state.SetLabel(kidsOn ? "every kid on its round" : "kids switched off");
+}
+
+}  // namespace
+
+BENCHMARK(BM_Level9Tick)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
