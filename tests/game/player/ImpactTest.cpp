@@ -239,4 +239,34 @@ TEST_F(Impact, ABreakTaskCountsAtTheThrowAndTheLastOneEndsTheLevelAtTheItemsLand
     EXPECT_EQ(SceneName(), "LevelEnd");
 }
 
+TEST_F(Impact, AThrowThatMissesCountsNothingWhenTheTeacherLaterWalksIntoTheItem) {
+    SetUpLevel(1);
+    PickableItem* book = LevelItem("Book 1");
+    DropOnFloor(*book, {-8.0f, 0.0f, 0.5f});
+    RunSeconds(1.0);
+    ASSERT_FALSE(book->isThrownByPlayer);
+    // She comes past where it lies.
+    Stand(Teacher()->gameObject(), book->transform().position() + glm::vec3(0.0f, 0.0f, -0.1f));
+    RunSeconds(0.5);
+    EXPECT_EQ(CurrentTask().itemsToBeThrownOnTeacher, 0);
+    EXPECT_FALSE(Teacher()->isHitByObjectByPlayer);
+}
+
+TEST_F(Impact, TheLastBreakEndsTheLevelEvenWhenTheItemNeverLands) {
+    SetUpLevel(1);
+    level()->taskNo = 1;
+    CurrentTask().NoOfBreakableOrThrownItems = 1;
+    PickableItem* vase = LevelItem("Vase 1");
+    CatTo(*vase);
+    Tap(kPickButton);
+    PutCat(Cat()->transform().position(), 90.0f);
+    Tap(kThrowButton);
+    // Out of the school: nothing to land on.
+    for (auto* c : vase->gameObject().GetComponents<platform::Collider>()) c->SetEnabled(false);
+    RunSeconds(1.4);
+    EXPECT_FALSE(level()->allTasksCompleted);
+    RunSeconds(0.2);
+    EXPECT_TRUE(level()->allTasksCompleted);
+}
+
 }  // namespace
