@@ -13,6 +13,8 @@
 #include "teacher/BullDogInstructions.h"
 #include "ui/UIManager.h"
 
+#include <cmath>
+
 namespace tabby {
 
 namespace {
@@ -61,6 +63,13 @@ void OurThirdPersonController::Awake() {
 }
 
 void OurThirdPersonController::Start() {
+    // A level starts with the camera behind the cat, which the loader has just put at its start. (The
+    // first tutorial keeps its camera as it was: its camera step counts every turn of it.)
+    if (auto* cam = playerCamera.Get(); cam && PrefManager::IsTutorialLevel()) {
+        const glm::vec3 f = transform().forward();
+        cam->yaw = glm::degrees(std::atan2(f.x, f.z));
+        cam->Follow();
+    }
     // The canvas's throw and slap buttons act on the cat, which their template cannot name.
     UIManager* ui = UIManager::instance.Get();
     if (!ui) return;
