@@ -9,6 +9,7 @@
 #include "kids/AiLocomotionKid.h"
 #include "platform/character/CharacterController.h"
 #include "platform/graphics/FollowCamera.h"
+#include "platform/graphics/Outline.h"
 #include "platform/nav/NavMeshSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -21,6 +22,7 @@
 #include "teacher/AiLocomotion.h"
 #include "teacher/ConeDetection.h"
 #include "ui/UIManager.h"
+#include "ui/tutorial/HintManager.h"
 #include "ui/tutorial/TutorialBehaviour.h"
 
 #include <algorithm>
@@ -332,6 +334,14 @@ PickableItem* Bot::ChooseItem(platform::Engine& engine, Goal goal, const glm::ve
     return best;
 }
 
+PickableItem* Bot::HintedItem() const {
+    // The hint's arrow floats over the item it points at.
+    HintManager* hints = HintManager::instance.Get();
+    if (!hints || !Shown(hints->arrow) || !hints->currentHighlightedObject) return nullptr;
+    auto* item = hints->currentHighlightedObject->gameObject().GetComponentInParent<PickableItem>();
+    return item && item->gameObject().activeInHierarchy() ? item : nullptr;
+}
+
 platform::SceneObject* Bot::ChooseVictim(platform::Engine& engine, Goal goal, const glm::vec3& from) {
     if (goal == Goal::Teacher) {
         AiLocomotion* teacher = AiLocomotion::Instance.Get();
@@ -463,7 +473,8 @@ void Bot::Play(platform::Engine& engine, platform::InputCommand& command) {
         heldSince_ = -1.0;
         PickableItem* item = item_.Get();
         if (!item || now - chooseTime_ > kRechooseSeconds) {
-            item = ChooseItem(engine, goal, at);
+            item = HintedItem();
+            if (!item) item = ChooseItem(engine, goal, at);
             if (item != item_.Get()) progressTime_ = now;
             item_ = item;
             chooseTime_ = now;

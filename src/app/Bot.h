@@ -62,6 +62,7 @@ class Bot : public InputSource {
     void Play(platform::Engine& engine, platform::InputCommand& command);
 
     Goal ReadGoal() const;
+    PickableItem* HintedItem() const;
     PickableItem* ChooseItem(platform::Engine& engine, Goal goal, const glm::vec3& from);
     platform::SceneObject* ChooseVictim(platform::Engine& engine, Goal goal, const glm::vec3& from);
     // Runs from the teacher while she is nearer than `safeDistance`; false when she is not.
