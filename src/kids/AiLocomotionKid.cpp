@@ -156,7 +156,13 @@ void AiLocomotionKid::GetRandomWaypoint() {
         currentLocation = random.RangeInt(0, count);
 
     platform::NavAgent* agent = NavAgent.Get();
-    if (PlayerIsAttacking() || !agent || !agent->isOnNavMesh()) return;
+    // While the cat scratches the kid stays where it is; it walks on once the scratch is over, rather than
+    // standing there for good.
+    if (PlayerIsAttacking()) {
+        StartRoutine(WalkOnAfterTheScratch());
+        return;
+    }
+    if (!agent || !agent->isOnNavMesh()) return;
     agent->isStopped = false;
     PlayState("Movement");
     if (isRandomRunning)
@@ -170,6 +176,11 @@ void AiLocomotionKid::GetRandomWaypoint() {
         w->occupyingKid = &gameObject();
     }
     if (!IsDistracted && gameObject().activeInHierarchy()) StartRoutine(WalkToWaypoint(0.0f));
+}
+
+platform::Routine AiLocomotionKid::WalkOnAfterTheScratch() {
+    co_await platform::WaitUntil([this] { return !PlayerIsAttacking(); });
+    GetRandomWaypoint();
 }
 
 platform::Routine AiLocomotionKid::WalkToWaypoint(float waitSeconds) {

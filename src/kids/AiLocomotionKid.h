@@ -128,6 +128,7 @@ class AiLocomotionKid : public platform::Component {
     void SetAgentRotationUpdates(bool on);
     bool PlayerIsAttacking() const;
     platform::Routine WalkToWaypoint(float waitSeconds);
+    platform::Routine WalkOnAfterTheScratch();
     platform::Routine GetRandomWayPointRoutine(float seconds);
     platform::Routine RotateKid(glm::quat target, float seconds);
     platform::Routine LeaveCounter(float timeDelayFirst, float timeDelaySecond,

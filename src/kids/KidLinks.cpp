@@ -7,6 +7,7 @@
 #include "core/LevelManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Engine.h"
+#include "player/OurThirdPersonController.h"
 #include "teacher/AiLocomotion.h"
 
 namespace tabby {
@@ -36,8 +37,13 @@ platform::SceneObject* KidLinks::Cat() {
 }
 
 bool KidLinks::CatIsAttacking() {
-    // The cat's movement component is not part of the game yet; until it is, the cat never attacks.
-    return false;
+    OurThirdPersonController* movement = nullptr;
+    if (GameManager* gm = Controller())
+        movement = dynamic_cast<OurThirdPersonController*>(gm->thirdPersonController.Get());
+    if (!movement)
+        if (platform::SceneObject* cat = Cat())
+            movement = cat->GetComponentInChildren<OurThirdPersonController>(true);
+    return movement && movement->isAttacking;
 }
 
 bool KidLinks::AllTasksCompleted() {

@@ -1,6 +1,7 @@
 // The kids' walking loop on the real school: routes, waypoint tasks, talking, trays and panic runs.
 #include "KidsFixture.h"
 
+#include "player/OurThirdPersonController.h"
 #include "teacher/WayPoint.h"
 
 #include <map>
@@ -212,6 +213,32 @@ TEST_F(WalkingLoop, KidsKnowWhetherTheyAreInTheCafeteria) {
     kid.transform().SetPosition({0.0f, 0.0f, 0.0f});
     RunSeconds(0.1);
     EXPECT_FALSE(kid.hitReaction()->isInCafe);
+}
+
+// A kid due to walk on while the cat scratches stays where it is, and walks on once the scratch is over.
+TEST_F(WalkingLoop, AKidWaitsOutTheCatsScratch) {
+    PlayLevel(1);
+    AiLocomotionKid& kid = *Kids().front();
+    ASSERT_TRUE(RunUntil([&] { return kid.KidState == KidState::performTask; }, 60.0));
+    auto* cat = engine->FindWithTag("Player");
+    ASSERT_NE(cat, nullptr);
+    auto* movement = cat->GetComponentInChildren<OurThirdPersonController>(true);
+    ASSERT_NE(movement, nullptr);
+    movement->isAttacking = true;
+    ASSERT_TRUE(RunUntil([&] { return kid.KidState != KidState::performTask; }, 15.0));
+    const glm::vec3 stood = kid.transform().position();
+    RunSeconds(2.0);
+    EXPECT_LT(glm::distance(kid.transform().position(), stood), 0.01f) << "walked during the scratch";
+    EXPECT_EQ(kid.KidState, KidState::Walk);
+    movement->isAttacking = false;
+    // On its way to the next waypoint, or already at it (the draw may give it the one it stands on).
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            return kid.KidState == KidState::performTask ||
+                   glm::distance(kid.transform().position(), stood) > 0.5f;
+        },
+        5.0))
+        << "never walked on";
 }
 
 class PanicRun : public KidsFixture {
