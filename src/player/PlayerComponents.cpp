@@ -213,10 +213,9 @@ void RegisterTutorials(platform::ContentRegistry& r) {
 // The screen manager is registered by the screens; its tutorial fields and
 // steps are added to that type.
 void ExtendUIManager(platform::ContentRegistry& r) {
-    const platform::ComponentTypeInfo* info = r.Find("UIManager");
-    if (!info) return;
-    platform::TypeBuilder<UIManager> ui(const_cast<platform::ComponentTypeInfo&>(*info));
-    ui.Field("LetterPanel", &UIManager::LetterPanel)
+    auto ui = r.Extend<UIManager>();
+    if (!ui) return;
+    ui->Field("LetterPanel", &UIManager::LetterPanel)
         .Field("objectiveTutorialPanel", &UIManager::objectiveTutorialPanel)
         .Field("shopTutorialPanel", &UIManager::shopTutorialPanel)
         .Field("PickButtonHandTutorial", &UIManager::PickButtonHandTutorial)
@@ -240,10 +239,9 @@ void ExtendUIManager(platform::ContentRegistry& r) {
 // The level controller's templates of what thrown items leave behind join its
 // registered type.
 void ExtendGameManager(platform::ContentRegistry& r) {
-    const platform::ComponentTypeInfo* info = r.Find("GameManager");
-    if (!info) return;
-    platform::TypeBuilder<GameManager> gm(const_cast<platform::ComponentTypeInfo&>(*info));
-    gm.Field("waterPuddle", &GameManager::waterPuddle).Field("pencilsStack", &GameManager::pencilsStack);
+    auto gm = r.Extend<GameManager>();
+    if (!gm) return;
+    gm->Field("waterPuddle", &GameManager::waterPuddle).Field("pencilsStack", &GameManager::pencilsStack);
 }
 
 }  // namespace
