@@ -275,8 +275,7 @@ platform::Routine AiLocomotionKid::GetRandomWayPointRoutine(float seconds) {
     GetRandomWaypoint();
 }
 
-// --- Panic runs
-// ---------------------------------------------------------------------------------------------
+// --- Panic runs --------------------------------------------------------------------------------------------
 
 void AiLocomotionKid::SetNewDestination() {
     SetAgentStopped(false);
@@ -315,8 +314,7 @@ void AiLocomotionKid::AnimateOnHit() {
     isRandomRunning = false;
 }
 
-// --- Queues
-// -------------------------------------------------------------------------------------------------
+// --- Queues ------------------------------------------------------------------------------------------------
 
 void AiLocomotionKid::MoveToFoodCounter(platform::SceneObject* destinationPoint) {
     if (!destinationPoint) return;
@@ -386,8 +384,7 @@ void AiLocomotionKid::StopAllCorroutinesOfAI() {
     CancelInvoke();
 }
 
-// --- Rag doll
-// -----------------------------------------------------------------------------------------------
+// --- Rag doll ----------------------------------------------------------------------------------------------
 
 void AiLocomotionKid::ToggleRigidBodies(bool state) {
     platform::Ragdoll* ragdoll = nullptr;
@@ -463,8 +460,7 @@ void AiLocomotionKid::AddForceToRagdollVendingMachine(float /*forwardForce*/, fl
                 directionToMoveTowards * kLaunchForward + directionToMoveTowards * kLaunchUp, kLaunchTorque);
 }
 
-// --- Animation events
-// ---------------------------------------------------------------------------------------
+// --- Animation events --------------------------------------------------------------------------------------
 
 void AiLocomotionKid::RotateTowardsPlayer() {
     platform::SceneObject* cat = KidLinks::Cat();

@@ -118,8 +118,7 @@ void KidHitReaction::Start() {
     if (auto* face = kidFace.Get()) normalFaceMaterial = face->colour;
 }
 
-// --- Zones
-// --------------------------------------------------------------------------------------------------
+// --- Zones -------------------------------------------------------------------------------------------------
 
 void KidHitReaction::OnTriggerEnter(platform::Collider& other) {
     platform::SceneObject& o = other.gameObject();
@@ -140,8 +139,7 @@ void KidHitReaction::OnTriggerExit(platform::Collider& other) {
         isInPlayArea = false;
 }
 
-// --- Holding the kid
-// ------------------------------------------------------------------------------------------
+// --- Holding the kid ---------------------------------------------------------------------------------------
 
 void KidHitReaction::DisableKidBeforeAction() {
     AiLocomotionKid* kid = kidLocomotion.Get();
@@ -166,8 +164,7 @@ void KidHitReaction::FacePlayerThen(void (KidHitReaction::*then)()) {
     }
 }
 
-// --- Direct hits
-// ----------------------------------------------------------------------------------------------
+// --- Direct hits -------------------------------------------------------------------------------------------
 
 void KidHitReaction::OnHitReactionKid(bool isDiscoBall, bool isBeeHive) {
     DisableKidBeforeAction();
@@ -262,8 +259,7 @@ void KidHitReaction::SneezeStart() {
     SetTrigger("KidSneeze");
 }
 
-// --- Slap and rag doll
-// ------------------------------------------------------------------------------------------
+// --- Slap and rag doll -------------------------------------------------------------------------------------
 
 void KidHitReaction::OnSlapReaction() {
     StartRoutine(SlapReactionEffect());
@@ -414,8 +410,7 @@ void KidHitReaction::SetWaterCoverStatus(bool isToON) {
     SetActive(waterCovering, isToON);
 }
 
-// --- Blasts, dances, rides, slips
-// -----------------------------------------------------------------------------
+// --- Blasts, dances, rides, slips --------------------------------------------------------------------------
 
 void KidHitReaction::OnMicrowaveBlastReaction() {
     if (SoundManager* s = KidLinks::Sounds()) KidLinks::PlayOnGeneric(s->hitSound);
@@ -584,8 +579,7 @@ void KidHitReaction::MoveKidToPencilSlipPosition(platform::SceneObject* slipPos)
         });
 }
 
-// --- Laughter
-// --------------------------------------------------------------------------------------------------
+// --- Laughter ----------------------------------------------------------------------------------------------
 
 namespace {
 // `laugher` turns (0.1 s) to face the victim standing at `victim`, then laughs.
@@ -646,8 +640,7 @@ void KidHitReaction::MoveOtherKidsToPos() {
     }
 }
 
-// --- Food fight
-// ---------------------------------------------------------------------------------------------
+// --- Food fight --------------------------------------------------------------------------------------------
 
 void KidHitReaction::StartFoodFight() {
     SetActive(waterCovering, false);
@@ -726,11 +719,16 @@ void KidHitReaction::PlayFoodThrowAnimation() {
 }
 
 void KidHitReaction::TurnOffRootMotion() {
-    StartFoodFight();
+    // The next round, while the fight lasts; once it is over the kid goes back to its round instead of
+    // throwing for good.
+    GameManager* gm = KidLinks::Controller();
+    if (gm && gm->isFoodFight)
+        StartFoodFight();
+    else
+        RestartKidAI();
 }
 
-// --- Props in hand
-// ---------------------------------------------------------------------------------------------
+// --- Props in hand -----------------------------------------------------------------------------------------
 
 void KidHitReaction::ToggleInHandBook(bool state) {
     SetActive(inHandOpenBook, state);
@@ -760,8 +758,7 @@ void KidHitReaction::ToggleThinkBubble(bool state) {
     SetActive(inHandThinkBubble, state);
 }
 
-// --- Clip effects
-// ------------------------------------------------------------------------------------------------
+// --- Clip effects ------------------------------------------------------------------------------------------
 
 void KidHitReaction::KidWalkRestart() {
     ToggleInHandBook(false);
@@ -904,8 +901,7 @@ void KidHitReaction::TurnOffFoodItem() {
     SetAllActive(inHandFoodItems, false);
 }
 
-// --- Run laps
-// ------------------------------------------------------------------------------------------------------
+// --- Run laps ----------------------------------------------------------------------------------------------
 
 bool KidHitReaction::CountRunLap(int& counter, const RunLap& lap) {
     AiLocomotionKid* kid = kidLocomotion.Get();

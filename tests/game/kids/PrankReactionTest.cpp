@@ -139,6 +139,35 @@ TEST_F(PrankReactions, AFoodFightKidNeverTargetsItself) {
     EXPECT_EQ(stays.hitReaction()->directionAI.Get(), cafe.front().Get());
 }
 
+// The food fight: the cafeteria kids go to the fight's spots and throw food at each other until the fight is
+// over, and the thrown food is cleared away again.
+TEST_F(PrankReactions, CafeteriaKidsThrowFoodInTheFoodFight) {
+    PlayLevel(4);
+    RunSeconds(0.2);
+    controller().StartAllCafeKidFoodFight();
+    auto thrownFood = [&] {
+        int n = 0;
+        for (auto* root : engine->activeScene()->roots())
+            n += root->activeSelf() &&
+                 (root->name == "Burger" || root->name == "Apple" || root->name == "Pie");
+        return n;
+    };
+    int most = 0;
+    for (int tick = 0; tick < 12 * 60; ++tick) {
+        engine->Tick();
+        most = std::max(most, thrownFood());
+    }
+    EXPECT_GT(most, 0) << "nobody threw anything";
+    // Once the fight is over the kids stop throwing, and the food on the floor is cleared a while later.
+    RunSeconds(14.0);
+    EXPECT_FALSE(controller().isFoodFight);
+    // A round begun before the end still runs: its 1.5 s walk, up to 6 s of waiting and the throw.
+    RunSeconds(9.0);
+    for (auto& root : controller().AICafeKids) EXPECT_NE(StateOf(*Kid(root)), "ThrowFood");
+    RunSeconds(4.5);
+    EXPECT_EQ(thrownFood(), 0);
+}
+
 // A tray state shows the tray in hand only while the kid walks at the tray's pace.
 TEST_F(PrankReactions, ATrayStateShowsTheTrayOnlyAtTheTrayPace) {
     PlayLevel(4);
