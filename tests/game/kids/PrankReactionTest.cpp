@@ -168,6 +168,43 @@ TEST_F(PrankReactions, CafeteriaKidsThrowFoodInTheFoodFight) {
     EXPECT_EQ(thrownFood(), 0);
 }
 
+// On the see-saw a kid is put on the seat, flails for ten laps, falls off while the play-area kids laugh,
+// and walks on.
+TEST_F(PrankReactions, ASeeSawKidFlailsTenLapsAndFallsOff) {
+    PlayLevel(9);
+    auto& gm = controller();
+    ASSERT_EQ(gm.seesawClimbPoints.size(), 3u);
+    AiLocomotionKid& kid = *Kid(gm.AIKids[6]);
+    platform::SceneObject* seat = gm.seesawClimbPoints[0].Get();
+    kid.hitReaction()->MoveKidToSeeSawPosition(seat, gm.seesawClimbPoints[1].Get());
+    RunSeconds(0.5);
+    EXPECT_LT(glm::distance(kid.transform().position(), seat->transform().position()), 0.05f);
+    EXPECT_TRUE(kid.isHorseRiding);
+    EXPECT_TRUE(kid.isInWaterPuddle);
+    EXPECT_EQ(StateOf(kid), "KidFlail");
+    ASSERT_TRUE(RunUntil([&] { return StateOf(kid) == "FlailFall"; }, 6.0));
+    EXPECT_EQ(kid.hitReaction()->flailCount, 0);
+    RunSeconds(0.15);  // the laughing kids' turn
+    EXPECT_EQ(StateOf(*Kid(gm.AIKids[0])), "Task8") << "the play-area kids laugh at the fall";
+    EXPECT_TRUE(RunUntil([&] { return Walking(kid) && !kid.isInWaterPuddle; }, 3.0));
+    EXPECT_TRUE(kid.isHorseRiding) << "a rider stays one for good";
+}
+
+// A kid slipping in a puddle is drawn onto it, falls, and gets up to walk on.
+TEST_F(PrankReactions, AKidSlipsInAPuddleAndGetsUp) {
+    PlayLevel(4);
+    AiLocomotionKid& kid = CafeKidInCafe();
+    platform::SceneObject* puddle = engine->CreateObject("TestPuddle");
+    puddle->transform().SetPosition(kid.transform().position() + glm::vec3(0.4f, 0.0f, 0.0f));
+    kid.hitReaction()->MoveKidToWaterSlipPosition(puddle);
+    RunSeconds(0.6);
+    EXPECT_LT(glm::distance(kid.transform().position(), puddle->transform().position()), 0.05f);
+    EXPECT_EQ(StateOf(kid), "WaterSlip");
+    EXPECT_TRUE(kid.isInWaterPuddle);
+    EXPECT_TRUE(kid.NavAgent->isStopped);
+    EXPECT_TRUE(RunUntil([&] { return Walking(kid) && !kid.isInWaterPuddle; }, 3.0));
+}
+
 // A tray state shows the tray in hand only while the kid walks at the tray's pace.
 TEST_F(PrankReactions, ATrayStateShowsTheTrayOnlyAtTheTrayPace) {
     PlayLevel(4);
