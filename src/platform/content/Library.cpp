@@ -310,19 +310,16 @@ SceneObject* ContentLibrary::BuildObject(const json& desc, SceneObject* parent, 
 }
 
 SceneObject* ContentLibrary::Instantiate(std::string_view resource, SceneObject* parent) {
-    LoadContext ctx(engine_, "instance of \"" + std::string(resource) + "\"");
-    SceneObject* root = BuildResource(resource, parent, ctx, "", 0);
-    if (!ctx.ok()) {
-        for (auto& e : ctx.errors()) engine_.log().Error(e);
-        if (root) engine_.Destroy(root);
-        return nullptr;
-    }
-    if (root && (!parent || parent->born_)) engine_.Awaken(*root);
-    return root;
+    return InstantiateAt(resource, parent, nullptr, nullptr);
 }
 
 SceneObject* ContentLibrary::Instantiate(std::string_view resource, const glm::vec3& position,
                                          const glm::quat& rotation, SceneObject* parent) {
+    return InstantiateAt(resource, parent, &position, &rotation);
+}
+
+SceneObject* ContentLibrary::InstantiateAt(std::string_view resource, SceneObject* parent, const glm::vec3* position,
+                                           const glm::quat* rotation) {
     LoadContext ctx(engine_, "instance of \"" + std::string(resource) + "\"");
     SceneObject* root = BuildResource(resource, parent, ctx, "", 0);
     if (!ctx.ok()) {
@@ -330,8 +327,8 @@ SceneObject* ContentLibrary::Instantiate(std::string_view resource, const glm::v
         if (root) engine_.Destroy(root);
         return nullptr;
     }
-    root->transform().SetPosition(position);
-    root->transform().SetRotation(rotation);
+    if (position) root->transform().SetPosition(*position);
+    if (rotation) root->transform().SetRotation(*rotation);
     if (!parent || parent->born_) engine_.Awaken(*root);
     return root;
 }
@@ -383,19 +380,23 @@ SceneObject* ContentLibrary::Copy(SceneObject& original, SceneObject* parent) {
     return root;
 }
 
+void ContentLibrary::BuildSceneObjects(const json& doc, LoadContext& ctx) {
+    if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
+        ctx.Error("", "expected {\"objects\": [...]}");
+        return;
+    }
+    const json& objects = doc["objects"];
+    for (size_t i = 0; i < objects.size(); ++i)
+        if (SceneObject* o = BuildObject(objects[i], nullptr, ctx, "/objects/" + std::to_string(i), 0))
+            ctx.roots.push_back(o);
+    ctx.RunFixups();
+}
+
 bool ContentLibrary::BuildScene(const std::filesystem::path& relativeFile, std::vector<std::string>& errors) {
     const json* doc = Document(relativeFile, errors);
     if (!doc) return false;
     LoadContext ctx(engine_, relativeFile.generic_string());
-    if (!doc->is_object() || !doc->contains("objects") || !(*doc)["objects"].is_array()) {
-        ctx.Error("", "expected {\"objects\": [...]}");
-    } else {
-        const json& objects = (*doc)["objects"];
-        for (size_t i = 0; i < objects.size(); ++i)
-            if (SceneObject* o = BuildObject(objects[i], nullptr, ctx, "/objects/" + std::to_string(i), 0))
-                ctx.roots.push_back(o);
-        ctx.RunFixups();
-    }
+    BuildSceneObjects(*doc, ctx);
     for (auto& e : ctx.errors()) errors.push_back(e);
     return ctx.ok();
 }
@@ -415,15 +416,7 @@ std::vector<std::string> ContentLibrary::CheckAll() {
             const json* doc = Document(file, errors);
             if (!doc) continue;
             LoadContext ctx(engine_, file);
-            if (!doc->is_object() || !doc->contains("objects") || !(*doc)["objects"].is_array()) {
-                ctx.Error("", "expected {\"objects\": [...]}");
-            } else {
-                const json& objects = (*doc)["objects"];
-                for (size_t i = 0; i < objects.size(); ++i)
-                    if (SceneObject* o = BuildObject(objects[i], nullptr, ctx, "/objects/" + std::to_string(i), 0))
-                        ctx.roots.push_back(o);
-                ctx.RunFixups();
-            }
+            BuildSceneObjects(*doc, ctx);
             for (auto& e : ctx.errors()) errors.push_back(e);
             discard(ctx.roots);
         }

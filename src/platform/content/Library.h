@@ -58,6 +58,10 @@ public:
     std::vector<std::string> CheckAll();
 
 private:
+    SceneObject* InstantiateAt(std::string_view resource, SceneObject* parent, const glm::vec3* position,
+                               const glm::quat* rotation);
+    // The roots of a scene file, built and linked, into ctx.roots.
+    void BuildSceneObjects(const json& doc, LoadContext& ctx);
     SceneObject* BuildResource(std::string_view resource, SceneObject* parent, LoadContext& ctx,
                                const std::string& pointer, int depth);
     void ApplyComponent(SceneObject& object, const json& desc, LoadContext& ctx, const std::string& pointer,
