@@ -84,9 +84,9 @@ void Animator::Bind() {
     if (controller_) {
         behaviours_.resize(controller_->states().size());
         for (size_t s = 0; s < controller_->states().size(); ++s)
-            for (auto& spec : controller_->states()[s].behaviours) {
+            for (auto& desc : controller_->states()[s].behaviours) {
                 std::vector<std::string> errors;
-                if (auto b = sys->MakeBehaviour(spec, controller_->file(), errors))
+                if (auto b = sys->MakeBehaviour(desc, controller_->file(), errors))
                     behaviours_[s].push_back(std::move(b));
                 for (auto& e : errors) sys->WarnOnce(e, e);
             }

@@ -178,20 +178,20 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(const std::s
                 for (size_t b = 0; it->is_array() && b < it->size(); ++b) {
                     const json& bj = (*it)[b];
                     std::string bp = p + "/behaviours/" + std::to_string(b);
-                    StateBehaviourSpec spec;
-                    spec.pointer = bp;
+                    StateBehaviourDesc desc;
+                    desc.pointer = bp;
                     if (bj.is_string()) {
-                        spec.type = bj.get<std::string>();
+                        desc.type = bj.get<std::string>();
                     } else if (bj.is_object() && bj.contains("type") && bj["type"].is_string()) {
                         detail::CheckKnownKeys(bj, {"type", "fields"}, bp, error);
-                        spec.type = bj["type"].get<std::string>();
-                        spec.fields = bj.value("fields", json::object());
-                        if (!spec.fields.is_object()) error(bp + "/fields", "expected {field: value}");
+                        desc.type = bj["type"].get<std::string>();
+                        desc.fields = bj.value("fields", json::object());
+                        if (!desc.fields.is_object()) error(bp + "/fields", "expected {field: value}");
                     } else {
                         error(bp, "expected a behaviour name or {\"type\": ..., \"fields\": {...}}");
                         continue;
                     }
-                    s.behaviours.push_back(std::move(spec));
+                    s.behaviours.push_back(std::move(desc));
                 }
             }
         }

@@ -63,7 +63,7 @@ struct AnimatorTransition {
 };
 
 // A state behaviour as the controller names it; every animator makes its own instance.
-struct StateBehaviourSpec {
+struct StateBehaviourDesc {
     std::string type;
     json fields;
     std::string pointer;
@@ -74,7 +74,7 @@ struct AnimatorState {
     int clip = -1;  // into the controller's clips
     float speed = 1.0f;
     int speedParameter = -1;  // a float parameter multiplying the speed
-    std::vector<StateBehaviourSpec> behaviours;
+    std::vector<StateBehaviourDesc> behaviours;
     std::vector<int> transitions;  // from this state, best first
 };
 

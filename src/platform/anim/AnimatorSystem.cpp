@@ -130,19 +130,19 @@ void AnimatorSystem::RegisterBehaviour(const std::string& name, BehaviourFactory
     behaviours_[name] = std::move(create);
 }
 
-std::unique_ptr<StateBehaviour> AnimatorSystem::MakeBehaviour(const StateBehaviourSpec& spec,
+std::unique_ptr<StateBehaviour> AnimatorSystem::MakeBehaviour(const StateBehaviourDesc& desc,
                                                               const std::string& file,
                                                               std::vector<std::string>& errors) const {
-    auto it = behaviours_.find(spec.type);
+    auto it = behaviours_.find(desc.type);
     if (it == behaviours_.end()) {
-        errors.push_back(file + ": " + spec.pointer + ": no state behaviour type \"" + spec.type +
+        errors.push_back(file + ": " + desc.pointer + ": no state behaviour type \"" + desc.type +
                          "\" is registered");
         return nullptr;
     }
     std::unique_ptr<StateBehaviour> b = it->second();
     if (!b) return nullptr;
     LoadContext ctx(engine_, file);
-    b->ReadFields(spec.fields.is_object() ? spec.fields : json::object(), ctx, spec.pointer + "/fields");
+    b->ReadFields(desc.fields.is_object() ? desc.fields : json::object(), ctx, desc.pointer + "/fields");
     ctx.RunFixups();
     errors.insert(errors.end(), ctx.errors().begin(), ctx.errors().end());
     return b;
@@ -167,7 +167,7 @@ void AnimatorSystem::CheckContent(ContentLibrary& library, std::vector<std::stri
         if (!c) continue;
         for (const AnimationClip& clip : c->clips()) CheckEvents(clip, c->file(), errors);
         for (const AnimatorState& s : c->states())
-            for (const StateBehaviourSpec& spec : s.behaviours) MakeBehaviour(spec, c->file(), errors);
+            for (const StateBehaviourDesc& desc : s.behaviours) MakeBehaviour(desc, c->file(), errors);
     }
     for (const std::string& name : JsonStems(dir / "overrides")) {
         auto o = Override(name, &errors);

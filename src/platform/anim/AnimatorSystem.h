@@ -48,7 +48,7 @@ class AnimatorSystem : public EngineSystem {
     }
     bool HasBehaviour(const std::string& name) const { return behaviours_.count(name) != 0; }
     // A new behaviour with its fields read, or null (and a message) when the type is unknown.
-    std::unique_ptr<StateBehaviour> MakeBehaviour(const StateBehaviourSpec& spec, const std::string& file,
+    std::unique_ptr<StateBehaviour> MakeBehaviour(const StateBehaviourDesc& desc, const std::string& file,
                                                   std::vector<std::string>& errors) const;
 
     // Logs `text` as a warning the first time `key` comes up in this engine.
