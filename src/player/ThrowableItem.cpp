@@ -26,8 +26,8 @@ void ThrowableItem::OnCollisionEnter(const platform::Collision& collision) {
     Constant::Log(it->name + " with collided");
     if (it->CompareTag("KidAI")) {
         Constant::Log(it->name + " with kid");
-        if (auto* first = it->GetChild(0))
-            if (auto* kid = first->GetComponent<KidHitReaction>()) kid->OnHitReactionKid(false, false);
+        // The kid's hit reaction lives on its model, below the tagged root.
+        if (auto* kid = it->GetComponentInChildren<KidHitReaction>()) kid->OnHitReactionKid(false, false);
     }
 }
 
