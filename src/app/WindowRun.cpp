@@ -13,6 +13,7 @@
 #endif
 
 #include <chrono>
+#include <filesystem>
 #include <cstdio>
 
 namespace tabby {
@@ -66,6 +67,8 @@ int RunWindowed(const Options& options, bool& noWindow) {
     double owed = 0.0;  // seconds of real time not yet ticked
     bool shotTaken = options.screenshotFile.empty();
     bool paused = false;
+    bool f12 = false;  // the player asked for a screenshot
+    int shots = 0;
 
     while (!engine->quitRequested()) {
         bool open = window.PollEvents([&](const SDL_Event& e) {
@@ -73,6 +76,10 @@ int RunWindowed(const Options& options, bool& noWindow) {
                                               e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)) {
                 bool nowPaused = e.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
                 if (nowPaused != paused) engine->SetApplicationPaused(paused = nowPaused);
+            }
+            if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12 && !e.key.repeat) {
+                f12 = true;
+                return;
             }
             mapper.Handle(e);
         });
@@ -103,6 +110,11 @@ int RunWindowed(const Options& options, bool& noWindow) {
         if (ticks == kMaxTicksPerFrame) owed = 0.0;
         window.ReportTickCost(std::chrono::duration<double, std::milli>(Clock::now() - tickStart).count());
         window.Draw(*engine);
+        if (f12) {
+            f12 = false;
+            auto file = std::filesystem::path(eo.dataDir) / ("screenshot-" + std::to_string(++shots) + ".png");
+            std::printf("screenshot %s: %s\n", window.Screenshot(file) ? "written" : "failed", file.c_str());
+        }
 
         if (!shotTaken && engine->clock().realtimeSinceStartup() >= options.screenshotSeconds) {
             shotTaken = true;
