@@ -28,10 +28,12 @@ void AimTheTarget::Update() {
     glm::vec2 drag = target ? target->touchDirection : glm::vec2(0.0f);
     // Dragging up lifts the aim (a negative pitch), dragging right turns it
     // right.
+    // The held angle is read as a signed turn before the drag is added: adding first and wrapping after
+    // would throw a fast drag past 180 degrees to the opposite limit.
     float x =
-        std::clamp(NormalizeAngle(currentEulerAngles.x - drag.y * rotationSpeed), limitXNeg, limitXPositive);
+        std::clamp(NormalizeAngle(currentEulerAngles.x) - drag.y * rotationSpeed, limitXNeg, limitXPositive);
     float y =
-        std::clamp(NormalizeAngle(currentEulerAngles.y + drag.x * rotationSpeed), limitYNeg, limitYPositive);
+        std::clamp(NormalizeAngle(currentEulerAngles.y) + drag.x * rotationSpeed, limitYNeg, limitYPositive);
     currentEulerAngles = glm::vec3(x, y, currentEulerAngles.z);
     transform().SetLocalEulerAngles(currentEulerAngles);
 }

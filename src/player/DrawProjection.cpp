@@ -3,6 +3,7 @@
 
 #include "platform/graphics/LineRenderer.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Transform.h"
 #include "player/ThrowObject.h"
@@ -48,9 +49,9 @@ void DrawProjection::Update() {
         line->SetPositionCount(numPoints);
         points_.clear();
         const glm::vec3 start = point->transform().position();
-        // The untargeted launch speed of a 1 kg item; a throw at a target flies
-        // otherwise and is not previewed.
-        const glm::vec3 velocity = point->transform().forward() * thrower->throwForce;
+        // The arc an untargeted throw of the carried item flies: its impulse over
+        // its mass. A throw at a target flies otherwise and is not previewed.
+        const glm::vec3 velocity = LaunchVelocity(*thrower, point->transform());
         const float g = platform::Physics::gravity(engine()).y;
         // The bound counts seconds of flight against the point count, as the arc
         // always has.
@@ -66,6 +67,13 @@ void DrawProjection::Update() {
         line->SetPositions(points_);
     }
     if (points_.size() >= 2) DrawArrowHead(points_.back(), points_[points_.size() - 2]);
+}
+
+glm::vec3 DrawProjection::LaunchVelocity(const ThrowObject& thrower, const platform::Transform& point) {
+    float mass = 1.0f;
+    if (platform::SceneObject* item = thrower.throwablePrefab.Get())
+        if (auto* rb = item->GetComponent<platform::Rigidbody>(); rb && rb->mass > 0.0f) mass = rb->mass;
+    return ThrowObject::ThrowImpulse(point, nullptr, thrower.throwAngle, thrower.throwForce) / mass;
 }
 
 void DrawProjection::DrawArrowHead(const glm::vec3& end, const glm::vec3& previous) {

@@ -12,7 +12,8 @@
 
 namespace platform {
 class LineRenderer;
-}
+class Transform;
+}  // namespace platform
 
 namespace tabby {
 
@@ -39,6 +40,9 @@ class DrawProjection : public platform::Component {
     // Appends the two barbs and the tip at `end`, the arc arriving from
     // `previous`.
     void DrawArrowHead(const glm::vec3& end, const glm::vec3& previous);
+
+    // The velocity an untargeted throw from `point` gives the item now carried (1 kg when none).
+    static glm::vec3 LaunchVelocity(const ThrowObject& thrower, const platform::Transform& point);
 
   private:
     // The resting line: two points, shown only while aiming.

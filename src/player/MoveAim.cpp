@@ -2,6 +2,7 @@
 #include "player/MoveAim.h"
 
 #include "platform/ui/UiPointerArea.h"
+#include "platform/ui/UiSelectable.h"
 
 namespace tabby {
 
@@ -16,11 +17,17 @@ glm::vec2 MoveAim::AimSpace(const platform::UiPointer& pointer) {
 }
 
 void MoveAim::Awake() {
+    // Either a drag area of its own or a control (the throw button) that is held and dragged to aim.
+    auto listen = [this](auto& control) {
+        control.onPointerDown.AddListener([this](const platform::UiPointer& p) { OnPointerDown(p); });
+        control.onDrag.AddListener([this](const platform::UiPointer& p) { OnDrag(p); });
+        control.onPointerUp.AddListener([this](const platform::UiPointer& p) { OnPointerUp(p); });
+    };
     if (auto* area = gameObject().GetComponent<platform::UiPointerArea>()) {
         area_ = area;
-        area->onPointerDown.AddListener([this](const platform::UiPointer& p) { OnPointerDown(p); });
-        area->onDrag.AddListener([this](const platform::UiPointer& p) { OnDrag(p); });
-        area->onPointerUp.AddListener([this](const platform::UiPointer& p) { OnPointerUp(p); });
+        listen(*area);
+    } else if (auto* control = gameObject().GetComponent<platform::UiSelectable>()) {
+        listen(*control);
     }
 }
 

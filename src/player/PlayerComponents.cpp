@@ -20,6 +20,7 @@
 #include "player/OurThirdPersonController.h"
 #include "player/PickableItem.h"
 #include "player/PickableItemNew.h"
+#include "player/ThrowAimButton.h"
 #include "player/ThrowObject.h"
 #include "player/ThrowableItem.h"
 #include "teacher/BullDogInstructions.h"
@@ -150,6 +151,9 @@ void RegisterCat(platform::ContentRegistry& r) {
         .Field("limitYNeg", &AimTheTarget::limitYNeg)
         .Field("limitYPositive", &AimTheTarget::limitYPositive)
         .Op("AimTarget", &AimTheTarget::AimTarget);
+    r.Register<ThrowAimButton>("ThrowAimButton")
+        .Field("aim", &ThrowAimButton::aim)
+        .Field("fullArc", &ThrowAimButton::fullArc);
     r.Register<DrawProjection>("DrawProjection")
         .Field("fullLine", &DrawProjection::fullLine)
         .Field("halfLine", &DrawProjection::halfLine)

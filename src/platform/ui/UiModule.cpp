@@ -70,6 +70,7 @@ void InstallUi(Engine& engine) {
                            .Field("disabledColor", &UiSelectable::disabledColor)
                            .Field("pressedScale", &UiSelectable::pressedScale)
                            .Field("onPointerDown", &UiSelectable::onPointerDown)
+                           .Field("onDrag", &UiSelectable::onDrag)
                            .Field("onPointerUp", &UiSelectable::onPointerUp)
                            .info();
     auto& button =

@@ -26,6 +26,10 @@ void UiSelectable::PointerDown(const UiPointer& pointer) {
     onPointerDown.Invoke(pointer);
 }
 
+void UiSelectable::PointerMove(const UiPointer& pointer) {
+    if (pressed_) onDrag.Invoke(pointer);
+}
+
 void UiSelectable::PointerUp(const UiPointer& pointer) {
     if (!pressed_) return;
     pressed_ = false;

@@ -19,6 +19,8 @@ class UiSelectable : public UiPointerHandler {
     float pressedScale = 1.0f;  // the element's scale while held down
 
     UiEvent<const UiPointer&> onPointerDown;
+    // The held pointer moving (a throw button dragged to aim), over the control or not.
+    UiEvent<const UiPointer&> onDrag;
     UiEvent<const UiPointer&> onPointerUp;
 
     // Interactable, enabled on an active object, and no alpha group above says otherwise.
@@ -30,6 +32,7 @@ class UiSelectable : public UiPointerHandler {
     UiGraphic* ResolvedTargetGraphic() const;
 
     void PointerDown(const UiPointer& pointer) override;
+    void PointerMove(const UiPointer& pointer) override;
     void PointerUp(const UiPointer& pointer) override;
     void OnDisable() override { pressed_ = false; }
 

@@ -67,6 +67,14 @@ bool UiSystem::ClaimsPointer(glm::vec2 canvasPoint) {
     return handler < 0 || layout.nodes()[handler].handler->ClaimsPointer();
 }
 
+bool UiSystem::PointerPointOf(const SceneObject& element, glm::vec2& canvasPoint) {
+    const UiLayout& layout = Layout();
+    int node = layout.NodeOf(element);
+    if (node < 0) return false;
+    canvasPoint = layout.nodes()[node].box.centre() / layout.primaryScale();
+    return true;
+}
+
 bool UiSystem::Press(std::string_view path) {
     auto refuse = [&](const std::string& why) {
         engine_.log().Warning("canvas: press of \"" + std::string(path) + "\" ignored: " + why);

@@ -41,6 +41,9 @@ class UiSystem : public EngineSystem {
     // Whether a pointer going down here (canvas units) is kept by the canvas: over a control, a panel or
     // an area that claims it. The input mapper's claim test.
     bool ClaimsPointer(glm::vec2 canvasPoint);
+    // Where a pointer lands on the middle of a shown element, in the command's pointer units (a bot's
+    // finger on a button it holds); false when the element is not laid out.
+    bool PointerPointOf(const SceneObject& element, glm::vec2& canvasPoint);
 
     // Presses a button (or toggle) by its object path ("Canvas/HUD/PauseButton"), as a tap would, at once.
     // An unknown path, an inactive object or an inert control is logged and ignored.

@@ -60,7 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DragCase{"DownLeft", {{-2, -1}}, {5, -10}}, DragCase{"FarRight", {{10, 0}}, {0, 30}},
                       DragCase{"FarUp", {{0, 7}}, {-15, 0}}, DragCase{"FarDown", {{0, -7}}, {15, 0}},
                       DragCase{"AddsUpFrameByFrame", {{2, 0}, {2, 0}, {-1, 1}}, {-5, 15}},
-                      DragCase{"BackFromTheLimit", {{20, 0}, {-1, 0}}, {0, 25}}),
+                      DragCase{"BackFromTheLimit", {{20, 0}, {-1, 0}}, {0, 25}},
+                      // A fast finger: past half a turn in one frame still ends on the side dragged.
+                      DragCase{"FastFarRight", {{40, 0}}, {0, 30}}, DragCase{"FastFarUp", {{0, -40}}, {15, 0}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(AimRules, LettingGoPutsTheAimBackAndKeepsWhereItWasForNextTime) {
@@ -91,6 +93,7 @@ class Arc : public PlayerFixture {
         auto* t = thrower->AddComponent<ThrowObject>();
         t->throwPoint = point;
         t->throwForce = force;
+        t->throwAngle = 0.0f;  // the launch point's own pitch is the arc's
         line = engine->CreateObject("Line", thrower, true)->AddComponent<platform::LineRenderer>();
         arc = thrower->AddComponent<DrawProjection>();
         arc->fullLine = line;

@@ -4,7 +4,11 @@
 
 #include "kids/AiLocomotionKid.h"
 #include "platform/nav/NavAgent.h"
+#include "platform/graphics/LineRenderer.h"
 #include "platform/physics/Physics.h"
+#include "platform/ui/UiSystem.h"
+#include "player/AimTheTarget.h"
+#include "player/DrawProjection.h"
 #include "platform/scene/Transform.h"
 #include "teacher/ConeDetection.h"
 
@@ -59,6 +63,31 @@ class Throw : public PlayerFixture {
     static float Elevation(const glm::vec3& v) {
         return glm::degrees(std::atan2(v.y, glm::length(glm::vec2(v.x, v.z))));
     }
+    // A finger on the throw button: down on its middle, then moved by each offset (canvas units, +y down
+    // the screen) a tick apart. Headless, a canvas unit is a pixel.
+    glm::vec2 HoldThrowButton(const std::vector<glm::vec2>& moves) {
+        glm::vec2 at;
+        EXPECT_TRUE(engine->system<platform::UiSystem>()->PointerPointOf(*engine->Find(kThrowButton), at));
+        Tick(Pointer(platform::PointerPhase::Down, at));
+        for (const glm::vec2& move : moves) Tick(Pointer(platform::PointerPhase::Move, at += move));
+        return at;
+    }
+    static platform::InputCommand Pointer(platform::PointerPhase phase, glm::vec2 at) {
+        platform::InputCommand c;
+        c.pointers.push_back({1, phase, at});
+        return c;
+    }
+    // Lets go where the finger is, and gives the launch as ThrowAndReadLaunch does.
+    glm::vec3 ReleaseAndReadLaunch(glm::vec2 at) {
+        auto* rb = item->gameObject().GetComponent<platform::Rigidbody>();
+        auto* world = platform::Physics::World(*engine);
+        const uint64_t before = world->stepCount();
+        Tick(Pointer(platform::PointerPhase::Up, at));
+        while (world->stepCount() == before) Tick();
+        const float steps = static_cast<float>(world->stepCount() - before);
+        return rb->velocity() - world->gravity() * engine->clock().fixedDeltaTime() * steps;
+    }
+    static float Heading(const glm::vec3& v) { return glm::degrees(std::atan2(v.x, v.z)); }
     PickableItem* item = nullptr;
 };
 
@@ -103,6 +132,55 @@ TEST_F(Throw, WithNothingInTheConeAlongTheLaunchPointAtTheThrowersAngleAndForce)
     EXPECT_NEAR(Elevation(v), 30.0f, 0.3f);
     EXPECT_GT(glm::dot(glm::normalize(glm::vec2(v.x, v.z)), glm::normalize(glm::vec2(forward.x, forward.z))),
               0.999f);
+}
+
+TEST_F(Throw, HoldingTheButtonShowsTheArcTheThrowWillFlyAndADragTurnsTheThrowWithinItsLimits) {
+    PlayLevel(1);
+    HoldBook();
+    ClearTheHallway();
+    PutCat({-10.0f, 0.0f, 0.0f}, 90.0f);
+    RunSeconds(0.6);
+    ASSERT_TRUE(Cat()->GetComponentInChildren<ConeDetection>()->detected.empty());
+    auto* arc = Cat()->GetComponent<DrawProjection>();
+    platform::LineRenderer* line = arc->lineRenderer.Get();
+    ASSERT_NE(line, nullptr);
+    EXPECT_FALSE(line->enabled()) << "no arc until the button is held";
+
+    // Held still: the arc leaves the launch point with the velocity the throw will give.
+    glm::vec2 at = HoldThrowButton({});
+    Tick();
+    ASSERT_TRUE(line->enabled());
+    ASSERT_GT(line->points().size(), 5u);
+    const platform::Transform& point = Thrower()->throwPoint->transform();
+    const float t = arc->timeBetweenPoints;
+    const glm::vec3 fall = 0.5f * platform::Physics::World(*engine)->gravity() * t * t;
+    const glm::vec3 previewed = (line->points()[1] - line->points()[0] - fall) / t;
+    EXPECT_NEAR(Elevation(previewed), 45.0f, 1.0f) << "the arc climbs as the throw will, not flat";
+    EXPECT_LT(glm::distance(line->points()[0], point.position()), 1e-3f);
+
+    // One pixel up and one to the right: 5 degrees more lift and 5 degrees to the right; then, in one
+    // fast frame, far past the limits, which hold at 15 degrees of lift and 30 of turn on the side dragged.
+    at = HoldThrowButton({{1.0f, -1.0f}});
+    Tick();
+    auto* pivot = Cat()->GetComponentInChildren<AimTheTarget>();
+    EXPECT_NEAR(pivot->currentEulerAngles.x, -5.0f, 0.01f);
+    EXPECT_NEAR(pivot->currentEulerAngles.y, 5.0f, 0.01f);
+    at = HoldThrowButton({{1.0f, -1.0f}, {40.0f, -40.0f}});
+    Tick();
+    EXPECT_NEAR(pivot->currentEulerAngles.x, -15.0f, 0.01f);
+    EXPECT_NEAR(pivot->currentEulerAngles.y, 30.0f, 0.01f);
+
+    // Letting go over the button throws along the aim: 45 degrees above a launch point lifted by 15 and
+    // turned 30 degrees right of the cat's heading (east, 90).
+    glm::vec3 v = ReleaseAndReadLaunch(at);
+    EXPECT_NEAR(glm::length(v), Thrower()->throwForce, 0.1f);
+    EXPECT_NEAR(Elevation(v), 60.0f, 0.5f);
+    EXPECT_NEAR(Heading(v), 120.0f, 0.5f);
+    EXPECT_EQ(Thrower()->currentPickable, PickableTypes::None);
+    Tick();
+    EXPECT_FALSE(line->enabled()) << "the arc goes with the finger";
+    EXPECT_FALSE(pivot->isAiming);
+    EXPECT_NEAR(point.forward().y, 0.0f, 1e-4f) << "the launch point is back at rest";
 }
 
 TEST_F(Throw, ASecondPressInTheFlightWindowThrowsNothingAndOffersPauseForThreeQuartersOfASecond) {
