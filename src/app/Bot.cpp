@@ -121,6 +121,21 @@ std::optional<BotEntry> ParseBotEntry(const std::string& text) {
     return e;
 }
 
+std::optional<std::vector<BotEntry>> ParseBotEntries(const std::vector<std::string>& levels,
+                                                     std::string& error) {
+    std::vector<BotEntry> entries;
+    for (const std::string& text : levels.empty() ? std::vector<std::string>{"tutorial"} : levels) {
+        auto entry = ParseBotEntry(text);
+        if (!entry) {
+            error = "--levels takes \"tutorial\" or level numbers 1 to " + std::to_string(Constant::totalLevels) +
+                    ", not \"" + text + "\"";
+            return std::nullopt;
+        }
+        entries.push_back(*entry);
+    }
+    return entries;
+}
+
 void PrepareStoreFor(const BotEntry& entry) {
     // A player who has reached the entry: past the first launch, every earlier level done once, and every
     // tutorial of an earlier level seen.

@@ -30,6 +30,10 @@ struct BotEntry {
 // "tutorial" or a level number from 1 to the last authored level; nullopt for anything else.
 std::optional<BotEntry> ParseBotEntry(const std::string& text);
 
+// The entries of --levels ("tutorial" alone when empty); nullopt and a line for the user on a bad one.
+std::optional<std::vector<BotEntry>> ParseBotEntries(const std::vector<std::string>& levels,
+                                                     std::string& error);
+
 // Sets the store as a player who has reached the entry would have it (the engine's store, through the
 // game's own keys).
 void PrepareStoreFor(const BotEntry& entry);

@@ -1,6 +1,7 @@
 // The command line of tabby-riot.
 #include "app/Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
@@ -18,8 +19,10 @@ const char* UsageText() {
            "  --content DIR            another content folder\n"
            "  --check-content          load and check all content, then exit\n"
            "  --record FILE            write each tick's input command to FILE\n"
-           "  --replay FILE            play back a recording headless\n"
-           "  --screenshot FILE@SECONDS  write a PNG of the window at that game time\n"
+           "  --replay FILE            play back a recording (headless unless --watch)\n"
+           "  --watch                  show an --autoplay or --replay run in the window\n"
+           "  --screenshot FILE@SECONDS  write a PNG of the window at that game time (may repeat;\n"
+           "                           the run ends after the last)\n"
            "  --debug-keys             enable the single-key debug shortcuts\n";
 }
 
@@ -38,6 +41,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         if (a == "--headless") o.headless = true;
         else if (a == "--check-content") o.checkContent = true;
         else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--watch") o.watch = true;
         else if (a == "--debug-keys") o.debugKeys = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--data-dir") {
@@ -90,12 +94,21 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 error = "--screenshot takes FILE@SECONDS, e.g. shot.png@3";
                 return std::nullopt;
             }
-            o.screenshotFile = s.substr(0, at);
-            o.screenshotSeconds = secs;
+            o.screenshots.push_back({s.substr(0, at), secs});
         } else {
             error = "unknown option \"" + a + "\"";
             return std::nullopt;
         }
+    }
+    std::stable_sort(o.screenshots.begin(), o.screenshots.end(),
+                     [](const Screenshot& a, const Screenshot& b) { return a.seconds < b.seconds; });
+    if (o.watch && !o.autoplay && o.replayFile.empty()) {
+        error = "--watch shows an --autoplay or --replay run";
+        return std::nullopt;
+    }
+    if (o.watch && o.headless) {
+        error = "--watch needs a window, not --headless";
+        return std::nullopt;
     }
     return o;
 }

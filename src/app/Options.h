@@ -8,10 +8,17 @@
 
 namespace tabby {
 
+// A picture of the window to take at a moment of game time.
+struct Screenshot {
+    std::string file;
+    double seconds = 0;
+};
+
 struct Options {
     bool headless = false;
     bool checkContent = false;
     bool autoplay = false;
+    bool watch = false;  // show an --autoplay or --replay run in the window
     bool debugKeys = false;
     bool help = false;
     std::string dataDir;
@@ -21,8 +28,8 @@ struct Options {
     std::vector<std::string> levels;
     std::string recordFile;
     std::string replayFile;
-    std::string screenshotFile;
-    double screenshotSeconds = 0;
+    // In the order of their times; a window run that asked for pictures ends after the last.
+    std::vector<Screenshot> screenshots;
 };
 
 // Parses argv; on a mistake returns nullopt and sets `error` to a line for the user.

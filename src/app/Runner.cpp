@@ -92,17 +92,11 @@ int RunHeadless(const Options& options) {
 // The bot plays each entry of --levels in a launch of its own on the same data folder: the store is set
 // as a player who reached the entry would have it, then the game starts at its splash as on a phone.
 int RunAutoplay(const Options& options) {
-    std::vector<BotEntry> entries;
-    for (const std::string& text :
-         options.levels.empty() ? std::vector<std::string>{"tutorial"} : options.levels) {
-        auto entry = ParseBotEntry(text);
-        if (!entry) {
-            std::fprintf(stderr,
-                         "tabby-riot: --levels takes \"tutorial\" or level numbers 1 to %d, not \"%s\"\n",
-                         Constant::totalLevels, text.c_str());
-            return 2;
-        }
-        entries.push_back(*entry);
+    std::string error;
+    auto entries = ParseBotEntries(options.levels, error);
+    if (!entries) {
+        std::fprintf(stderr, "tabby-riot: %s\n", error.c_str());
+        return 2;
     }
     std::unique_ptr<InputRecorder> recorder;
     if (!options.recordFile.empty()) {
@@ -114,7 +108,7 @@ int RunAutoplay(const Options& options) {
     }
     const double limit = options.maxGameSeconds.value_or(600.0);
     int failures = 0;
-    for (const BotEntry& entry : entries) {
+    for (const BotEntry& entry : *entries) {
         std::vector<std::string> errors;
         platform::EngineOptions eo;
         eo.dataDir = ResolveDataDir(options);
@@ -159,11 +153,11 @@ int RunMain(int argc, char** argv) {
         return 0;
     }
     if (options->checkContent) return CheckContent(*options);
-    if (!options->headless && options->replayFile.empty() && !options->autoplay) {
+    if (!options->headless && (options->watch || (options->replayFile.empty() && !options->autoplay))) {
         bool noWindow = false;
         int code = RunWindowed(*options, noWindow);
         if (!noWindow) return code;
-        if (!options->screenshotFile.empty()) return 1;  // a picture was asked for and cannot be taken
+        if (!options->screenshots.empty()) return 1;  // a picture was asked for and cannot be taken
     }
     if (options->autoplay && options->replayFile.empty()) return RunAutoplay(*options);
     return RunHeadless(*options);

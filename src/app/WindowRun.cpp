@@ -1,8 +1,11 @@
-// The windowed game: real time drives the fixed ticks, the window draws, devices become input commands.
+// The windowed game: real time drives the fixed ticks, the window draws, devices become input commands;
+// or the window shows a bot's or a recording's run at the speed it was played.
 #include "app/WindowRun.h"
 
+#include "app/Bot.h"
 #include "app/GameSetup.h"
 #include "app/InputSources.h"
+#include "core/Constant.h"
 #include "platform/services/Services.h"
 #include "platform/store/SettingsStore.h"
 
@@ -28,6 +31,15 @@ int RunWindowed(const Options&, bool& noWindow) {
 namespace {
 // After a stall (a dragged window, a debugger) the game skips ahead instead of racing to catch up.
 constexpr int kMaxTicksPerFrame = 5;
+
+// One launch of the game in the window: the player's, a replay's, or one bot entry's.
+struct Session {
+    std::unique_ptr<InputSource> input;  // none: the player's devices
+    const BotEntry* entry = nullptr;     // a bot's entry, played on a store prepared for it
+};
+
+enum class SessionEnd { Over, WindowClosed, LastPicture, Failed };
+
 }  // namespace
 
 int RunWindowed(const Options& options, bool& noWindow) {
@@ -37,97 +49,169 @@ int RunWindowed(const Options& options, bool& noWindow) {
         noWindow = true;
         return 0;
     }
-    std::vector<std::string> errors;
-    platform::EngineOptions eo;
-    eo.dataDir = ResolveDataDir(options);
-    eo.contentDir = options.contentDir;
-    eo.seed = options.seed;
-    eo.headless = false;
-    auto engine = CreateGameEngine(eo, errors);
-    for (auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
-    if (!errors.empty()) return 1;
+
+    std::vector<BotEntry> entries;
+    std::vector<Session> sessions;
+    uint64_t seed = options.seed;
+    if (!options.replayFile.empty()) {
+        std::string error;
+        auto replay = std::make_unique<ReplayInput>(options.replayFile, error);
+        if (!error.empty()) {
+            std::fprintf(stderr, "tabby-riot: %s\n", error.c_str());
+            return 2;
+        }
+        seed = replay->seed();
+        sessions.push_back({std::move(replay), nullptr});
+    } else if (options.autoplay) {
+        std::string error;
+        auto parsed = ParseBotEntries(options.levels, error);
+        if (!parsed) {
+            std::fprintf(stderr, "tabby-riot: %s\n", error.c_str());
+            return 2;
+        }
+        entries = std::move(*parsed);
+        for (const BotEntry& entry : entries) sessions.push_back({std::make_unique<Bot>(entry), &entry});
+    } else {
+        sessions.push_back({});
+    }
 
     std::unique_ptr<InputRecorder> recorder;
     if (!options.recordFile.empty()) {
-        recorder = std::make_unique<InputRecorder>(options.recordFile, options.seed);
+        recorder = std::make_unique<InputRecorder>(options.recordFile, seed);
         if (!recorder->ok()) {
             std::fprintf(stderr, "tabby-riot: cannot write the recording %s\n", options.recordFile.c_str());
             return 2;
         }
     }
 
-    platform::InputMapper mapper;
-    auto* ui = engine->system<platform::UiSystem>();
-    window.SetCanvasPainter([&](platform::CanvasDrawer& drawer) { platform::ui::DrawCanvas(*engine, drawer); });
-    if (ui) mapper.SetPointerClaimTest([ui](glm::vec2 p) { return ui->ClaimsPointer(p); });
-
-    engine->LoadScene(0);
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    double owed = 0.0;  // seconds of real time not yet ticked
-    bool shotTaken = options.screenshotFile.empty();
+    const std::string dataDir = ResolveDataDir(options);
+    size_t nextShot = 0;
+    int shots = 0;           // pictures asked for with F12
+    double earlierTime = 0;  // game time of the sessions before this one: the pictures' clock runs on
     bool paused = false;
-    bool f12 = false;  // the player asked for a screenshot
-    int shots = 0;
+    int failures = 0;
 
-    while (!engine->quitRequested()) {
-        bool open = window.PollEvents([&](const SDL_Event& e) {
-            if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-                                              e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)) {
-                bool nowPaused = e.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
-                if (nowPaused != paused) engine->SetApplicationPaused(paused = nowPaused);
+    auto play = [&](Session& session) -> SessionEnd {
+        std::vector<std::string> errors;
+        platform::EngineOptions eo;
+        eo.dataDir = dataDir;
+        eo.contentDir = options.contentDir;
+        eo.seed = seed;
+        eo.headless = false;
+        if (session.entry) Constant::ResetForNewProcess();
+        auto engine = CreateGameEngine(eo, errors);
+        for (auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
+        if (!errors.empty()) return SessionEnd::Failed;
+        if (session.entry) {
+            engine->log().echo = false;
+            PrepareStoreFor(*session.entry);
+        }
+        auto* bot = dynamic_cast<Bot*>(session.input.get());
+
+        platform::InputMapper mapper;
+        auto* ui = engine->system<platform::UiSystem>();
+        window.SetCanvasPainter(
+            [&engine](platform::CanvasDrawer& drawer) { platform::ui::DrawCanvas(*engine, drawer); });
+        if (ui) mapper.SetPointerClaimTest([ui](glm::vec2 p) { return ui->ClaimsPointer(p); });
+        if (paused) engine->SetApplicationPaused(true);
+
+        engine->LoadScene(0);
+        using Clock = std::chrono::steady_clock;
+        auto last = Clock::now();
+        double owed = 0.0;  // seconds of real time not yet ticked
+        bool f12 = false;   // the player asked for a screenshot
+        SessionEnd end = SessionEnd::Over;
+
+        while (!engine->quitRequested()) {
+            bool open = window.PollEvents([&](const SDL_Event& e) {
+                if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                                                  e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)) {
+                    bool nowPaused = e.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
+                    // A watched run is not the player's: it carries on without the focus.
+                    if (!session.input && nowPaused != paused) engine->SetApplicationPaused(paused = nowPaused);
+                }
+                if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12 && !e.key.repeat) {
+                    f12 = true;
+                    return;
+                }
+                mapper.Handle(e);
+            });
+            if (!open) {
+                end = SessionEnd::WindowClosed;
+                break;
             }
-            if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12 && !e.key.repeat) {
-                f12 = true;
-                return;
+
+            glm::ivec2 size = window.size();
+            mapper.SetWindowSize(size.x, size.y);
+            if (ui) {
+                ui->SetScreenSize(size.x, size.y);
+                mapper.SetCanvasScale(ui->PointerScale());
             }
-            mapper.Handle(e);
-        });
-        if (!open) break;
 
-        glm::ivec2 size = window.size();
-        mapper.SetWindowSize(size.x, size.y);
-        if (ui) {
-            ui->SetScreenSize(size.x, size.y);
-            mapper.SetCanvasScale(ui->PointerScale());
-        }
+            auto now = Clock::now();
+            owed += std::chrono::duration<double>(now - last).count();
+            last = now;
+            constexpr double kTick = 1.0 / platform::kTicksPerSecond;
+            int ticks = 0;
+            auto tickStart = Clock::now();
+            bool over = false;
+            while (owed >= kTick && ticks < kMaxTicksPerFrame && !over) {
+                // The devices' command is taken either way, so a watched run's presses do not pile up.
+                platform::InputCommand command = mapper.TakeCommand();
+                if (session.input) command = session.input->Next(*engine);
+                if (!options.debugKeys) command.keys.clear();
+                if (recorder) recorder->Write(command);
+                engine->SetInput(std::move(command));
+                engine->Tick();
+                owed -= kTick;
+                ++ticks;
+                over = (bot && bot->outcome() != Bot::Outcome::Playing) ||
+                       (session.input && !bot && !session.input->HasMore());
+            }
+            if (ticks == kMaxTicksPerFrame) owed = 0.0;
+            window.ReportTickCost(std::chrono::duration<double, std::milli>(Clock::now() - tickStart).count());
+            window.Draw(*engine);
+            if (f12) {
+                f12 = false;
+                auto file = std::filesystem::path(dataDir) / ("screenshot-" + std::to_string(++shots) + ".png");
+                std::printf("screenshot %s: %s\n", window.Screenshot(file) ? "written" : "failed", file.c_str());
+            }
 
-        auto now = Clock::now();
-        owed += std::chrono::duration<double>(now - last).count();
-        last = now;
-        constexpr double kTick = 1.0 / platform::kTicksPerSecond;
-        int ticks = 0;
-        auto tickStart = Clock::now();
-        while (owed >= kTick && ticks < kMaxTicksPerFrame) {
-            platform::InputCommand command = mapper.TakeCommand();
-            if (!options.debugKeys) command.keys.clear();
-            if (recorder) recorder->Write(command);
-            engine->SetInput(std::move(command));
-            engine->Tick();
-            owed -= kTick;
-            ++ticks;
+            const double time = earlierTime + engine->clock().realtimeSinceStartup();
+            while (nextShot < options.screenshots.size() && time >= options.screenshots[nextShot].seconds) {
+                const Screenshot& shot = options.screenshots[nextShot++];
+                bool ok = window.Screenshot(shot.file);
+                std::printf("screenshot %s: %s\n", ok ? "written" : "failed", shot.file.c_str());
+                std::fflush(stdout);
+                if (!ok) end = SessionEnd::Failed;
+            }
+            // A run that asked for pictures is a check: it ends once the last is taken.
+            if (end == SessionEnd::Failed) break;
+            if (!options.screenshots.empty() && nextShot == options.screenshots.size()) {
+                end = SessionEnd::LastPicture;
+                break;
+            }
+            if (over) break;
+            if (options.maxGameSeconds && engine->clock().realtimeSinceStartup() >= *options.maxGameSeconds) break;
         }
-        if (ticks == kMaxTicksPerFrame) owed = 0.0;
-        window.ReportTickCost(std::chrono::duration<double, std::milli>(Clock::now() - tickStart).count());
-        window.Draw(*engine);
-        if (f12) {
-            f12 = false;
-            auto file = std::filesystem::path(eo.dataDir) / ("screenshot-" + std::to_string(++shots) + ".png");
-            std::printf("screenshot %s: %s\n", window.Screenshot(file) ? "written" : "failed", file.c_str());
+        earlierTime += engine->clock().realtimeSinceStartup();
+        if (bot) {
+            std::printf("bot: %s\n", bot->ReportLine().c_str());
+            std::fflush(stdout);
+            if (bot->outcome() != Bot::Outcome::Completed && end == SessionEnd::Over) ++failures;
         }
+        engine->store().Save();
+        engine->Quit();
+        window.SetCanvasPainter({});
+        return end;
+    };
 
-        if (!shotTaken && engine->clock().realtimeSinceStartup() >= options.screenshotSeconds) {
-            shotTaken = true;
-            bool ok = window.Screenshot(options.screenshotFile);
-            std::printf("screenshot %s: %s\n", ok ? "written" : "failed", options.screenshotFile.c_str());
-            if (!ok) return 1;
-            // A screenshot run is a check: it ends once the picture is taken.
-            break;
-        }
-        if (options.maxGameSeconds && engine->clock().realtimeSinceStartup() >= *options.maxGameSeconds) break;
+    for (Session& session : sessions) {
+        SessionEnd end = play(session);
+        if (end == SessionEnd::Failed) return 1;
+        if (end != SessionEnd::Over) break;
     }
-    engine->Quit();
-    return 0;
+    return failures == 0 ? 0 : 1;
 }
 #endif
 

@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -41,6 +43,26 @@ TEST(WindowSmoke, AScreenshotOfTheRunningGameIsNotBlank) {
     }
     stbi_image_free(pixels);
     EXPECT_GT(colours.size(), 50u) << "the frame is (nearly) one colour";
+}
+
+TEST(WindowSmoke, TheBotPlaysTheTutorialInTheWindowAndTheRunEndsWithIt) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
+    fs::path dir = fs::path(TABBY_TEST_TMP) / ("window-bot-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    // Two pictures out of order: both are taken, and the tutorial is over well before the later one.
+    std::string cmd = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 640x360x24' " + std::string(TABBY_APP_BINARY) +
+                      " --watch --autoplay --levels tutorial --seed 1 --data-dir " + (dir / "data").string() +
+                      " --screenshot " + (dir / "late.png").string() + "@30 --screenshot " +
+                      (dir / "early.png").string() + "@1 > " + (dir / "out.txt").string() + " 2>&1";
+    int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "see " << (dir / "out.txt");
+    std::ifstream in(dir / "out.txt");
+    std::stringstream out;
+    out << in.rdbuf();
+    EXPECT_NE(out.str().find("bot: tutorial: completed"), std::string::npos) << out.str();
+    EXPECT_TRUE(fs::exists(dir / "early.png"));
+    EXPECT_FALSE(fs::exists(dir / "late.png")) << "the run ended with the bot's only entry";
 }
 
 }  // namespace
