@@ -10,7 +10,10 @@
 #include "ui/FadeGraphic.h"
 #include "ui/FloatingJoystick.h"
 #include "ui/HurtOverlay.h"
+#include "ui/IntroVideo.h"
 #include "ui/LevelEndScreens.h"
+#include "ui/OffscreenMarker.h"
+#include "ui/OffscreenMarkersCameraScript.h"
 #include "ui/ReviveTimerScript.h"
 #include "ui/ScreenFade.h"
 #include "ui/SlapBtnSwitcher.h"
@@ -145,6 +148,9 @@ void RegisterUiComponents(platform::ContentRegistry& registry) {
     FloatingJoystick::Register(registry);
     SlapBtnSwitcher::Register(registry);
     ReviveTimerScript::Register(registry);
+    IntroVideo::Register(registry);
+    OffscreenMarker::Register(registry);
+    OffscreenMarkersCameraScript::Register(registry);
 }
 
 }  // namespace tabby
