@@ -15,6 +15,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/UiButton.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/ui/UiText.h"
 #include "player/PickableItem.h"
 #include "player/PickableItemNew.h"
@@ -53,6 +54,9 @@ constexpr float kCatSpeed = 3.0f;           // m/s
 constexpr float kTurnStick = 0.2f;          // a small push turns the cat with little walking
 constexpr float kCameraStepTurn = 4.0f;     // degrees a tick: more than the camera step asks
 constexpr double kHoldLimit = 25.0;         // seconds with an item in the paw before it is thrown anyway
+constexpr int kFingerId = 1;                // the bot's finger on the canvas
+constexpr int kAimTicks = 12;               // the throw button is held this long before letting go
+constexpr float kAimLiftPerTick = 0.25f;    // canvas units dragged up each tick: 15 degrees over the hold
 
 bool ShownSelf(const platform::Handle<platform::SceneObject>& o) {
     return o && o->activeSelf();
@@ -271,6 +275,41 @@ void Bot::Press(platform::InputCommand& command, platform::SceneObject* button, 
         command.pressed |= fallbackButton;
 }
 
+void Bot::AimedThrow(platform::Engine& engine, platform::InputCommand& command, platform::SceneObject* button,
+                     uint32_t fallbackButton) {
+    UIManager* ui = UIManager::instance.Get();
+    auto* canvas = engine.system<platform::UiSystem>();
+    const bool aimable = ui && button == ui->throwBtn.Get() && Shown(button) && canvas;
+    if (!aiming_) {
+        if (!aimable || !canvas->PointerPointOf(*button, finger_)) {
+            Press(command, button, fallbackButton);
+            return;
+        }
+        command.pointers.push_back({kFingerId, platform::PointerPhase::Down, finger_});
+        aiming_ = true;
+        aimTicks_ = 0;
+        return;
+    }
+    if (!aimable) {
+        // The paw emptied or the button went while the finger was down.
+        EndAim(command);
+        return;
+    }
+    if (++aimTicks_ < kAimTicks) {
+        finger_.y -= kAimLiftPerTick;
+        command.pointers.push_back({kFingerId, platform::PointerPhase::Move, finger_});
+        return;
+    }
+    EndAim(command);
+}
+
+bool Bot::EndAim(platform::InputCommand& command) {
+    if (!aiming_) return false;
+    command.pointers.push_back({kFingerId, platform::PointerPhase::Up, finger_});
+    aiming_ = false;
+    return true;
+}
+
 bool Bot::Stuck(platform::Engine& engine, const glm::vec3& cat) {
     const double now = engine.clock().time();
     if (FlatDistance(cat, progressFrom_) > 0.3f) {
@@ -461,6 +500,12 @@ void Bot::Play(platform::Engine& engine, platform::InputCommand& command) {
         return;
     }
 
+    // A throw being aimed is finished first: a fifth of a second with the finger on the button.
+    if (aiming_) {
+        AimedThrow(engine, command, ui->throwBtn.Get(), static_cast<uint32_t>(platform::Button::Throw));
+        return;
+    }
+
     AiLocomotion* teacher = AiLocomotion::Instance.Get();
     // A prank gives her a cause to chase: the cat keeps its distance until she has given up.
     const bool chased =
@@ -519,7 +564,7 @@ void Bot::Play(platform::Engine& engine, platform::InputCommand& command) {
     const auto throwIt = static_cast<uint32_t>(platform::Button::Throw);
     if (goal == Goal::Break || now - heldSince_ > kHoldLimit) {
         // A break counts as the item leaves the paw.
-        Press(command, throwButton, throwIt);
+        AimedThrow(engine, command, throwButton, throwIt);
         return;
     }
     // No new prank on a teacher who is still after the cat.

@@ -79,6 +79,12 @@ class Bot : public InputSource {
                 float stopAt);
     glm::vec2 StickTowards(const glm::vec3& direction) const;
     void Press(platform::InputCommand& command, platform::SceneObject* button, uint32_t fallbackButton);
+    // A throw with no one in the cone: the finger holds the throw button, drags up to lift the arc and
+    // lets go. A tutorial hand over the button, or no button, is a plain press.
+    void AimedThrow(platform::Engine& engine, platform::InputCommand& command, platform::SceneObject* button,
+                    uint32_t fallbackButton);
+    // Lifts a finger left on the throw button (the paw emptied or the button went while aiming).
+    bool EndAim(platform::InputCommand& command);
     bool Stuck(platform::Engine& engine, const glm::vec3& cat);
 
     BotEntry entry_;
@@ -92,6 +98,11 @@ class Bot : public InputSource {
     int catches_ = 0;
     bool wasCaught_ = false;
     uint64_t lastTapFrame_ = 0;  // one screen tap at a time, a few ticks apart
+
+    // The finger on the throw button while aiming.
+    bool aiming_ = false;
+    int aimTicks_ = 0;
+    glm::vec2 finger_{0.0f};  // canvas units
 
     // Walking.
     std::vector<glm::vec3> corners_;
