@@ -6,7 +6,16 @@
 namespace platform {
 
 void UiFloatingJoystick::Start() {
-    if (UiRect* bg = background.Get()) startingPosition_ = bg->anchoredPosition;
+    Home();
+}
+
+glm::vec2 UiFloatingJoystick::Home() {
+    if (!homeKnown_)
+        if (UiRect* bg = background.Get()) {
+            startingPosition_ = bg->anchoredPosition;
+            homeKnown_ = true;
+        }
+    return startingPosition_;
 }
 
 void UiFloatingJoystick::Update() {
@@ -23,6 +32,7 @@ void UiFloatingJoystick::PointerDown(const UiPointer& pointer) {
     if (held()) return;
     pointerId_ = pointer.id;
     reset_ = false;
+    Home();
     if (UiRect* bg = background.Get(); bg && bg->laidOut())
         bg->anchoredPosition = bg->AnchoredPositionAt(pointer.screenPosition);
 }
@@ -30,12 +40,12 @@ void UiFloatingJoystick::PointerDown(const UiPointer& pointer) {
 void UiFloatingJoystick::PointerUp(const UiPointer& pointer) {
     if (pointer.id != pointerId_) return;
     pointerId_ = -1;
-    if (UiRect* bg = background.Get()) bg->anchoredPosition = startingPosition_;
+    if (UiRect* bg = background.Get()) bg->anchoredPosition = Home();
 }
 
 void UiFloatingJoystick::ResetHandle() {
     pointerId_ = -1;
-    if (UiRect* bg = background.Get()) bg->anchoredPosition = startingPosition_;
+    if (UiRect* bg = background.Get()) bg->anchoredPosition = Home();
     if (UiRect* knob = handle.Get()) knob->anchoredPosition = glm::vec2(0.0f);
     reset_ = true;
 }

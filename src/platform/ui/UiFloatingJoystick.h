@@ -15,7 +15,7 @@ class UiFloatingJoystick : public UiPointerHandler {
     float handleRange = 100.0f;  // canvas units of handle travel at full tilt; match the mapper's radius
 
     // Where the background rests while no finger holds it (its anchored position before the first frame).
-    glm::vec2 startingPosition() const { return startingPosition_; }
+    glm::vec2 startingPosition() const { return homeKnown_ || !background ? startingPosition_ : background->anchoredPosition; }
     bool held() const { return pointerId_ >= 0; }
     // Lets go of the stick: background home, handle centred (gameplay takes control from the player).
     void ResetHandle();
@@ -28,7 +28,12 @@ class UiFloatingJoystick : public UiPointerHandler {
     void OnDisable() override { ResetHandle(); }
 
   private:
+    // The home position is the authored one: taken the first time it is needed, which may come before the
+    // first frame (the stick hidden, and so let go, as the scene starts).
+    glm::vec2 Home();
+
     glm::vec2 startingPosition_{0.0f};
+    bool homeKnown_ = false;
     int pointerId_ = -1;
     bool reset_ = false;  // show a centred handle until the joystick next changes
 };

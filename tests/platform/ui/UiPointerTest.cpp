@@ -230,6 +230,35 @@ TEST_F(UiTest, ASliderFollowsTheDragWithinItsRange) {
     EXPECT_EQ(values.size(), 2u);
 }
 
+TEST_F(UiTest, AJoystickHiddenBeforeItsFirstFrameStillRestsWhereItWasPlaced) {
+    // The level hides the controls as the scene starts: the stick is let go before it ever drew.
+    SceneObject* zone = Element("Joystick", nullptr, {0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* stick = zone->AddComponent<UiFloatingJoystick>();
+    SceneObject* bg = Element("Background", zone, {0, 1}, {0, 1}, {0.5f, 0.5f}, {250, -250}, {200, 200});
+    stick->background = bg->GetComponent<UiRect>();
+    zone->SetActive(false);
+    stick->ResetHandle();
+    EXPECT_EQ(bg->GetComponent<UiRect>()->anchoredPosition, glm::vec2(250, -250));
+    zone->SetActive(true);
+    Tick();
+    EXPECT_EQ(stick->startingPosition(), glm::vec2(250, -250));
+}
+
+TEST_F(UiTest, AHeldButtonReportsItsDragsUntilLetGo) {
+    int clicks = 0;
+    UiButton* b = Button("Throw", {100, 100}, {200, 200}, &clicks);
+    std::vector<glm::vec2> drags;
+    b->onDrag.AddListener([&](const UiPointer& p) { drags.push_back(p.position); });
+    Tick({{1, PointerPhase::Move, {150, 150}}});  // hovering is no drag
+    Tick({{1, PointerPhase::Down, {150, 150}}});
+    Tick({{1, PointerPhase::Move, {150, 140}}});
+    Tick({{1, PointerPhase::Move, {400, 140}}});  // off the button: still the same finger's drag
+    Tick({{1, PointerPhase::Up, {400, 140}}});
+    Tick({{1, PointerPhase::Move, {150, 150}}});
+    EXPECT_EQ(drags, (std::vector<glm::vec2>{{150, 140}, {400, 140}}));
+    EXPECT_EQ(clicks, 0) << "let go off the button";
+}
+
 TEST_F(UiTest, TheFloatingJoystickShowsWhereTheFingerWentDownAndTheStick) {
     SceneObject* zone = Element("Joystick", nullptr, {0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     auto* stick = zone->AddComponent<UiFloatingJoystick>();
