@@ -67,16 +67,24 @@ void UIManager::DisableCutscene() {
         ActiveObjectAfterTutorial();
         return;
     }
+    // One screen follows the film. The tutorial image waits behind the letter and the objective panel:
+    // the objective panel's button shows it.
     if (!PrefManager::isObjectiveTutorialShown()) {
         SetActive(LetterPanel, true);
+        SetActive(tutorialImage, false);
         if (auto* gm = GameManager::instance.Get()) gm->EnablePlayer();
     } else if (!PrefManager::isUITutorialShown()) {
         SetActive(objectiveTutorialPanel, true);
+        SetActive(tutorialImage, false);
         SetActive(objectiveOverlay, false);
         if (auto* gm = GameManager::instance.Get()) gm->EnablePlayer();
-    } else if (PrefManager::TutorialShown()) {
+    } else if (PrefManager::IsTutorialLevel()) {
+        // Whether or not the image was ever shown: past the tutorial level its tap does nothing, and an
+        // image nobody can close would cover the level.
         EnableTutorialUI();
     } else {
+        // The first tutorial's steps, controls and path start only from a tap on its image: a player back
+        // in the tutorial level after seeing the image gets it again, not a cat without controls.
         SetActive(tutorialImage, true);
         SetActive(hintButton, false);
         PrefManager::SetTutorialShown(true);

@@ -10,6 +10,7 @@
 #include "ui/FadeGraphic.h"
 #include "ui/FloatingJoystick.h"
 #include "ui/HurtOverlay.h"
+#include "ui/IntroVideo.h"
 #include "ui/LevelEndScreens.h"
 #include "ui/OffscreenMarker.h"
 #include "ui/OffscreenMarkersCameraScript.h"
@@ -147,6 +148,7 @@ void RegisterUiComponents(platform::ContentRegistry& registry) {
     FloatingJoystick::Register(registry);
     SlapBtnSwitcher::Register(registry);
     ReviveTimerScript::Register(registry);
+    IntroVideo::Register(registry);
     OffscreenMarker::Register(registry);
     OffscreenMarkersCameraScript::Register(registry);
 }

@@ -7,6 +7,7 @@
 #include "core/LevelManager.h"
 #include "core/PrefManager.h"
 #include "player/OurThirdPersonController.h"
+#include "ui/IntroVideo.h"
 #include "ui/UIManager.h"
 
 namespace tabby {
@@ -36,6 +37,12 @@ void TutorialHandler::Awake() {
     Offer(ui->LetterPanel, LetterPanel);
     Offer(ui->objectiveTutorialPanel, objectiveTutorialPanel);
     Offer(ui->CostumeFillerTutorial, CostumeFillerTutorial);
+    // The intro film's player sits on this canvas, below this handler.
+    if (auto* intro = gameObject().GetComponentInChildren<IntroVideo>(true)) {
+        Offer(ui->introCutScene, &intro->gameObject());
+        Offer(ui->cutSceneRender, intro->cutSceneRender);
+        Offer(ui->introCinematicObject, intro->introCinematicObject);
+    }
 }
 
 void TutorialHandler::TaskTutorialComplete() {
