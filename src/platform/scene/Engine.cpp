@@ -437,6 +437,10 @@ void Engine::DoSceneLoad(int buildIndex) {
     for (auto& s : systems_) s->OnSceneUnloading(*this, *active_);
     std::vector<SceneObject*> roots = active_->roots_;
     for (auto* r : roots) DestroyNow(r);
+    // A leaving object's OnDestroy may have queued the destruction of another leaving object (a child it
+    // made): the queues must not keep what is freed here.
+    std::erase_if(destroyQueue_, [](SceneObject* o) { return !o->IsAlive(); });
+    std::erase_if(componentDestroyQueue_, [](Component* c) { return !c->IsAlive(); });
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& p) { return !p->IsAlive(); }),
                    objects_.end());
     pendingStarts_.erase(std::remove_if(pendingStarts_.begin(), pendingStarts_.end(), [](auto& h) { return !h; }),

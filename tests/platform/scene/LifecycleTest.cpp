@@ -149,6 +149,37 @@ TEST_F(Lifecycle, SceneLoadReplacesTheSceneButKeepsSurvivors) {
                                                "a.OnDestroy", "b.Awake", "b.OnEnable"}));
 }
 
+// Tears down, as it goes, what it made: a child object and a component on its own object.
+struct TidyOnDestroy : Component {
+    Handle<SceneObject> made;
+    Handle<Component> extra;
+    void OnDestroy() override {
+        engine().Destroy(made.Get());
+        engine().Destroy(extra.Get());
+    }
+};
+
+TEST(SceneLoad, CleanUpQueuedByTheLeavingSceneIsDroppedWithIt) {
+    // The scene's OnDestroy calls queue objects and components that the load frees at once; the next
+    // destroy pass must not reach them (it read freed memory).
+    Engine engine;
+    engine.RegisterScene(0, "First", [](Engine& e, Scene&) {
+        SceneObject* owner = e.CreateObject("Owner", nullptr, true);
+        auto* tidy = owner->AddComponent<TidyOnDestroy>();
+        SceneObject* child = e.CreateObject("Made", owner, true);
+        tidy->made = child;
+        tidy->extra = child->AddComponent<Recorder>();
+    });
+    engine.RegisterScene(1, "Second", [](Engine& e, Scene&) { e.CreateObject("b", nullptr, true); });
+    engine.LoadScene(0);
+    engine.Tick();
+    engine.LoadScene(1);
+    engine.Tick();
+    engine.Tick();
+    EXPECT_EQ(engine.Find("Made"), nullptr);
+    EXPECT_NE(engine.Find("b"), nullptr);
+}
+
 TEST(Scene, FindsByNamePathTagAndType) {
     Engine engine;
     SceneObject* managers = engine.CreateObject("Managers");
