@@ -2,13 +2,7 @@
 // reaction ends in the event that hands the kid back, and every run's lap event comes round again.
 #pragma once
 
-#include <string>
-#include <vector>
-
-namespace platform {
-class AnimatorSystem;
-class ContentLibrary;
-}  // namespace platform
+#include "core/AnimatorContentCheck.h"
 
 namespace tabby {
 

@@ -2,13 +2,7 @@
 // reaction, in every costume, ends in the event that hands her back to her state machine.
 #pragma once
 
-#include <string>
-#include <vector>
-
-namespace platform {
-class AnimatorSystem;
-class ContentLibrary;
-}  // namespace platform
+#include "core/AnimatorContentCheck.h"
 
 namespace tabby {
 
