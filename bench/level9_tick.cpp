@@ -1,38 +1,16 @@
 // What one tick of level 9 costs: Miss Krumb, the play-area and generic kids on their rounds, physics,
 // agents and animators; and the same level with the kids switched off, so the difference is their share.
-#include "app/GameSetup.h"
-#include "core/Constant.h"
+#include "BenchScene.h"
 #include "core/GameManager.h"
-#include "core/PrefManager.h"
-#include "platform/scene/Engine.h"
-#include "platform/services/Services.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <memory>
-#include <vector>
-
 namespace {
 
-constexpr int kLevel = 9;
-
 std::unique_ptr<platform::Engine> Level9() {
-    std::vector<std::string> errors;
-    platform::EngineOptions options;
-    options.seed = 9;
-    auto engine = tabby::CreateGameEngine(options, errors);
-    engine->log().echo = false;
-    for (auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
-    tabby::Constant::ResetForNewProcess();
-    tabby::Constant::isGameStarted = true;
-    tabby::PrefManager::SetIsTutorialLevel(true);
-    tabby::PrefManager::SetLevelNumber(kLevel);
-    // Through the splash, as a player comes in, so the sound bank plays along.
-    engine->LoadScene(0);
-    // Past the load and the kids' first legs: from here on they walk, work and walk again.
-    engine->RunFor(10.0);
-    return engine;
+    // Through the splash, as a player comes in, so the sound bank plays along; past the load and the kids'
+    // first legs: from there on they walk, work and walk again.
+    return tabby::BenchScene{.seed = 9, .level = 9, .scene = 0, .settleSeconds = 10.0}.Start();
 }
 
 void BM_Level9Tick(benchmark::State& state) {

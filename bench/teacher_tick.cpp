@@ -1,38 +1,16 @@
 // What a tick of the gameplay scene costs while Miss Krumb patrols her largest set (the main building's),
 // and the same scene with her switched off, so the difference is her share.
-#include "app/GameSetup.h"
-#include "core/Constant.h"
-#include "core/PrefManager.h"
-#include "platform/scene/Engine.h"
-#include "platform/services/Services.h"
+#include "BenchScene.h"
 #include "teacher/AiLocomotion.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <memory>
-#include <vector>
-
 namespace {
 
-// Level 1 walks the main building's set, the largest of the four.
-constexpr int kLevel = 1;
-
 std::unique_ptr<platform::Engine> Gameplay() {
-    std::vector<std::string> errors;
-    platform::EngineOptions options;
-    options.seed = 7;
-    auto engine = tabby::CreateGameEngine(options, errors);
-    engine->log().echo = false;
-    for (auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
-    tabby::Constant::ResetForNewProcess();
-    tabby::Constant::isGameStarted = true;
-    tabby::PrefManager::SetIsTutorialLevel(true);
-    tabby::PrefManager::SetLevelNumber(kLevel);
-    engine->LoadScene(1);
-    // Past the load and the first legs: she walks, works and walks again from here on.
-    engine->RunFor(5.0);
-    return engine;
+    // Level 1 walks the main building's set, the largest of the four; past the load and the first legs she
+    // walks, works and walks again.
+    return tabby::BenchScene{.seed = 7, .level = 1, .scene = 1, .settleSeconds = 5.0}.Start();
 }
 
 void BM_GameplayTick(benchmark::State& state) {
