@@ -29,7 +29,9 @@ namespace platform {
 
 namespace {
 
-constexpr const char* kMeshVertex = R"(#version 330 core
+// What every program drawing the primitive meshes reads: the mesh's vertex and the instance's model matrix,
+// normal matrix (its w column carries the capsule stretch and the outline width) and colour.
+constexpr const char* kInstanceInputs = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in float aCapsuleEnd;
@@ -41,6 +43,13 @@ layout(location = 7) in vec4 iNormal0;
 layout(location = 8) in vec4 iNormal1;
 layout(location = 9) in vec4 iNormal2;
 layout(location = 10) in vec4 iColour;
+mat4 InstanceModel() { return mat4(iModel0, iModel1, iModel2, iModel3); }
+// A capsule's mesh is a unit one; its ends move apart along y by the instance's stretch.
+vec3 InstanceLocal() { return aPosition + vec3(0.0, aCapsuleEnd * iNormal0.w, 0.0); }
+vec3 InstanceNormal() { return normalize(mat3(iNormal0.xyz, iNormal1.xyz, iNormal2.xyz) * aNormal); }
+)";
+
+constexpr const char* kMeshVertex = R"(
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform float uNormalOffset;
@@ -49,10 +58,8 @@ out vec4 vColour;
 out vec3 vShadow;
 out vec3 vWorld;
 void main() {
-    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
-    vec3 local = aPosition + vec3(0.0, aCapsuleEnd * iNormal0.w, 0.0);
-    vec4 world = model * vec4(local, 1.0);
-    vec3 n = normalize(mat3(iNormal0.xyz, iNormal1.xyz, iNormal2.xyz) * aNormal);
+    vec4 world = InstanceModel() * vec4(InstanceLocal(), 1.0);
+    vec3 n = InstanceNormal();
     vNormal = n;
     vColour = iColour;
     vWorld = world.xyz;
@@ -99,46 +106,21 @@ void main() {
 }
 )";
 
-constexpr const char* kDepthVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 2) in float aCapsuleEnd;
-layout(location = 3) in vec4 iModel0;
-layout(location = 4) in vec4 iModel1;
-layout(location = 5) in vec4 iModel2;
-layout(location = 6) in vec4 iModel3;
-layout(location = 7) in vec4 iNormal0;
+constexpr const char* kDepthVertex = R"(
 uniform mat4 uLightViewProj;
-void main() {
-    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
-    vec3 local = aPosition + vec3(0.0, aCapsuleEnd * iNormal0.w, 0.0);
-    gl_Position = uLightViewProj * model * vec4(local, 1.0);
-}
+void main() { gl_Position = uLightViewProj * InstanceModel() * vec4(InstanceLocal(), 1.0); }
 )";
 
 constexpr const char* kDepthFragment = R"(#version 330 core
 void main() {}
 )";
 
-constexpr const char* kOutlineVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in float aCapsuleEnd;
-layout(location = 3) in vec4 iModel0;
-layout(location = 4) in vec4 iModel1;
-layout(location = 5) in vec4 iModel2;
-layout(location = 6) in vec4 iModel3;
-layout(location = 7) in vec4 iNormal0;
-layout(location = 8) in vec4 iNormal1;
-layout(location = 9) in vec4 iNormal2;
-layout(location = 10) in vec4 iColour;
+constexpr const char* kOutlineVertex = R"(
 uniform mat4 uViewProj;
 out vec4 vColour;
 void main() {
-    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
-    vec3 local = aPosition + vec3(0.0, aCapsuleEnd * iNormal0.w, 0.0);
-    vec4 world = model * vec4(local, 1.0);
-    vec3 n = normalize(mat3(iNormal0.xyz, iNormal1.xyz, iNormal2.xyz) * aNormal);
-    world.xyz += n * iNormal1.w;
+    vec4 world = InstanceModel() * vec4(InstanceLocal(), 1.0);
+    world.xyz += InstanceNormal() * iNormal1.w;
     vColour = iColour;
     gl_Position = uViewProj * world;
 }
@@ -241,6 +223,13 @@ glm::mat4 PoseMatrix(const Pose& p) {
     return glm::scale(m, p.scale);
 }
 
+// A vertex input of `size` floats at `offset` bytes into each `stride`-byte record of the bound buffer.
+void FloatAttribute(GLuint index, GLint size, size_t stride, size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+                          reinterpret_cast<void*>(offset));
+}
+
 glm::mat4 LocalMatrix(const Transform& t) {
     return glm::translate(glm::mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
            glm::scale(glm::mat4(1.0f), t.localScale());
@@ -264,9 +253,10 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::Init(std::string& error) {
-    if (!meshProgram_.Build(kMeshVertex, kMeshFragment, error)) return false;
-    if (!depthProgram_.Build(kDepthVertex, kDepthFragment, error)) return false;
-    if (!outlineProgram_.Build(kOutlineVertex, kFlatFragment, error)) return false;
+    const std::string instanced = kInstanceInputs;
+    if (!meshProgram_.Build((instanced + kMeshVertex).c_str(), kMeshFragment, error)) return false;
+    if (!depthProgram_.Build((instanced + kDepthVertex).c_str(), kDepthFragment, error)) return false;
+    if (!outlineProgram_.Build((instanced + kOutlineVertex).c_str(), kFlatFragment, error)) return false;
     if (!spriteProgram_.Build(kSpriteVertex, kSpriteFragment, error)) return false;
 
     for (size_t slot = 0; slot < kSlots; ++slot) {
@@ -278,15 +268,9 @@ bool Renderer::Init(std::string& error) {
         glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
                      mesh.vertices.data(), GL_STATIC_DRAW);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                              reinterpret_cast<void*>(offsetof(MeshVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                              reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                              reinterpret_cast<void*>(offsetof(MeshVertex, capsuleEnd)));
+        FloatAttribute(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
+        FloatAttribute(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+        FloatAttribute(2, 1, sizeof(MeshVertex), offsetof(MeshVertex, capsuleEnd));
         glGenBuffers(1, &m.indices);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
@@ -295,9 +279,7 @@ bool Renderer::Init(std::string& error) {
         glGenBuffers(1, &m.instances);
         glBindBuffer(GL_ARRAY_BUFFER, m.instances);
         for (GLuint i = 0; i < 8; ++i) {
-            glEnableVertexAttribArray(3 + i);
-            glVertexAttribPointer(3 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                                  reinterpret_cast<void*>(static_cast<size_t>(i) * sizeof(glm::vec4)));
+            FloatAttribute(3 + i, 4, sizeof(Instance), static_cast<size_t>(i) * sizeof(glm::vec4));
             glVertexAttribDivisor(3 + i, 1);
         }
     }
@@ -306,18 +288,10 @@ bool Renderer::Init(std::string& error) {
     glBindVertexArray(spriteVao_);
     glGenBuffers(1, &spriteBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, spriteBuffer_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex),
-                          reinterpret_cast<void*>(offsetof(SpriteVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex),
-                          reinterpret_cast<void*>(offsetof(SpriteVertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex),
-                          reinterpret_cast<void*>(offsetof(SpriteVertex, colour)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex),
-                          reinterpret_cast<void*>(offsetof(SpriteVertex, mode)));
+    FloatAttribute(0, 3, sizeof(SpriteVertex), offsetof(SpriteVertex, position));
+    FloatAttribute(1, 2, sizeof(SpriteVertex), offsetof(SpriteVertex, uv));
+    FloatAttribute(2, 4, sizeof(SpriteVertex), offsetof(SpriteVertex, colour));
+    FloatAttribute(3, 1, sizeof(SpriteVertex), offsetof(SpriteVertex, mode));
     glBindVertexArray(0);
 
     glGenFramebuffers(1, &shadowFbo_);
@@ -402,9 +376,21 @@ void Renderer::Gather(Engine& engine) {
     }
 }
 
-void Renderer::Upload(MeshBuffers& mesh, const Instance* data, size_t count) {
+void Renderer::DrawInstances(size_t slot, const Instance* data, size_t count) {
+    MeshBuffers& mesh = meshes_[slot];
     glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Instance)), data, GL_STREAM_DRAW);
+    glBindVertexArray(mesh.vao);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(count));
+    ++stats_.drawCalls;
+}
+
+void Renderer::DrawShaded(size_t slot, const Instance* data, size_t count) {
+    if (IsPlane(slot)) glDisable(GL_CULL_FACE);
+    DrawInstances(slot, data, count);
+    if (IsPlane(slot)) glEnable(GL_CULL_FACE);
+    stats_.triangles += meshes_[slot].indexCount / 3 * static_cast<int>(count);
 }
 
 void Renderer::DrawBatches(const Batches& batches, bool outlines) {
@@ -413,20 +399,9 @@ void Renderer::DrawBatches(const Batches& batches, bool outlines) {
     static constexpr size_t kOrder[kSlots] = {4, 5, 2, 3, 6, 7, 8, 9, 0, 1, 10, 11};
     for (size_t i : kOrder) {
         const auto& list = batches[i];
-        if (list.empty()) continue;
-        MeshBuffers& mesh = meshes_[i];
-        Upload(mesh, list.data(), list.size());
-        glBindVertexArray(mesh.vao);
         // A plane is seen from both sides; its rim would hide it from below.
-        if (IsPlane(i)) {
-            if (outlines) continue;
-            glDisable(GL_CULL_FACE);
-        }
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(list.size()));
-        if (IsPlane(i)) glEnable(GL_CULL_FACE);
-        ++stats_.drawCalls;
-        stats_.triangles += mesh.indexCount / 3 * static_cast<int>(list.size());
+        if (list.empty() || (outlines && IsPlane(i))) continue;
+        DrawShaded(i, list.data(), list.size());
     }
 }
 
@@ -440,16 +415,8 @@ void Renderer::ShadowPass(const glm::mat4& lightViewProj) {
     glPolygonOffset(2.0f, 4.0f);
     depthProgram_.Use();
     glUniformMatrix4fv(depthProgram_.Uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
-    for (size_t i = 0; i < casters_.size(); ++i) {
-        const auto& list = casters_[i];
-        if (list.empty()) continue;
-        MeshBuffers& mesh = meshes_[i];
-        Upload(mesh, list.data(), list.size());
-        glBindVertexArray(mesh.vao);
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(list.size()));
-        ++stats_.drawCalls;
-    }
+    for (size_t i = 0; i < casters_.size(); ++i)
+        if (!casters_[i].empty()) DrawInstances(i, casters_[i].data(), casters_[i].size());
     glDisable(GL_POLYGON_OFFSET_FILL);
     glEnable(GL_CULL_FACE);
 }
@@ -464,17 +431,8 @@ void Renderer::DrawTransparent(const glm::vec3& cameraPos) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const ShapeItem* item : transparent_) {
-        size_t i = Slot(item->shape->shape, false);
-        MeshBuffers& mesh = meshes_[i];
-        Upload(mesh, &item->instance, 1);
-        glBindVertexArray(mesh.vao);
-        if (IsPlane(i)) glDisable(GL_CULL_FACE);
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, 1);
-        if (IsPlane(i)) glEnable(GL_CULL_FACE);
-        ++stats_.drawCalls;
-        stats_.triangles += mesh.indexCount / 3;
-    }
+    for (const ShapeItem* item : transparent_)
+        DrawShaded(Slot(item->shape->shape, false), &item->instance, 1);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }

@@ -100,7 +100,10 @@ class Renderer {
     void DrawTransparent(const glm::vec3& cameraPos);
     void BuildSprites(const Camera& camera, float realSeconds);
     void DrawSprites();
-    void Upload(MeshBuffers& mesh, const Instance* data, size_t count);
+    // One instanced call of the mesh in `slot` for `count` instances; counts the call.
+    void DrawInstances(size_t slot, const Instance* data, size_t count);
+    // The same in a shaded pass: a plane shows both sides, and its triangles are counted.
+    void DrawShaded(size_t slot, const Instance* data, size_t count);
 
     ShaderProgram meshProgram_, depthProgram_, outlineProgram_, spriteProgram_;
     std::array<MeshBuffers, kSlots> meshes_{};
