@@ -342,19 +342,9 @@ void KidHitReaction::RestartAfterRagDollEffect() {
         StartFoodFight();
         return;
     }
-    AiLocomotionKid* kid = kidLocomotion.Get();
-    if (kid) kid->isInWaterPuddle = false;
-    TurnOffFoodItem();
-    SetActive(kidSlapTrigger, false);
-    SoundManager* s = KidLinks::Sounds();
-    if (s && s->bgAudioSource) s->bgAudioSource->gameObject().SetActive(true);
-    KidLinks::StopGeneric();
-    DisableBeeHive();
-    DisableDiscoBall();
-    SetActive(cryParticles, false);
-    PlayState("Movement");
-
+    ClearReaction(true);
     ReassembleRagdoll();
+    AiLocomotionKid* kid = kidLocomotion.Get();
     if (kid) kid->StartKidAI();
     if (auto* agent = Agent()) {
         agent->isStopped = false;
@@ -376,18 +366,8 @@ void KidHitReaction::RestartKidAI() {
     if (s && s->DiscoMusicAudioSource) s->DiscoMusicAudioSource->Stop();
     RestoreBodyColour();
     TurnCountingEffectOff();
+    ClearReaction(false);
     AiLocomotionKid* kid = kidLocomotion.Get();
-    if (kid) kid->isInWaterPuddle = false;
-    TurnOffFoodItem();
-    SetActive(kidSlapTrigger, false);
-    if (s && s->bgAudioSource) {
-        s->bgAudioSource->gameObject().SetActive(true);
-        KidLinks::StopGeneric();
-    }
-    DisableBeeHive();
-    DisableDiscoBall();
-    SetActive(cryParticles, false);
-    PlayState("Movement");
     // The agent (and the walking loop, which a prop may have switched off) first, so the fresh start can
     // choose its waypoint and walk there.
     if (kid) {
@@ -402,6 +382,20 @@ void KidHitReaction::RestartKidAI() {
                                     platform::OpArg{platform::Handle<platform::SceneObject>(&gameObject())});
 }
 
+void KidHitReaction::ClearReaction(bool stopGenericWithoutMusic) {
+    if (auto* kid = kidLocomotion.Get()) kid->isInWaterPuddle = false;
+    TurnOffFoodItem();
+    SetActive(kidSlapTrigger, false);
+    SoundManager* s = KidLinks::Sounds();
+    const bool music = s && s->bgAudioSource;
+    if (music) s->bgAudioSource->gameObject().SetActive(true);
+    if (music || stopGenericWithoutMusic) KidLinks::StopGeneric();
+    DisableBeeHive();
+    DisableDiscoBall();
+    SetActive(cryParticles, false);
+    PlayState("Movement");
+}
+
 void KidHitReaction::ToggleShadow(bool state) {
     if (hasShadow) SetActive(kidShadow, state);
 }
@@ -412,35 +406,27 @@ void KidHitReaction::SetWaterCoverStatus(bool isToON) {
 
 // --- Blasts, dances, rides, slips --------------------------------------------------------------------------
 
-void KidHitReaction::OnMicrowaveBlastReaction() {
+void KidHitReaction::BlastReaction(std::string_view trigger, bool stopOnTheSpot) {
     if (SoundManager* s = KidLinks::Sounds()) KidLinks::PlayOnGeneric(s->hitSound);
     if (auto* kid = kidLocomotion.Get()) {
         kid->IsDistracted = true;
         kid->StopAllCorroutinesOfAI();
-        kid->SetNavMeshSpeed(0.0f);
+        if (stopOnTheSpot) kid->SetNavMeshSpeed(0.0f);
     }
-    if (auto* agent = Agent(); agent && agent->isOnNavMesh()) agent->isStopped = true;
-    SetTrigger("BlastReaction");
+    if (auto* agent = Agent(); stopOnTheSpot && agent && agent->isOnNavMesh()) agent->isStopped = true;
+    SetTrigger(trigger);
+}
+
+void KidHitReaction::OnMicrowaveBlastReaction() {
+    BlastReaction("BlastReaction", true);
 }
 
 void KidHitReaction::OnSandTubBlastReaction() {
-    if (SoundManager* s = KidLinks::Sounds()) KidLinks::PlayOnGeneric(s->hitSound);
-    if (auto* kid = kidLocomotion.Get()) {
-        kid->IsDistracted = true;
-        kid->StopAllCorroutinesOfAI();
-        kid->SetNavMeshSpeed(0.0f);
-    }
-    if (auto* agent = Agent(); agent && agent->isOnNavMesh()) agent->isStopped = true;
-    SetTrigger("SandBlastReaction");
+    BlastReaction("SandBlastReaction", true);
 }
 
 void KidHitReaction::OnSodaBlast() {
-    if (SoundManager* s = KidLinks::Sounds()) KidLinks::PlayOnGeneric(s->hitSound);
-    if (auto* kid = kidLocomotion.Get()) {
-        kid->IsDistracted = true;
-        kid->StopAllCorroutinesOfAI();
-    }
-    SetTrigger("SodaBlast");
+    BlastReaction("SodaBlast", false);
 }
 
 void KidHitReaction::DanceIndiaDance() {
@@ -547,12 +533,12 @@ void KidHitReaction::MoveKidToConfettiBlastPosition() {
            kConfettiThrowDelay);
 }
 
-void KidHitReaction::MoveKidToWaterSlipPosition(platform::SceneObject* slipPos) {
+void KidHitReaction::SlipTo(platform::SceneObject* slipPos, std::string_view trigger) {
     AiLocomotionKid* kid = kidLocomotion.Get();
     platform::SceneObject* root = Root();
     if (!kid || !root || !slipPos) return;
     kid->isInWaterPuddle = true;
-    SetTrigger("WaterSlip");
+    SetTrigger(trigger);
     platform::Tween::Move(root->transform(), slipPos->transform().position(), kSlipMoveSeconds)
         .SetLink(*this)
         .OnComplete([this] {
@@ -563,20 +549,13 @@ void KidHitReaction::MoveKidToWaterSlipPosition(platform::SceneObject* slipPos) 
         });
 }
 
+void KidHitReaction::MoveKidToWaterSlipPosition(platform::SceneObject* slipPos) {
+    SlipTo(slipPos, "WaterSlip");
+}
+
+// Pencils on the floor trip a kid the way a banana does.
 void KidHitReaction::MoveKidToPencilSlipPosition(platform::SceneObject* slipPos) {
-    AiLocomotionKid* kid = kidLocomotion.Get();
-    platform::SceneObject* root = Root();
-    if (!kid || !root || !slipPos) return;
-    kid->isInWaterPuddle = true;
-    SetTrigger("BananaSlip");
-    platform::Tween::Move(root->transform(), slipPos->transform().position(), kSlipMoveSeconds)
-        .SetLink(*this)
-        .OnComplete([this] {
-            if (auto* agent = Agent(); agent && agent->isActiveAndEnabled()) {
-                agent->isStopped = true;
-                agent->speed = 0.0f;
-            }
-        });
+    SlipTo(slipPos, "BananaSlip");
 }
 
 // --- Laughter ----------------------------------------------------------------------------------------------
@@ -924,31 +903,30 @@ void ScreamChaos() {
 }
 }  // namespace
 
-void KidHitReaction::MicrowaveRunAnim() {
-    if (microwaveRunCount == 0) ScreamChaos();
-    if (!CountRunLap(microwaveRunCount, {10, RunTargets::MicrowaveBlast, false})) return;
-    KidLinks::StopGeneric();
+void KidHitReaction::EndRun(int& counter) {
     if (auto* kid = kidLocomotion.Get()) kid->AnimateOnHit();
     RestartKidAI();
-    microwaveRunCount = 0;
+    counter = 0;
+}
+
+// A blast's run: the kids scream at its start, and the chaos sound stops with the last lap.
+void KidHitReaction::BlastRunLap(int& counter, const RunLap& lap) {
+    if (counter == 0) ScreamChaos();
+    if (!CountRunLap(counter, lap)) return;
+    KidLinks::StopGeneric();
+    EndRun(counter);
+}
+
+void KidHitReaction::MicrowaveRunAnim() {
+    BlastRunLap(microwaveRunCount, {10, RunTargets::MicrowaveBlast, false});
 }
 
 void KidHitReaction::SandBlastRun() {
-    if (playCountGP == 0) ScreamChaos();
-    if (!CountRunLap(playCountGP, {10, RunTargets::SandBlast, true})) return;
-    KidLinks::StopGeneric();
-    if (auto* kid = kidLocomotion.Get()) kid->AnimateOnHit();
-    RestartKidAI();
-    playCountGP = 0;
+    BlastRunLap(playCountGP, {10, RunTargets::SandBlast, true});
 }
 
 void KidHitReaction::SodaBlastRun() {
-    if (playCountGP == 0) ScreamChaos();
-    if (!CountRunLap(playCountGP, {10, RunTargets::SodaBlast, true})) return;
-    KidLinks::StopGeneric();
-    if (auto* kid = kidLocomotion.Get()) kid->AnimateOnHit();
-    RestartKidAI();
-    playCountGP = 0;
+    BlastRunLap(playCountGP, {10, RunTargets::SodaBlast, true});
 }
 
 void KidHitReaction::KetchupRunAnim() {
@@ -956,9 +934,7 @@ void KidHitReaction::KetchupRunAnim() {
     if (!CountRunLap(ketchupRunCount, {7, RunTargets::CafeKids, true})) return;
     if (auto* face = kidFace.Get()) face->colour = normalFaceMaterial;
     if (auto* voice = kidAudioSource.Get()) voice->loop = false;
-    if (auto* kid = kidLocomotion.Get()) kid->AnimateOnHit();
-    RestartKidAI();
-    ketchupRunCount = 0;
+    EndRun(ketchupRunCount);
 }
 
 void KidHitReaction::BeeHiveRunAnim() {
@@ -971,18 +947,14 @@ void KidHitReaction::BeeHiveRunAnim() {
     }
     if (!CountRunLap(beeCount, {12, RunTargets::Unchanged, false})) return;
     if (auto* generic = KidLinks::GenericSource()) generic->Stop();
-    if (auto* kid = kidLocomotion.Get()) kid->AnimateOnHit();
-    RestartKidAI();
-    beeCount = 0;
+    EndRun(beeCount);
 }
 
 void KidHitReaction::KidScaredRun() {
     if (scaredRunCount % 2 == 0) PlayScreamSound();
     if (!CountRunLap(scaredRunCount, {12, RunTargets::CafeKids, false})) return;
     if (auto* voice = kidAudioSource.Get()) voice->loop = false;
-    if (auto* kid = kidLocomotion.Get()) kid->AnimateOnHit();
-    RestartKidAI();
-    scaredRunCount = 0;
+    EndRun(scaredRunCount);
 }
 
 void KidHitReaction::KidFlail() {

@@ -175,6 +175,19 @@ class KidHitReaction : public platform::Component {
     };
     // Counts one lap of a run; true when it was the last one (the run is over and the kid handed back).
     bool CountRunLap(int& counter, const RunLap& lap);
+    // A blast's run lap: the chaos scream on the first, the kid handed back after the last.
+    void BlastRunLap(int& counter, const RunLap& lap);
+    // The end of every run: the hit pose, the kid back on its round, its lap count back to 0.
+    void EndRun(int& counter);
+    // The hit sound and the kid's round stopped for a blast's reaction; `stopOnTheSpot` also halts its
+    // walk.
+    void BlastReaction(std::string_view trigger, bool stopOnTheSpot);
+    // The kid's root slides to `slipPos` as the slip `trigger` plays, and stands there.
+    void SlipTo(platform::SceneObject* slipPos, std::string_view trigger);
+    // What every way back to the round undoes: the puddle, food, slap trigger, props and the reaction's
+    // state; the generic sound stops when the music comes back on, or without it when
+    // `stopGenericWithoutMusic`.
+    void ClearReaction(bool stopGenericWithoutMusic);
     void DisableKidBeforeAction();
     // The kid's root turns (0.1 s) to face the cat horizontally, then `then` runs.
     void FacePlayerThen(void (KidHitReaction::*then)());
