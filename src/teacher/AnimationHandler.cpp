@@ -43,6 +43,18 @@ void StopAndUnloop(platform::AudioSource* source) {
     source->Stop();
     source->loop = false;
 }
+
+// Her hit source, stopped: a reaction's new sound never plays over the last one.
+platform::AudioSource* StoppedHitSource() {
+    platform::AudioSource* source = TeacherLinks::TeacherHitSource();
+    if (source) source->Stop();
+    return source;
+}
+
+void PlayFromStart(platform::AudioSource& source, const platform::AudioClipPtr& clip) {
+    source.clip = clip;
+    source.Play();
+}
 }  // namespace
 
 void AnimationHandler::Awake() {
@@ -156,29 +168,20 @@ void AnimationHandler::RestartMissKrumb() {
 // --- Fart bomb and babble ---------------------------------------------------------------------------------
 
 void AnimationHandler::SetFartSound(bool stat) {
-    platform::AudioSource* source = TeacherLinks::TeacherHitSource();
-    if (!source) return;
-    source->Stop();
-    if (!stat) return;
+    platform::AudioSource* source = StoppedHitSource();
+    if (!source || !stat) return;
     source->loop = false;
-    source->clip = fartSound;
-    source->Play();
+    PlayFromStart(*source, fartSound);
 }
 
 void AnimationHandler::SetFallSound(bool stat) {
-    platform::AudioSource* source = TeacherLinks::TeacherHitSource();
-    if (!source) return;
-    source->Stop();
-    if (!stat) return;
-    source->clip = fartFallSound;
-    source->Play();
+    platform::AudioSource* source = StoppedHitSource();
+    if (source && stat) PlayFromStart(*source, fartFallSound);
 }
 
 void AnimationHandler::PlayKidFartFall() {
-    platform::AudioSource* source = TeacherLinks::TeacherHitSource();
-    if (!source) return;
-    source->clip = TeacherLinks::HitSound();
-    source->Play();
+    if (platform::AudioSource* source = TeacherLinks::TeacherHitSource())
+        PlayFromStart(*source, TeacherLinks::HitSound());
 }
 
 void AnimationHandler::StartFartEffect() {
@@ -195,14 +198,11 @@ void AnimationHandler::DisableFallSmokeEffect() {
 }
 
 void AnimationHandler::SetGibberishSound(bool stat) {
-    platform::AudioSource* source = TeacherLinks::TeacherHitSource();
-    if (!source) return;
-    source->Stop();
-    if (!stat || gibberishSounds.empty()) return;
+    platform::AudioSource* source = StoppedHitSource();
+    if (!source || !stat || gibberishSounds.empty()) return;
     source->loop = false;
-    source->clip = gibberishSounds[static_cast<size_t>(
-        engine().random().RangeInt(0, static_cast<int>(gibberishSounds.size())))];
-    source->Play();
+    PlayFromStart(*source, gibberishSounds[static_cast<size_t>(
+                               engine().random().RangeInt(0, static_cast<int>(gibberishSounds.size())))]);
 }
 
 // --- Run laps ---------------------------------------------------------------------------------------------
@@ -218,50 +218,39 @@ void AnimationHandler::PlayPlungerRunAnimation() {
         GetRandomWayointtoRun(true);
         return;
     }
-    if (auto* t = Teacher()) SetActive(t->teacherSlapTrigger, false);
-    EnableNormalMaterials();
-    StopAndUnloop(TeacherLinks::GenericSource());
-    EndofAbilityAnimationUsedAsPerNeed();
+    HandBackAfterRun();
     plungerCount = 0;
 }
 
 void AnimationHandler::PlayKetchupRunAnimation() {
-    if (playCountGP == 0)
-        if (auto* source = TeacherLinks::GenericSource()) {
-            source->clip = BurgerSniffingSound;
-            source->Play();
-        }
-    ++playCountGP;
-    if (playCountGP < kRunLaps) {
-        GetRandomWayointtoRun(true);
-        return;
-    }
-    EndRunLaps();
+    RunLap(true);
 }
 
 void AnimationHandler::PlayRunGPAnimation() {
-    if (playCountGP == 0)
-        if (auto* source = TeacherLinks::GenericSource()) {
-            source->clip = BurgerSniffingSound;
-            source->Play();
-        }
-    ++playCountGP;
-    if (playCountGP < kRunLaps) {
-        if (auto* a = teacherAnimator.Get()) a->Play("Run");
-        GetRandomWayointtoRun(false);
-        return;
-    }
-    EndRunLaps();
+    RunLap(false);
 }
 
-void AnimationHandler::EndRunLaps() {
+void AnimationHandler::RunLap(bool isKetchup) {
+    if (playCountGP == 0)
+        if (auto* source = TeacherLinks::GenericSource()) PlayFromStart(*source, BurgerSniffingSound);
+    ++playCountGP;
+    if (playCountGP < kRunLaps) {
+        // A burger run's laps are the "Run" state again and again; a ketchup run's clip loops by itself.
+        if (auto* a = teacherAnimator.Get(); a && !isKetchup) a->Play("Run");
+        GetRandomWayointtoRun(isKetchup);
+        return;
+    }
     CakeAnimationEnd();
+    HandBackAfterRun();
+    ToggleHairsReverse();
+    playCountGP = 0;
+}
+
+void AnimationHandler::HandBackAfterRun() {
     if (auto* t = Teacher()) SetActive(t->teacherSlapTrigger, false);
     EnableNormalMaterials();
     StopAndUnloop(TeacherLinks::GenericSource());
     EndofAbilityAnimationUsedAsPerNeed();
-    ToggleHairsReverse();
-    playCountGP = 0;
 }
 
 void AnimationHandler::PlayRunningAnimation() {
@@ -467,8 +456,7 @@ void AnimationHandler::PlayCostumeVoice(const Clip& clip) {
     platform::AudioSource* voice = t ? t->audioSource.Get() : nullptr;
     if (!voice) return;
     voice->Stop();
-    voice->clip = clip;
-    voice->Play();
+    PlayFromStart(*voice, clip);
 }
 
 void AnimationHandler::PlayBunnySound() {

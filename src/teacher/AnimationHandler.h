@@ -170,8 +170,11 @@ class AnimationHandler : public platform::Component {
 
   private:
     AiLocomotion* Teacher() const;
-    // The end of a burger or ketchup run's last lap.
-    void EndRunLaps();
+    // One lap of a ketchup or burger run; the last one ends the run.
+    void RunLap(bool isKetchup);
+    // What the end of every run does: the slap trigger off, her colours and sound back, her chase or patrol
+    // on.
+    void HandBackAfterRun();
     void PlayCostumeVoice(const Clip& clip);
 };
 
