@@ -1,14 +1,10 @@
 // The autoplay bot run as the program: it plays the first tutorial and level 1 through the real flow, says
 // how each went, and two runs with one seed log the same events.
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include "scenario/ProgramRun.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,46 +12,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using tabby::testing::Events;
+using tabby::testing::GameRun;
+using tabby::testing::RunGame;
+
 fs::path Dir(const std::string& name) {
-    fs::path d = fs::path(TABBY_TEST_TMP) / ("bot-" + std::to_string(::getpid())) / name;
-    fs::remove_all(d);
-    fs::create_directories(d);
-    return d;
-}
-
-struct GameRun {
-    int exitCode = -1;
-    std::vector<std::string> lines;  // what it printed
-};
-
-GameRun RunGame(const std::string& args) {
-    GameRun run;
-    std::string cmd = std::string(TABBY_APP_BINARY) + " " + args + " 2>/dev/null";
-    FILE* pipe = ::popen(cmd.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) {
-        std::string line = buffer.data();
-        if (!line.empty() && line.back() == '\n') line.pop_back();
-        run.lines.push_back(line);
-    }
-    int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-// The logical events, without sequence numbers and time stamps.
-std::vector<nlohmann::json> Events(const fs::path& file) {
-    std::vector<nlohmann::json> out;
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line)) {
-        auto j = nlohmann::json::parse(line);
-        j.erase("seq");
-        j.erase("t");
-        out.push_back(j);
-    }
-    return out;
+    return tabby::testing::FreshDir("bot", name);
 }
 
 std::vector<std::string> DesignIds(const std::vector<nlohmann::json>& events) {
@@ -112,7 +74,8 @@ TEST(Bot, TwoRunsWithOneSeedLogTheSameEvents) {
 
 TEST(Bot, ALevelNotDoneInTimeFailsTheRunAndAnUnknownEntryIsRefused) {
     fs::path d = Dir("short");
-    GameRun run = RunGame("--data-dir " + d.string() + " --headless --autoplay --levels 1 --max-game-seconds 3");
+    GameRun run =
+        RunGame("--data-dir " + d.string() + " --headless --autoplay --levels 1 --max-game-seconds 3");
     EXPECT_EQ(run.exitCode, 1);
     ASSERT_EQ(run.lines.size(), 1u);
     EXPECT_EQ(run.lines[0].rfind("bot: 1: not completed in ", 0), 0u) << run.lines[0];
