@@ -80,7 +80,9 @@ void AnimatorContentCheck::CheckNames() {
             Error(std::string("/parameters: \"") + p.name + "\" has another type than " + needs_.codeAgain +
                   " sets");
     }
-    for (const std::string& s : needs_.states)
+    std::vector<std::string> states = needs_.states;
+    for (int i = 1; i <= needs_.taskStates; ++i) states.push_back("Task" + std::to_string(i));
+    for (const std::string& s : states)
         if (c_.FindState(s) < 0)
             Error(std::string("/states: ") + needs_.code + " plays \"" + s + "\", which is missing");
 }

@@ -43,6 +43,8 @@ class AnimatorContentCheck {
         const char* controller;  // content/animators/<controller>.json
         std::vector<NamedParameter> parameters;
         std::vector<std::string> states;
+        // "Task1" to "Task<taskStates>": what the character plays at a waypoint, by the waypoint's task.
+        int taskStates;
         std::vector<ReactionEnd> reactions;
         // A run or a flail ends only after so many laps, so a state raising one of these must loop.
         std::vector<std::string_view> lapEvents;

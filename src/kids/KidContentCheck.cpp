@@ -7,12 +7,6 @@ namespace {
 
 using platform::AnimatorParameterType;
 
-std::vector<std::string> PlayedStates() {
-    std::vector<std::string> states = {"Movement"};
-    for (int i = 1; i <= 20; ++i) states.push_back("Task" + std::to_string(i));
-    return states;
-}
-
 const AnimatorContentCheck::Needs& KidNeeds() {
     static const AnimatorContentCheck::Needs needs = {
         .controller = KidContentCheck::kController,
@@ -44,7 +38,8 @@ const AnimatorContentCheck::Needs& KidNeeds() {
                 {"FoodFight", AnimatorParameterType::Trigger},
                 {"ThrowFood", AnimatorParameterType::Trigger},
             },
-        .states = PlayedStates(),
+        .states = {"Movement"},
+        .taskStates = 20,
         .reactions =
             {
                 {"KidCry0", {"RestartKidAI"}},

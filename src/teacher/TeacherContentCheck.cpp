@@ -7,12 +7,6 @@ namespace {
 
 using platform::AnimatorParameterType;
 
-std::vector<std::string> PlayedStates() {
-    std::vector<std::string> states = {"Movement", "Run", "Blast"};
-    for (int i = 1; i <= 20; ++i) states.push_back("Task" + std::to_string(i));
-    return states;
-}
-
 const AnimatorContentCheck::Needs& TeacherNeeds() {
     static const AnimatorContentCheck::Needs needs = {
         .controller = TeacherContentCheck::kController,
@@ -38,7 +32,8 @@ const AnimatorContentCheck::Needs& TeacherNeeds() {
                 {"Animator_States", AnimatorParameterType::Int},
                 {"State", AnimatorParameterType::Int},
             },
-        .states = PlayedStates(),
+        .states = {"Movement", "Run", "Blast"},
+        .taskStates = 20,
         .reactions =
             {
                 {"Hit", {"MovementStartAgain"}},

@@ -1,16 +1,14 @@
 // The content check of the kids' animator on the real controller and on copies of it broken the ways a
 // designer might: each break is named with the file, so the designer knows which kid would be left stuck.
+#include "../ControllerEdits.h"
 #include "../GameFixture.h"
 
 #include "kids/KidContentCheck.h"
-#include "platform/anim/AnimatorSystem.h"
-#include "platform/content/Library.h"
 
-#include <fstream>
 #include <functional>
 
 using tabby::KidContentCheck;
-using tabby::testing::GameFixture;
+using namespace tabby::testing;
 
 namespace {
 
@@ -19,27 +17,6 @@ struct Breakage {
     std::function<void(platform::json&)> edit;
     std::vector<const char*> complaints;  // each must be in some error; none for a clean check
 };
-
-platform::json& State(platform::json& c, const std::string& name) {
-    for (auto& s : c["states"])
-        if (s["name"] == name) return s;
-    throw std::runtime_error("no state " + name);
-}
-
-void DropEvent(platform::json& c, const std::string& state, const std::string& event) {
-    auto& events = State(c, state)["clip"]["events"];
-    platform::json kept = platform::json::array();
-    for (auto& e : events)
-        if (e["name"] != event) kept.push_back(e);
-    events = kept;
-}
-
-void Drop(platform::json& list, const char* key, const std::string& name) {
-    platform::json kept = platform::json::array();
-    for (auto& e : list)
-        if (e[key] != name) kept.push_back(e);
-    list = kept;
-}
 
 const Breakage kBreakages[] = {
     {"TheShippedController", [](platform::json&) {}, {}},
@@ -59,17 +36,12 @@ const Breakage kBreakages[] = {
      {"state \"MicrowaveRun\" raises MicrowaveRunAnim but does not loop: the run would never reach its last "
       "lap"}},
     {"AReactionNoTriggerEnters",
-     [](platform::json& c) {
-         platform::json kept = platform::json::array();
-         for (auto& t : c["transitions"])
-             if (t.value("trigger", "") != "FlailFall") kept.push_back(t);
-         c["transitions"] = kept;
-     },
+     [](platform::json& c) { DropWhere(c["transitions"], "trigger", "FlailFall"); },
      {"no transition from any state on the trigger \"FlailFall\""}},
     {"AMissingParameterAndTaskState",
      [](platform::json& c) {
-         Drop(c["parameters"], "name", "Animator_States");
-         Drop(c["states"], "name", "Task7");
+         DropWhere(c["parameters"], "name", "Animator_States");
+         DropWhere(c["states"], "name", "Task7");
      },
      {"/parameters: the kids' code sets \"Animator_States\", which is missing",
       "/states: the kids' code plays \"Task7\", which is missing"}},
@@ -85,24 +57,17 @@ class KidAnimatorCheck : public GameFixture, public ::testing::WithParamInterfac
 
 TEST_P(KidAnimatorCheck, NamesWhatWouldLeaveAKidStuck) {
     Launch();
-    std::ifstream file(engine->content().dir() / "animators" /
-                       (std::string(KidContentCheck::kController) + ".json"));
-    platform::json controller = platform::json::parse(file);
-    GetParam().edit(controller);
-    auto* animators = engine->system<platform::AnimatorSystem>();
-    ASSERT_TRUE(animators->AddController(KidContentCheck::kController, controller).empty());
+    ASSERT_TRUE(ReplaceController(*engine, KidContentCheck::kController, GetParam().edit).empty());
     std::vector<std::string> errors;
-    KidContentCheck::Run(*animators, engine->content(), errors);
+    KidContentCheck::Run(*engine->system<platform::AnimatorSystem>(), engine->content(), errors);
     if (GetParam().complaints.empty()) {
         EXPECT_TRUE(errors.empty()) << errors.front();
         return;
     }
-    for (std::string complaint : GetParam().complaints) {
-        bool found = false;
-        for (auto& e : errors) found = found || e.find(complaint) != std::string::npos;
-        EXPECT_TRUE(found) << "expected a complaint about " << complaint << "; got " << errors.size()
-                           << " errors" << (errors.empty() ? "" : ", first: " + errors.front());
-    }
+    for (std::string complaint : GetParam().complaints)
+        EXPECT_TRUE(Mentions(errors, complaint))
+            << "expected a complaint about " << complaint << "; got " << errors.size() << " errors"
+            << (errors.empty() ? "" : ", first: " + errors.front());
 }
 
 INSTANTIATE_TEST_SUITE_P(Breakages, KidAnimatorCheck, ::testing::ValuesIn(kBreakages),

@@ -2,6 +2,8 @@
 // and the content check that keeps every reaction ending as her state machine expects.
 #include "TeacherFixture.h"
 
+#include "../ControllerEdits.h"
+
 #include "audio/SoundManager.h"
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/audio/AudioSource.h"
@@ -117,20 +119,6 @@ struct Breakage {
     const char* complaint;  // "" for none
 };
 
-platform::json& State(platform::json& c, const std::string& name) {
-    for (auto& s : c["states"])
-        if (s["name"] == name) return s;
-    throw std::runtime_error("no state " + name);
-}
-
-void DropEvent(platform::json& c, const std::string& state, const std::string& event) {
-    auto& events = State(c, state)["clip"]["events"];
-    platform::json kept = platform::json::array();
-    for (auto& e : events)
-        if (e["name"] != event) kept.push_back(e);
-    events = kept;
-}
-
 const Breakage kBreakages[] = {
     {"TheShippedController", [](platform::json&) {}, ""},
     {"AnAngryFitWithoutItsEnd", [](platform::json& c) { DropEvent(c, "HitAngry1", "MovementStartAgain"); },
@@ -171,23 +159,17 @@ class ContentCheck : public GameFixture, public ::testing::WithParamInterface<Br
 
 TEST_P(ContentCheck, NamesWhatWouldLeaveTheTeacherStuck) {
     Launch();
-    std::ifstream file(engine->content().dir() / "animators" /
-                       (std::string(TeacherContentCheck::kController) + ".json"));
-    platform::json controller = platform::json::parse(file);
-    GetParam().edit(controller);
-    auto* animators = engine->system<platform::AnimatorSystem>();
-    ASSERT_TRUE(animators->AddController(TeacherContentCheck::kController, controller).empty());
+    ASSERT_TRUE(ReplaceController(*engine, TeacherContentCheck::kController, GetParam().edit).empty());
     std::vector<std::string> errors;
-    TeacherContentCheck::Run(*animators, engine->content(), errors);
+    TeacherContentCheck::Run(*engine->system<platform::AnimatorSystem>(), engine->content(), errors);
     const std::string complaint = GetParam().complaint;
     if (complaint.empty()) {
         EXPECT_TRUE(errors.empty()) << errors.front();
         return;
     }
-    bool found = false;
-    for (auto& e : errors) found = found || e.find(complaint) != std::string::npos;
-    EXPECT_TRUE(found) << "expected a complaint about " << complaint << "; got " << errors.size() << " errors"
-                       << (errors.empty() ? "" : ", first: " + errors.front());
+    EXPECT_TRUE(Mentions(errors, complaint))
+        << "expected a complaint about " << complaint << "; got " << errors.size() << " errors"
+        << (errors.empty() ? "" : ", first: " + errors.front());
 }
 
 INSTANTIATE_TEST_SUITE_P(Breakages, ContentCheck, ::testing::ValuesIn(kBreakages),
