@@ -36,19 +36,35 @@ class PlayerFixture : public GameFixture {
         PrefManager::SetisSwipeTutorialShown(true);
         PrefManager::SetTutorialShown(true);
         PrefManager::SetisTaskTutorialShown(true);
+        PrefManager::SetisObjectiveTutorialShown(true);
+        PrefManager::SetisUITutorialShown(true);
+        PrefManager::SetisScratchTutorialShown(true);
+        PrefManager::SetisTeacherThrowTutorial(true);
         PrefManager::SetLevelNumber(levelNumber);
         Constant::isGameStarted = true;
         engine->LoadScene(1);
         RunSeconds(0.2);
         ASSERT_EQ(SceneName(), "GamePlay");
+        SkipIntroFilm();
     }
-    // A fresh install's way into the first tutorial.
+    // The first tutorial, for a player past its letter and objective panels: the film skipped, the
+    // tutorial image up and waiting for its tap.
     void PlayTutorial() {
         Launch();
+        PrefManager::SetisObjectiveTutorialShown(true);
+        PrefManager::SetisUITutorialShown(true);
         engine->LoadScene(1);
         RunSeconds(0.2);
         ASSERT_EQ(SceneName(), "GamePlay");
+        SkipIntroFilm();
     }
+    // The film that opens every level, skipped as a player would.
+    void SkipIntroFilm() {
+        ASSERT_TRUE(Shown(kIntroSkip)) << "the intro film plays as the level starts";
+        Tap(kIntroSkip);
+        Tick();
+    }
+    static constexpr const char* kIntroSkip = "Player/TutorialCanvas/IntroCinematicObject/SkipButton";
 
     platform::SceneObject* Cat() {
         return GameManager::instance ? GameManager::instance->playerControllerTP.Get() : nullptr;

@@ -36,6 +36,7 @@ TEST_F(StoredTutorialFlags, TheTeachToThrowTutorialEndsWithThePickAndLetsTheThro
 
 TEST_F(StoredTutorialFlags, TheScratchTutorialEndsWithTheFirstScratchItsHandPointsAt) {
     PlayLevel(2);
+    PrefManager::SetisScratchTutorialShown(false);
     PrefManager::SetIsTutorialCostumePanelUsed(true);
     ui().TutorialsAfterVideo();
     ASSERT_TRUE(Shown(ui().ScratchButtonHandTutorial));
