@@ -15,6 +15,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/UiButton.h"
+#include "platform/ui/UiSelectable.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiText.h"
 #include "player/PickableItem.h"
@@ -222,10 +223,16 @@ bool Bot::TapScreens(platform::Engine& engine, platform::InputCommand& command) 
     UIManager* ui = UIManager::instance.Get();
     if (!ui || engine.clock().frameCount() <= lastTapFrame_ + kTapGapTicks) return false;
     auto tap = [&](platform::SceneObject* o) {
+        // A screen that is up but not yet taking taps (the tutorial image under the film) is waited for.
+        auto* control = o->GetComponent<platform::UiSelectable>();
+        if (control && !control->IsInteractable()) return false;
         command.uiClicks.push_back(PathOf(*o));
         lastTapFrame_ = engine.clock().frameCount();
         return true;
     };
+    // The film that opens a level: skipped, as an impatient player does.
+    if (Shown(ui->introCinematicObject))
+        if (auto* skip = ui->introCinematicObject->FindInChildren("SkipButton"); Shown(skip)) return tap(skip);
     if (Shown(ui->chapterPanel))
         if (auto* play = ui->chapterPanel->FindInChildren("PlayButton")) return tap(play);
     if (Shown(ui->tutorialImage)) return tap(ui->tutorialImage.Get());
