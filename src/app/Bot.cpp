@@ -212,11 +212,21 @@ void Bot::OnLevelEnd(platform::Engine& engine, platform::InputCommand& command) 
     platform::SceneObject* next = engine.Find("LevelEndCanvas/LevelCompletePanel/NextButton");
     auto* button = next ? next->GetComponent<platform::UiButton>() : nullptr;
     if (!nextPressed_ && button && button->interactable &&
-        engine.clock().frameCount() > lastTapFrame_ + kTapGapTicks) {
+        engine.clock().frameCount() > lastTapFrame_ + kTapGapTicks && DoneReading(engine, *next)) {
         command.uiClicks.push_back(PathOf(*next));
         lastTapFrame_ = engine.clock().frameCount();
         nextPressed_ = true;
     }
+}
+
+bool Bot::DoneReading(platform::Engine& engine, const platform::SceneObject& control) {
+    // Real time: a screen may stop the game's clock.
+    const double now = engine.clock().realtimeSinceStartup();
+    if (control.id() != readingId_) {
+        readingId_ = control.id();
+        readingSince_ = now;
+    }
+    return now - readingSince_ >= readingSeconds_;
 }
 
 bool Bot::TapScreens(platform::Engine& engine, platform::InputCommand& command) {
@@ -226,6 +236,7 @@ bool Bot::TapScreens(platform::Engine& engine, platform::InputCommand& command) 
         // A screen that is up but not yet taking taps (the tutorial image under the film) is waited for.
         auto* control = o->GetComponent<platform::UiSelectable>();
         if (control && !control->IsInteractable()) return false;
+        if (!DoneReading(engine, *o)) return true;
         command.uiClicks.push_back(PathOf(*o));
         lastTapFrame_ = engine.clock().frameCount();
         return true;

@@ -46,6 +46,10 @@ class Bot : public InputSource {
 
     platform::InputCommand Next(platform::Engine& engine) override;
 
+    // Seconds of game time the bot looks at a newly shown screen before tapping it (0: at once). A
+    // watched run reads them, so the person watching sees each one.
+    void SetReadingSeconds(double seconds) { readingSeconds_ = seconds; }
+
     Outcome outcome() const { return outcome_; }
     const BotEntry& entry() const { return entry_; }
     // Seconds of game time from the level's start to its end (0 before it ends).
@@ -98,6 +102,12 @@ class Bot : public InputSource {
     int catches_ = 0;
     bool wasCaught_ = false;
     uint64_t lastTapFrame_ = 0;  // one screen tap at a time, a few ticks apart
+
+    // True once the control has been up for the reading time.
+    bool DoneReading(platform::Engine& engine, const platform::SceneObject& control);
+    double readingSeconds_ = 0.0;
+    uint64_t readingId_ = 0;  // the control being read
+    double readingSince_ = 0.0;
 
     // The finger on the throw button while aiming.
     bool aiming_ = false;

@@ -31,6 +31,8 @@ int RunWindowed(const Options&, bool& noWindow) {
 namespace {
 // After a stall (a dragged window, a debugger) the game skips ahead instead of racing to catch up.
 constexpr int kMaxTicksPerFrame = 5;
+// A watched bot looks at each screen this long before tapping it.
+constexpr double kWatchedReadingSeconds = 1.5;
 
 // One launch of the game in the window: the player's, a replay's, or one bot entry's.
 struct Session {
@@ -107,6 +109,7 @@ int RunWindowed(const Options& options, bool& noWindow) {
             PrepareStoreFor(*session.entry);
         }
         auto* bot = dynamic_cast<Bot*>(session.input.get());
+        if (bot) bot->SetReadingSeconds(kWatchedReadingSeconds);
 
         platform::InputMapper mapper;
         auto* ui = engine->system<platform::UiSystem>();

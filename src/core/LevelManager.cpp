@@ -106,10 +106,17 @@ void LevelManager::LoadLevel(int index) {
     // 3. The level's own tutorials, each once per install.
     LevelData* level = currentLevel.Get();
     if (tutorialDone && ui) {
+        // A launch stops at the chapter panel first: the level's panel comes with its Play.
+        auto showPanel = [ui](const platform::Handle<platform::SceneObject>& panel) {
+            if (Constant::isGameStarted)
+                SetActive(panel, true);
+            else
+                ui->levelPanelAfterPlay = panel;
+        };
         if (index == 1 && !PrefManager::isTaskTutorialShown()) {
-            SetActive(ui->TaskTutorail, true);
+            showPanel(ui->TaskTutorail);
         } else if (index == 2 && !PrefManager::isSlapTutorialShown()) {
-            SetActive(ui->SlapTutorial, true);
+            showPanel(ui->SlapTutorial);
         } else if (index == 5 && !PrefManager::isInteractionTutorialShown()) {
             Constant::LogDesignEvent("InteractionTutorial:Start");
             if (level) SetActive(level->collidersForTutorial, true);

@@ -118,6 +118,10 @@ void UIManager::PlayGame() {
     Show(chapterPanel, false);
     Constant::isGameStarted = true;
     isLevelStarted = true;
+    if (levelPanelAfterPlay) {
+        Show(levelPanelAfterPlay, true);
+        levelPanelAfterPlay.Reset();
+    }
 }
 
 void UIManager::ToggleHintAndPause(bool show) {

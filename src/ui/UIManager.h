@@ -76,6 +76,9 @@ class UIManager : public platform::Component {
     // Tutorial prompts the level loader and the level controller switch.
     ObjectHandle tutorialImage;
     ObjectHandle TaskTutorail;
+    // A level's tutorial panel that waits for the chapter panel's Play (it is not shown over the home
+    // screen); shown as play starts.
+    ObjectHandle levelPanelAfterPlay;
     ObjectHandle SlapTutorial;
     ObjectHandle JoystickHandTutorial;
     ObjectHandle cameraSwipeTutorial;

@@ -146,6 +146,25 @@ TEST_F(IntroFilm, WaitsForTheChapterPanelsPlay) {
     EXPECT_TRUE(FilmOnScreen());
 }
 
+TEST_F(IntroFilm, ALaunchIntoLevelOneShowsTheTaskPanelWithPlayNotOverTheChapterPanel) {
+    Launch();
+    PrefManager::SetFirstGameLaunch(false);
+    PrefManager::SetIsTutorialLevel(true);
+    PrefManager::SetisObjectiveTutorialShown(true);
+    PrefManager::SetisUITutorialShown(true);
+    PrefManager::SetisTaskTutorialShown(false);
+    PrefManager::SetLevelNumber(1);
+    engine->LoadScene(0);
+    ASSERT_TRUE(RunUntil([&] { return SceneName() == "GamePlay"; }, 3.0));
+    RunSeconds(2.0);
+    ASSERT_TRUE(Shown(ui().chapterPanel));
+    EXPECT_FALSE(Shown(ui().TaskTutorail)) << "the home screen is not covered by a level's panel";
+    Tap(PathOf(*ui().chapterPanel->FindInChildren("PlayButton")));
+    Tick();
+    EXPECT_TRUE(Shown(ui().TaskTutorail));
+    EXPECT_TRUE(FilmOnScreen()) << "the film plays over it";
+}
+
 TEST_F(IntroFilm, StepsAsideForThePausePanelAndWaitsOnScaledTime) {
     EnterLevel(4);
     RunSeconds(1.0);
