@@ -9,11 +9,13 @@
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -26,8 +28,9 @@ using Kind = detail::PhysicsProxy::Kind;
 
 namespace {
 
-constexpr float kEnterDistance = 0.0f;     // m: a new contact needs touching or overlapping shapes
+constexpr float kEnterDistance = 0.0f;     // m: shapes this close (or overlapping) begin a contact
 constexpr float kHoldDistance = 0.02f;     // m: an existing contact lasts while the shapes stay this close
+constexpr float kPushImpulse = 1e-5f;      // N·s: a solver push below this is round-off, not a hit
 constexpr float kTeleportDistance = 1.0f;  // m per step: a kinematic jump this long is a teleport, not a push
 constexpr float kRayLength = 10000.0f;     // m, stands in for an unlimited ray
 constexpr float kMinExtent = 1e-4f;        // m, the thinnest shape Bullet is given
@@ -35,6 +38,18 @@ constexpr float kMinExtent = 1e-4f;        // m, the thinnest shape Bullet is gi
 PhysicsProxy* ProxyOf(const btCollisionObject* o) {
     return o ? static_cast<PhysicsProxy*>(o->getUserPointer()) : nullptr;
 }
+
+// Bullet's world, letting the contact report tell the sweep's contacts from the others.
+class BulletWorld : public btDiscreteDynamicsWorld {
+  public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    // The manifolds of the last step's sweeps: a fast convex body (a thrown item) swept along its move
+    // and met something within the step. Each has one point: the body's centre where the sweep met the
+    // other side, with no child index on either side.
+    const btAlignedObjectArray<btPersistentManifold*>& SweepManifolds() const {
+        return m_predictiveManifolds;
+    }
+};
 
 int DepthOf(const SceneObject& o) {
     int d = 0;
@@ -145,7 +160,7 @@ struct PhysicsWorld::Impl {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    BulletWorld world{&dispatcher, &broadphase, &solver, &config};
     PairFilter filter;
     std::array<uint32_t, 32> layerMatrix{};
 
@@ -164,8 +179,9 @@ struct PhysicsWorld::Impl {
     float lastStep = 0.02f;
 
     struct Touch;
-    std::vector<ContactPair> pairs;  // touching at the last step, sorted
-    std::vector<Touch> touches;      // reused every step
+    std::vector<ContactPair> pairs;                   // touching at the last step, sorted
+    std::vector<Touch> touches;                       // reused every step
+    std::vector<const btPersistentManifold*> sweeps;  // the step's sweep manifolds, sorted, reused
 
     std::map<uint64_t, std::unique_ptr<JointRecord>> joints;
     uint64_t nextJoint = 0;
@@ -967,13 +983,59 @@ struct PhysicsWorld::Impl {
         const PhysicsProxy* p0 = nullptr;
         const PhysicsProxy* p1 = nullptr;
         int point = 0;
+        bool swept = false;     // a sweep's point (see BulletWorld::SweepManifolds)
+        float distance = 0.0f;  // m, of the point, negative when overlapping
+        int order = 0;          // the manifold's place in the dispatcher
         auto Key() const { return std::tie(objectA, serialA, objectB, serialB); }
+        // A pair may have several manifolds (a sweep's beside the shapes' own); the one reported is the
+        // shapes' own before a sweep's, then the closest.
+        auto Rank() const {
+            return std::make_tuple(objectA, serialA, objectB, serialB, swept, distance, order);
+        }
     };
 
     bool WasTouching(const Touch& t) const {
         auto it = std::lower_bound(pairs.begin(), pairs.end(), t,
                                    [](const ContactPair& p, const Touch& k) { return p.Key() < k.Key(); });
         return it != pairs.end() && it->Key() == t.Key();
+    }
+
+    // The collider of a proxy that a contact point lies on (`local`: the point in the proxy's own frame).
+    // Bullet names the child of a compound in each point, except in a sweep's point, which names none
+    // (index -1): a thrown ball's sweep that meets a kid's body. Then the child nearest the point is the
+    // one the sweep met. Compound bodies are never swept themselves, and the points of compound against
+    // compound or of a trigger against a compound do name their children.
+    static Collider* PartAt(const PhysicsProxy& p, int index, const btVector3& local) {
+        if (p.kind != Kind::Body || !p.compound || index >= 0) return p.Part(index);
+        const auto* compound = static_cast<const btCompoundShape*>(p.shape.get());
+        int n = std::min(compound->getNumChildShapes(), static_cast<int>(p.parts.size()));
+        Collider* nearest = nullptr;
+        btScalar nearestDistance = SIMD_INFINITY;
+        for (int i = 0; i < n; ++i) {
+            Collider* c = p.parts[static_cast<size_t>(i)];
+            if (!c) continue;
+            const btCollisionShape* child = compound->getChildShape(i);
+            const btTransform& pose = compound->getChildTransform(i);
+            btScalar d = SIMD_INFINITY;
+            if (child->isConvex()) {
+                btGjkEpaSolver2::sResults r;
+                d = btGjkEpaSolver2::SignedDistance(local, 0.0f, static_cast<const btConvexShape*>(child),
+                                                    pose, r);
+            }
+            if (d == SIMD_INFINITY) {  // not convex, or the distance failed: the child's box will do
+                btVector3 lo, hi;
+                child->getAabb(pose, lo, hi);
+                btVector3 outside(0, 0, 0);
+                for (int axis = 0; axis < 3; ++axis)
+                    outside[axis] = std::max({lo[axis] - local[axis], local[axis] - hi[axis], btScalar(0)});
+                d = outside.length();
+            }
+            if (d < nearestDistance) {
+                nearestDistance = d;
+                nearest = c;
+            }
+        }
+        return nearest;
     }
 
     ContactPair Begin(const Touch& t) const {
@@ -988,8 +1050,13 @@ struct PhysicsWorld::Impl {
         pair.count = t.manifold->getNumContacts();
         if (!t.trigger) {
             const btManifoldPoint& pt = t.manifold->getContactPoint(t.point);
-            glm::vec3 point = 0.5f * (ToGlm(pt.getPositionWorldOnA()) + ToGlm(pt.getPositionWorldOnB()));
             glm::vec3 normalOn0 = ToGlm(pt.m_normalWorldOnB);  // from body 1 towards body 0
+            glm::vec3 point = 0.5f * (ToGlm(pt.getPositionWorldOnA()) + ToGlm(pt.getPositionWorldOnB()));
+            // A sweep's point is the swept body's centre where its sweep sphere met body 1: the surface it
+            // met lies one sweep radius from there, against the normal.
+            if (t.swept)
+                point =
+                    ToGlm(pt.getPositionWorldOnB()) - normalOn0 * t.p0->object3d->getCcdSweptSphereRadius();
             glm::vec3 rel0 = VelocityAt(*t.p1, point) - VelocityAt(*t.p0, point);
             pair.point = point;
             pair.normal = t.swap ? -normalOn0 : normalOn0;
@@ -998,9 +1065,21 @@ struct PhysicsWorld::Impl {
         return pair;
     }
 
+    // When a pair begins to touch. Bullet's solver meets a fast item before the shapes overlap: its
+    // contacts reach a little ahead of the shapes (and a swept item's the whole step ahead), so a ball
+    // that bounces off a kid's flank can end every step a millimetre or more away and never overlap. So a
+    // new pair of solid colliders counts when its shapes overlap or when the solver pushed them apart at
+    // one of its points during the step, which it does only when they were closing fast enough to meet
+    // within the step. A neighbour at rest gets no push however close it lies, so it stays quiet. A pair
+    // that began lasts while its shapes stay within kHoldDistance or the solver keeps pushing. Trigger
+    // pairs get no push (no contact response): theirs begin on an overlap.
     void Contacts() {
         std::vector<Touch>& now = touches;
         now.clear();
+        const auto& swept = world.SweepManifolds();
+        sweeps.clear();
+        for (int i = 0; i < swept.size(); ++i) sweeps.push_back(swept[i]);
+        std::sort(sweeps.begin(), sweeps.end(), std::less<>());
         int count = dispatcher.getNumManifolds();
         for (int i = 0; i < count; ++i) {
             const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -1010,11 +1089,15 @@ struct PhysicsWorld::Impl {
             const PhysicsProxy* p1 = ProxyOf(m->getBody1());
             if (!p0 || !p1 || !ProxiesInteract(*p0, *p1)) continue;
             int best = 0;
-            for (int k = 1; k < points; ++k)
-                if (m->getContactPoint(k).getDistance() < m->getContactPoint(best).getDistance()) best = k;
+            bool pushed = false;
+            for (int k = 0; k < points; ++k) {
+                const btManifoldPoint& q = m->getContactPoint(k);
+                if (q.getDistance() < m->getContactPoint(best).getDistance()) best = k;
+                pushed = pushed || q.getAppliedImpulse() > kPushImpulse;
+            }
             const btManifoldPoint& pt = m->getContactPoint(best);
-            Collider* c0 = p0->Part(pt.m_index0);
-            Collider* c1 = p1->Part(pt.m_index1);
+            Collider* c0 = PartAt(*p0, pt.m_index0, pt.m_localPointA);
+            Collider* c1 = PartAt(*p1, pt.m_index1, pt.m_localPointB);
             if (!c0 || !c1 || c0 == c1) continue;
             Touch t;
             t.trigger = p0->kind == Kind::Trigger || p1->kind == Kind::Trigger;
@@ -1026,15 +1109,19 @@ struct PhysicsWorld::Impl {
             t.serialA = t.a->link_.serial;
             t.objectB = t.b->gameObject().id();
             t.serialB = t.b->link_.serial;
-            if (pt.getDistance() > (WasTouching(t) ? kHoldDistance : kEnterDistance)) continue;
+            t.distance = pt.getDistance();
+            bool touching = t.distance <= kEnterDistance || (pushed && !t.trigger) ||
+                            (t.distance <= kHoldDistance && WasTouching(t));
+            if (!touching) continue;
             t.manifold = m;
             t.p0 = p0;
             t.p1 = p1;
             t.point = best;
+            t.swept = !sweeps.empty() && std::binary_search(sweeps.begin(), sweeps.end(), m, std::less<>());
+            t.order = i;
             now.push_back(t);
         }
-        auto less = [](const Touch& x, const Touch& y) { return x.Key() < y.Key(); };
-        std::sort(now.begin(), now.end(), less);
+        std::sort(now.begin(), now.end(), [](const Touch& x, const Touch& y) { return x.Rank() < y.Rank(); });
         now.erase(std::unique(now.begin(), now.end(),
                               [](const Touch& x, const Touch& y) { return x.Key() == y.Key(); }),
                   now.end());

@@ -7,7 +7,10 @@
 //
 // Contacts: a pair with a trigger counts when one side belongs to a rigid body or is the character
 // controller; a pair of solid colliders counts when one side is simulated. Colliders of the same body
-// never pair. A collider that is disabled, or whose object is deactivated, ends its pairs: the exits
+// never pair. A trigger pair begins on an overlap; a solid pair begins on an overlap or when the step's
+// solver pushes the two apart (a fast item it turns away before the shapes ever overlap, as in a glancing
+// hit), and lasts while the shapes stay within 2 cm. A contact names the collider of a many-collider body
+// that was touched. A collider that is disabled, or whose object is deactivated, ends its pairs: the exits
 // arrive at the next step's event point, like every other contact change, and a collider enabled again
 // is new, so a collider switched off and on within one tick raises an exit and then a fresh enter at the
 // next step. A destroyed collider's pairs end silently (there is nothing left to hand to the other side).
