@@ -14,6 +14,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Engine.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiSelectable.h"
 #include "platform/ui/UiSystem.h"
@@ -142,6 +143,15 @@ std::optional<std::vector<BotEntry>> ParseBotEntries(const std::vector<std::stri
 }
 
 void PrepareStoreFor(const BotEntry& entry) {
+    // The first tutorial is a fresh install's: nothing stored at all, so the run is the one a new player
+    // (or a replay of this run on an empty folder) gets.
+    if (entry.tutorial) {
+        if (platform::Engine* engine = platform::Engine::Current()) {
+            engine->store().DeleteAll();
+            engine->store().Save();
+        }
+        return;
+    }
     // A player who has reached the entry: past the first launch, every earlier level done once, and every
     // tutorial of an earlier level seen.
     const int level = entry.tutorial ? 0 : entry.level;

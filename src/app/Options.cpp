@@ -115,6 +115,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
 
 std::string ResolveDataDir(const Options& options) {
     if (!options.dataDir.empty()) return options.dataDir;
+    // The bot rewrites the progress it plays from: it keeps to a folder of its own, never the player's.
+    if (options.autoplay) {
+        Options player = options;
+        player.autoplay = false;
+        return (std::filesystem::path(ResolveDataDir(player)) / "autoplay").string();
+    }
     if (const char* env = std::getenv("TABBY_DATA_DIR"); env && *env) return env;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
         return (std::filesystem::path(xdg) / "tabby-riot").string();

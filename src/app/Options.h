@@ -36,7 +36,8 @@ struct Options {
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
 const char* UsageText();
 
-// --data-dir, else $TABBY_DATA_DIR, else $XDG_DATA_HOME/tabby-riot, else ~/.local/share/tabby-riot.
+// --data-dir, else $TABBY_DATA_DIR, else $XDG_DATA_HOME/tabby-riot, else ~/.local/share/tabby-riot; the
+// bot's runs without --data-dir use the folder "autoplay" inside it, so the player's progress is kept.
 std::string ResolveDataDir(const Options& options);
 
 }  // namespace tabby

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -70,6 +73,40 @@ TEST(Bot, TwoRunsWithOneSeedLogTheSameEvents) {
     auto first = Events(a / "events.jsonl"), second = Events(b / "events.jsonl");
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(first, second);
+}
+
+TEST(Bot, ARecordingOfTheBotsTutorialReplaysToTheSameEventsOnAFreshInstall) {
+    // The tutorial entry is a fresh install's run, so its recording alone replays it, in a folder of its own.
+    fs::path a = Dir("recorded"), b = Dir("replayed");
+    const fs::path recording = a / "run.jsonl";
+    // Something stored before: the tutorial entry starts from nothing all the same.
+    std::ofstream(a / "settings.json") << R"({"ints":{"IsTutorialLevel":1,"levelNumber":4}})";
+    ASSERT_EQ(RunGame("--headless --autoplay --seed 5 --levels tutorial --data-dir " + a.string() + " --record " +
+                      recording.string())
+                  .exitCode,
+              0);
+    ASSERT_EQ(RunGame("--headless --data-dir " + b.string() + " --replay " + recording.string()).exitCode, 0);
+    auto recorded = Events(a / "events.jsonl"), replayed = Events(b / "events.jsonl");
+    auto ids = DesignIds(recorded);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), "Tutorial1:Step4:End"), 1) << "the tutorial was played";
+    EXPECT_EQ(recorded, replayed);
+}
+
+TEST(Bot, WithoutADataFolderItKeepsAwayFromThePlayersProgress) {
+    // The player's folder comes from the environment when no --data-dir is given.
+    fs::path home = Dir("home");
+    const fs::path player = home / "tabby-riot" / "settings.json";
+    fs::create_directories(player.parent_path());
+    const std::string saved = R"({"ints":{"IsTutorialLevel":1,"levelNumber":7}})";
+    std::ofstream(player) << saved;
+    ::unsetenv("TABBY_DATA_DIR");
+    ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+    GameRun run = RunGame("--headless --autoplay --seed 1 --levels 1 --max-game-seconds 2");
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(run.exitCode, 1) << "two seconds are not enough for the level";
+    std::ifstream in(player);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), saved);
+    EXPECT_TRUE(fs::exists(home / "tabby-riot" / "autoplay" / "settings.json")) << "the bot's own folder";
 }
 
 TEST(Bot, ALevelNotDoneInTimeFailsTheRunAndAnUnknownEntryIsRefused) {
