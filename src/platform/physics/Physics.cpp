@@ -27,6 +27,13 @@ bool Physics::CheckSphere(Engine& engine, const glm::vec3& center, float radius,
     return w && w->CheckSphere(center, radius, mask, triggers);
 }
 
+bool Physics::SphereCast(Engine& engine, const glm::vec3& origin, float radius, const glm::vec3& direction,
+                         RaycastHit& hit, float maxDistance, const QueryFilter& filter) {
+    PhysicsWorld* w = World(engine);
+    // A capsule whose two ends meet is a sphere.
+    return w && w->CapsuleCast(origin, origin, radius, direction, maxDistance, hit, filter);
+}
+
 void Physics::SetLayerCollision(Engine& engine, int a, int b, bool collide) {
     if (PhysicsWorld* w = World(engine)) w->SetLayerCollision(a, b, collide);
 }

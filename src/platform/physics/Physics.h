@@ -22,6 +22,12 @@ class Physics {
     static bool CheckSphere(Engine& engine, const glm::vec3& center, float radius,
                             LayerMask mask = LayerMask::All(),
                             QueryTriggers triggers = QueryTriggers::Collide);
+    // Sweeps a sphere of `radius` from `origin` along `direction` (any length) for up to `maxDistance`
+    // metres; hit.distance is how far its centre travelled before it touched. Colliders it starts in and
+    // moves away from are not hits.
+    static bool SphereCast(Engine& engine, const glm::vec3& origin, float radius, const glm::vec3& direction,
+                           RaycastHit& hit, float maxDistance = PhysicsWorld::kUnlimited,
+                           const QueryFilter& filter = {});
     static void SetLayerCollision(Engine& engine, int a, int b, bool collide);
     static glm::vec3 gravity(Engine& engine);
 };
