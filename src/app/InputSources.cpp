@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
+
 namespace tabby {
 
 ReplayInput::ReplayInput(const std::string& file, std::string& error) {
@@ -41,6 +43,24 @@ InputRecorder::InputRecorder(const std::string& file, uint64_t seed) : out_(file
 
 void InputRecorder::Write(const platform::InputCommand& command) {
     out_ << nlohmann::json(command).dump() << '\n';
+}
+
+std::unique_ptr<ReplayInput> OpenReplay(const std::string& file, bool& failed) {
+    std::string error;
+    auto replay = std::make_unique<ReplayInput>(file, error);
+    if (error.empty()) return replay;
+    std::fprintf(stderr, "tabby-riot: %s\n", error.c_str());
+    failed = true;
+    return nullptr;
+}
+
+std::unique_ptr<InputRecorder> OpenRecorder(const std::string& file, uint64_t seed, bool& failed) {
+    if (file.empty()) return nullptr;
+    auto recorder = std::make_unique<InputRecorder>(file, seed);
+    if (recorder->ok()) return recorder;
+    std::fprintf(stderr, "tabby-riot: cannot write the recording %s\n", file.c_str());
+    failed = true;
+    return nullptr;
 }
 
 }  // namespace tabby

@@ -55,4 +55,9 @@ private:
     std::ofstream out_;
 };
 
+// The command line's recording files: the replay of --replay, or the recorder of --record (none when the flag
+// is not given). On a file that cannot be used they say why on stderr and set `failed`.
+std::unique_ptr<ReplayInput> OpenReplay(const std::string& file, bool& failed);
+std::unique_ptr<InputRecorder> OpenRecorder(const std::string& file, uint64_t seed, bool& failed);
+
 }  // namespace tabby

@@ -40,26 +40,17 @@ int CheckContent(const Options& options) {
 int RunHeadless(const Options& options) {
     std::unique_ptr<InputSource> input;
     uint64_t seed = options.seed;
+    bool failed = false;
     if (!options.replayFile.empty()) {
-        std::string error;
-        auto replay = std::make_unique<ReplayInput>(options.replayFile, error);
-        if (!error.empty()) {
-            std::fprintf(stderr, "tabby-riot: %s\n", error.c_str());
-            return 2;
-        }
+        auto replay = OpenReplay(options.replayFile, failed);
+        if (failed) return 2;
         seed = replay->seed();
         input = std::move(replay);
     } else {
         input = std::make_unique<IdleInput>();
     }
-    std::unique_ptr<InputRecorder> recorder;
-    if (!options.recordFile.empty()) {
-        recorder = std::make_unique<InputRecorder>(options.recordFile, seed);
-        if (!recorder->ok()) {
-            std::fprintf(stderr, "tabby-riot: cannot write the recording %s\n", options.recordFile.c_str());
-            return 2;
-        }
-    }
+    auto recorder = OpenRecorder(options.recordFile, seed, failed);
+    if (failed) return 2;
 
     std::vector<std::string> errors;
     platform::EngineOptions eo;
@@ -98,14 +89,9 @@ int RunAutoplay(const Options& options) {
         std::fprintf(stderr, "tabby-riot: %s\n", error.c_str());
         return 2;
     }
-    std::unique_ptr<InputRecorder> recorder;
-    if (!options.recordFile.empty()) {
-        recorder = std::make_unique<InputRecorder>(options.recordFile, options.seed);
-        if (!recorder->ok()) {
-            std::fprintf(stderr, "tabby-riot: cannot write the recording %s\n", options.recordFile.c_str());
-            return 2;
-        }
-    }
+    bool failed = false;
+    auto recorder = OpenRecorder(options.recordFile, options.seed, failed);
+    if (failed) return 2;
     const double limit = options.maxGameSeconds.value_or(600.0);
     int failures = 0;
     for (const BotEntry& entry : *entries) {

@@ -55,13 +55,10 @@ int RunWindowed(const Options& options, bool& noWindow) {
     std::vector<BotEntry> entries;
     std::vector<Session> sessions;
     uint64_t seed = options.seed;
+    bool failed = false;
     if (!options.replayFile.empty()) {
-        std::string error;
-        auto replay = std::make_unique<ReplayInput>(options.replayFile, error);
-        if (!error.empty()) {
-            std::fprintf(stderr, "tabby-riot: %s\n", error.c_str());
-            return 2;
-        }
+        auto replay = OpenReplay(options.replayFile, failed);
+        if (failed) return 2;
         seed = replay->seed();
         sessions.push_back({std::move(replay), nullptr});
     } else if (options.autoplay) {
@@ -77,14 +74,8 @@ int RunWindowed(const Options& options, bool& noWindow) {
         sessions.push_back({});
     }
 
-    std::unique_ptr<InputRecorder> recorder;
-    if (!options.recordFile.empty()) {
-        recorder = std::make_unique<InputRecorder>(options.recordFile, seed);
-        if (!recorder->ok()) {
-            std::fprintf(stderr, "tabby-riot: cannot write the recording %s\n", options.recordFile.c_str());
-            return 2;
-        }
-    }
+    auto recorder = OpenRecorder(options.recordFile, seed, failed);
+    if (failed) return 2;
 
     const std::string dataDir = ResolveDataDir(options);
     size_t nextShot = 0;

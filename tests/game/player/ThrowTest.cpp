@@ -51,6 +51,15 @@ class Throw : public PlayerFixture {
         const float steps = static_cast<float>(world->stepCount() - before);
         return rb->velocity() - world->gravity() * engine->clock().fixedDeltaTime() * steps;
     }
+    // The cat holding a book in the hallway at x = -10, facing east, with no one in its cone.
+    void HoldBookInAnEmptyHallway() {
+        PlayLevel(1);
+        HoldBook();
+        ClearTheHallway();
+        PutCat({-10.0f, 0.0f, 0.0f}, 90.0f);
+        RunSeconds(0.6);
+        ASSERT_TRUE(Cat()->GetComponentInChildren<ConeDetection>()->detected.empty());
+    }
     // Everyone out of the cat's way.
     void ClearTheHallway() {
         Teacher()->StopAI();
@@ -118,12 +127,7 @@ TEST_F(Throw, AtTheTeacherInTheConeWithNineNewtonSecondsAndTwentyDegreesWhatever
 }
 
 TEST_F(Throw, WithNothingInTheConeAlongTheLaunchPointAtTheThrowersAngleAndForce) {
-    PlayLevel(1);
-    HoldBook();
-    ClearTheHallway();
-    PutCat({-10.0f, 0.0f, 0.0f}, 90.0f);
-    RunSeconds(0.6);
-    ASSERT_TRUE(Cat()->GetComponentInChildren<ConeDetection>()->detected.empty());
+    HoldBookInAnEmptyHallway();
     Thrower()->throwAngle = 30.0f;
     Thrower()->throwForce = 12.0f;
     const glm::vec3 forward = Thrower()->throwPoint->transform().forward();
@@ -135,12 +139,7 @@ TEST_F(Throw, WithNothingInTheConeAlongTheLaunchPointAtTheThrowersAngleAndForce)
 }
 
 TEST_F(Throw, HoldingTheButtonShowsTheArcTheThrowWillFlyAndADragTurnsTheThrowWithinItsLimits) {
-    PlayLevel(1);
-    HoldBook();
-    ClearTheHallway();
-    PutCat({-10.0f, 0.0f, 0.0f}, 90.0f);
-    RunSeconds(0.6);
-    ASSERT_TRUE(Cat()->GetComponentInChildren<ConeDetection>()->detected.empty());
+    HoldBookInAnEmptyHallway();
     auto* arc = Cat()->GetComponent<DrawProjection>();
     platform::LineRenderer* line = arc->lineRenderer.Get();
     ASSERT_NE(line, nullptr);
