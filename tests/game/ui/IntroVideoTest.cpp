@@ -58,6 +58,21 @@ class IntroFilm : public ScreensFixture {
         });
     }
     void Tick() { engine->Tick(); }
+    // A later launch of a player past the first tutorial, from the splash to the chapter panel at a level,
+    // `seconds` after the gameplay scene came.
+    void LaunchToTheChapterPanel(int levelNumber, double seconds, const std::function<void()>& prepare = {}) {
+        Launch();
+        PrefManager::SetFirstGameLaunch(false);
+        PrefManager::SetIsTutorialLevel(true);
+        PrefManager::SetisObjectiveTutorialShown(true);
+        PrefManager::SetisUITutorialShown(true);
+        PrefManager::SetLevelNumber(levelNumber);
+        if (prepare) prepare();
+        engine->LoadScene(0);
+        ASSERT_TRUE(RunUntil([&] { return SceneName() == "GamePlay"; }, 3.0));
+        RunSeconds(seconds);
+        ASSERT_TRUE(Shown(ui().chapterPanel));
+    }
     static std::string PathOf(const platform::SceneObject& o) {
         return o.parent() ? PathOf(*o.parent()) + "/" + o.name : o.name;
     }
@@ -125,16 +140,7 @@ INSTANTIATE_TEST_SUITE_P(IntroFilm, FilmEnd,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(IntroFilm, WaitsForTheChapterPanelsPlay) {
-    Launch();
-    PrefManager::SetFirstGameLaunch(false);
-    PrefManager::SetIsTutorialLevel(true);
-    PrefManager::SetisObjectiveTutorialShown(true);
-    PrefManager::SetisUITutorialShown(true);
-    PrefManager::SetLevelNumber(4);
-    engine->LoadScene(0);
-    ASSERT_TRUE(RunUntil([&] { return SceneName() == "GamePlay"; }, 3.0));
-    RunSeconds(5.0);
-    ASSERT_TRUE(Shown(ui().chapterPanel));
+    LaunchToTheChapterPanel(4, 5.0);
     ASSERT_NE(Film(), nullptr);
     EXPECT_FALSE(Film()->isPlaying());
     EXPECT_FALSE(Shown(ui().cutSceneRender));
@@ -147,17 +153,7 @@ TEST_F(IntroFilm, WaitsForTheChapterPanelsPlay) {
 }
 
 TEST_F(IntroFilm, ALaunchIntoLevelOneShowsTheTaskPanelWithPlayNotOverTheChapterPanel) {
-    Launch();
-    PrefManager::SetFirstGameLaunch(false);
-    PrefManager::SetIsTutorialLevel(true);
-    PrefManager::SetisObjectiveTutorialShown(true);
-    PrefManager::SetisUITutorialShown(true);
-    PrefManager::SetisTaskTutorialShown(false);
-    PrefManager::SetLevelNumber(1);
-    engine->LoadScene(0);
-    ASSERT_TRUE(RunUntil([&] { return SceneName() == "GamePlay"; }, 3.0));
-    RunSeconds(2.0);
-    ASSERT_TRUE(Shown(ui().chapterPanel));
+    LaunchToTheChapterPanel(1, 2.0, [] { PrefManager::SetisTaskTutorialShown(false); });
     EXPECT_FALSE(Shown(ui().TaskTutorail)) << "the home screen is not covered by a level's panel";
     Tap(PathOf(*ui().chapterPanel->FindInChildren("PlayButton")));
     Tick();
