@@ -1,6 +1,8 @@
 // The intro film's player.
 #include "ui/IntroVideo.h"
 
+#include "core/GameManager.h"
+#include "platform/character/CharacterController.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
@@ -54,6 +56,14 @@ void IntroVideo::Update() {
 }
 
 void IntroVideo::Play() {
+    // The cat stays put under the card: keys and the pad would otherwise walk it out of its spawn unseen.
+    GameManager* gm = GameManager::instance.Get();
+    platform::SceneObject* cat = gm ? gm->playerControllerTP.Get() : nullptr;
+    if (auto* controller = cat ? cat->GetComponent<platform::CharacterController>() : nullptr;
+        controller && !controller->inputLocked()) {
+        controller->SetInputLocked(true);
+        lockedCat_ = controller;
+    }
     playing_ = true;
     played_ = 0;
     if (auto* bar = progressBar.Get()) bar->fillAmount = 0.0f;
@@ -70,6 +80,8 @@ void IntroVideo::End() {
     ended_ = true;
     if (auto* button = heldButton_.Get()) button->interactable = true;
     heldButton_.Reset();
+    if (auto* controller = lockedCat_.Get()) controller->SetInputLocked(false);
+    lockedCat_.Reset();
     loopPointReached.Invoke();
 }
 

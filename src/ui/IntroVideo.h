@@ -10,6 +10,7 @@
 #include "platform/ui/UiEvent.h"
 
 namespace platform {
+class CharacterController;
 class UiButton;
 class UiImage;
 }  // namespace platform
@@ -55,6 +56,7 @@ class IntroVideo : public platform::Component {
     bool stepAside_ = false;                           // the card is put away for the pause panel
     platform::Micros played_ = 0;                      // scaled time shown so far
     platform::Handle<platform::UiButton> heldButton_;  // the tutorial image's, inert while the film is on
+    platform::Handle<platform::CharacterController> lockedCat_;  // the cat's movement, held while it plays
 };
 
 }  // namespace tabby

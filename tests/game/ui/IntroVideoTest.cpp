@@ -8,6 +8,7 @@
 #include "core/LevelManager.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/ui/UiText.h"
+#include "platform/character/CharacterController.h"
 #include "teacher/BullDogInstructions.h"
 #include "ui/IntroVideo.h"
 
@@ -159,6 +160,27 @@ TEST_F(IntroFilm, ALaunchIntoLevelOneShowsTheTaskPanelWithPlayNotOverTheChapterP
     Tick();
     EXPECT_TRUE(Shown(ui().TaskTutorail));
     EXPECT_TRUE(FilmOnScreen()) << "the film plays over it";
+}
+
+TEST_F(IntroFilm, HoldsTheCatsMovementWhileItPlays) {
+    EnterLevel(4);
+    auto* controller = Cat()->GetComponent<platform::CharacterController>();
+    ASSERT_NE(controller, nullptr);
+    const glm::vec3 start = Cat()->transform().position();
+    platform::InputCommand walk;
+    walk.joystick = {0.0f, 1.0f};
+    for (int i = 0; i < 60; ++i) {
+        engine->SetInput(walk);
+        engine->Tick();
+    }
+    EXPECT_LT(glm::length(Cat()->transform().position() - start), 0.05f) << "no walking under the card";
+    Tap(kSkip);
+    EXPECT_FALSE(controller->inputLocked());
+    for (int i = 0; i < 30; ++i) {
+        engine->SetInput(walk);
+        engine->Tick();
+    }
+    EXPECT_GT(glm::length(Cat()->transform().position() - start), 0.5f) << "the cat walks once it is over";
 }
 
 TEST_F(IntroFilm, StepsAsideForThePausePanelAndWaitsOnScaledTime) {
