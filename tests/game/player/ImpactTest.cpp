@@ -33,6 +33,17 @@ class Impact : public PlayerFixture {
         }
         PutCat({-19.0f, 0.0f, -1.0f});
     }
+    // Level 1 set up, with its first book standing in for an item of another kind (tag and offered kind),
+    // the level's floor props named as the scene has them.
+    PickableItem* ItemDressedAs(const std::string& tag, PickableTypes kind) {
+        SetUpLevel(1);
+        GameManager::instance->waterPuddle = {"WaterPuddle"};
+        GameManager::instance->pencilsStack = {"PencilsStack"};
+        PickableItem* item = LevelItem("Book 1");
+        item->gameObject().tag = tag;
+        item->pickableItemNew->itemType = kind;
+        return item;
+    }
     static void Stand(platform::SceneObject& who, const glm::vec3& at) {
         if (auto* agent = who.GetComponent<platform::NavAgent>()) {
             agent->Warp(at);
@@ -172,11 +183,7 @@ TEST_F(Impact, OnTheBullysLevelAnyItemTouchingAKidSetsTheBullyOffAndNothingElse)
 }
 
 TEST_F(Impact, AWaterBottleLeavesAPuddleWhereItLandsAndIsBackInItsPlaceOneAndAQuarterSecondsLater) {
-    SetUpLevel(1);
-    GameManager::instance->waterPuddle = {"WaterPuddle"};
-    PickableItem* bottle = LevelItem("Book 1");
-    bottle->gameObject().tag = "WaterBottle";
-    bottle->pickableItemNew->itemType = PickableTypes::WaterBottle;
+    PickableItem* bottle = ItemDressedAs("WaterBottle", PickableTypes::WaterBottle);
     const glm::vec3 home = bottle->transform().position();
     DropOnFloor(*bottle, {-8.0f, 0.0f, 0.5f});
     RunSeconds(0.3);
@@ -192,11 +199,7 @@ TEST_F(Impact, AWaterBottleLeavesAPuddleWhereItLandsAndIsBackInItsPlaceOneAndAQu
 }
 
 TEST_F(Impact, AWaterBottleThatHitsAKidFirstStaysThrownAndStillLeavesAPuddleOnTheFloor) {
-    SetUpLevel(1);
-    GameManager::instance->waterPuddle = {"WaterPuddle"};
-    PickableItem* bottle = LevelItem("Book 1");
-    bottle->gameObject().tag = "WaterBottle";
-    bottle->pickableItemNew->itemType = PickableTypes::WaterBottle;
+    PickableItem* bottle = ItemDressedAs("WaterBottle", PickableTypes::WaterBottle);
     platform::SceneObject* kid = Kid();
     Stand(*kid, {-6.0f, 0.0f, 0.0f});
     Tick();
@@ -208,11 +211,7 @@ TEST_F(Impact, AWaterBottleThatHitsAKidFirstStaysThrownAndStillLeavesAPuddleOnTh
 }
 
 TEST_F(Impact, AGeometryBoxScattersPencilsOnTheFloorAndGoesBack) {
-    SetUpLevel(1);
-    GameManager::instance->pencilsStack = {"PencilsStack"};
-    PickableItem* box = LevelItem("Book 1");
-    box->gameObject().tag = "GeometryBox";
-    box->pickableItemNew->itemType = PickableTypes::GeometryBox;
+    PickableItem* box = ItemDressedAs("GeometryBox", PickableTypes::GeometryBox);
     const glm::vec3 home = box->transform().position();
     DropOnFloor(*box, {-8.0f, 0.0f, 0.5f});
     RunSeconds(0.3);

@@ -9,10 +9,6 @@ using namespace tabby::testing;
 
 namespace {
 
-float Flat(const glm::vec3& a, const glm::vec3& b) {
-    return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
-}
-
 class Patrol : public TeacherFixture {
   protected:
     void SetUp() override {

@@ -29,6 +29,11 @@ class TeacherFixture : public GameFixture {
   public:
     static constexpr double kTick = 1.0 / 60;
 
+    // Metres between two places on the floor, heights left out.
+    static float Flat(const glm::vec3& a, const glm::vec3& b) {
+        return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
+    }
+
     // The gameplay scene at `levelNumber`, as a player past the tutorial has it, once the level has started
     // (the loader has put the cat on its spawn point and the teacher has set off).
     void OpenLevel(int levelNumber, uint64_t seed = 1) {
