@@ -6,15 +6,12 @@
 
 using namespace platform;
 using platform::testing::ContactLog;
+using platform::testing::CountOf;
+using platform::testing::Log;
 using platform::testing::PhysicsTestScene;
 
 namespace {
 
-using Log = std::vector<std::string>;
-
-int CountOf(const Log& log, const std::string& line) {
-    return static_cast<int>(std::count(log.begin(), log.end(), line));
-}
 
 TEST(Collisions, FirstContactTellsBothSidesThePointTheNormalAndTheImpactSpeed) {
     PhysicsTestScene s;

@@ -9,15 +9,12 @@
 
 using namespace platform;
 using platform::testing::ContactLog;
+using platform::testing::CountOf;
+using platform::testing::Log;
 using platform::testing::PhysicsTestScene;
 
 namespace {
 
-using Log = std::vector<std::string>;
-
-int CountOf(const Log& log, const std::string& line) {
-    return static_cast<int>(std::count(log.begin(), log.end(), line));
-}
 
 // How the character being thrown at is built: a collider of its own (moved by its transform, like the
 // teacher's), or a kinematic body (a kid's) with the capsule at its origin or raised off it, the way the

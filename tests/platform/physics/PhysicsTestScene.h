@@ -10,10 +10,18 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/scene/Engine.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace platform::testing {
+
+using Log = std::vector<std::string>;
+
+// How often a line stands in a contact log.
+inline int CountOf(const Log& log, const std::string& line) {
+    return static_cast<int>(std::count(log.begin(), log.end(), line));
+}
 
 // Writes "<self> enter <other>" and the like into a shared log.
 struct ContactLog : Component {
