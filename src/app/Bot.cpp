@@ -133,8 +133,8 @@ std::optional<std::vector<BotEntry>> ParseBotEntries(const std::vector<std::stri
     for (const std::string& text : levels.empty() ? std::vector<std::string>{"tutorial"} : levels) {
         auto entry = ParseBotEntry(text);
         if (!entry) {
-            error = "--levels takes \"tutorial\" or level numbers 1 to " + std::to_string(Constant::totalLevels) +
-                    ", not \"" + text + "\"";
+            error = "--levels takes \"tutorial\" or level numbers 1 to " +
+                    std::to_string(Constant::totalLevels) + ", not \"" + text + "\"";
             return std::nullopt;
         }
         entries.push_back(*entry);
@@ -253,7 +253,8 @@ bool Bot::TapScreens(platform::Engine& engine, platform::InputCommand& command) 
     };
     // The film that opens a level: skipped, as an impatient player does.
     if (Shown(ui->introCinematicObject))
-        if (auto* skip = ui->introCinematicObject->FindInChildren("SkipButton"); Shown(skip)) return tap(skip);
+        if (auto* skip = ui->introCinematicObject->FindInChildren("SkipButton"); Shown(skip))
+            return tap(skip);
     if (Shown(ui->chapterPanel))
         if (auto* play = ui->chapterPanel->FindInChildren("PlayButton")) return tap(play);
     if (Shown(ui->tutorialImage)) return tap(ui->tutorialImage.Get());

@@ -15,7 +15,7 @@ class Engine;
 namespace tabby {
 
 class InputSource {
-public:
+  public:
     virtual ~InputSource() = default;
     // The command for the tick about to run.
     virtual platform::InputCommand Next(platform::Engine& engine) = 0;
@@ -25,20 +25,20 @@ public:
 
 // No player: every tick's command is empty.
 class IdleInput : public InputSource {
-public:
+  public:
     platform::InputCommand Next(platform::Engine&) override { return {}; }
 };
 
 // Plays back a recording: one JSON command a line, in tick order.
 class ReplayInput : public InputSource {
-public:
+  public:
     // Empty `error` on success.
     ReplayInput(const std::string& file, std::string& error);
     platform::InputCommand Next(platform::Engine& engine) override;
     bool HasMore() const override { return next_ < commands_.size(); }
     uint64_t seed() const { return seed_; }
 
-private:
+  private:
     std::vector<platform::InputCommand> commands_;
     size_t next_ = 0;
     uint64_t seed_ = 1;
@@ -46,12 +46,12 @@ private:
 
 // Writes every tick's command; the first line names the seed so a replay starts the same run.
 class InputRecorder {
-public:
+  public:
     InputRecorder(const std::string& file, uint64_t seed);
     bool ok() const { return static_cast<bool>(out_); }
     void Write(const platform::InputCommand& command);
 
-private:
+  private:
     std::ofstream out_;
 };
 

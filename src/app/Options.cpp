@@ -38,12 +38,18 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         const char* v = nullptr;
-        if (a == "--headless") o.headless = true;
-        else if (a == "--check-content") o.checkContent = true;
-        else if (a == "--autoplay") o.autoplay = true;
-        else if (a == "--watch") o.watch = true;
-        else if (a == "--debug-keys") o.debugKeys = true;
-        else if (a == "--help" || a == "-h") o.help = true;
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--check-content")
+            o.checkContent = true;
+        else if (a == "--autoplay")
+            o.autoplay = true;
+        else if (a == "--watch")
+            o.watch = true;
+        else if (a == "--debug-keys")
+            o.debugKeys = true;
+        else if (a == "--help" || a == "-h")
+            o.help = true;
         else if (a == "--data-dir") {
             if (!(v = need(i, "--data-dir"))) return std::nullopt;
             o.dataDir = v;
@@ -73,7 +79,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             size_t start = 0;
             while (start <= list.size()) {
                 size_t comma = list.find(',', start);
-                std::string entry = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+                std::string entry =
+                    list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
                 if (!entry.empty()) o.levels.push_back(entry);
                 if (comma == std::string::npos) break;
                 start = comma + 1;

@@ -16,8 +16,8 @@
 #endif
 
 #include <chrono>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 
 namespace tabby {
 
@@ -122,7 +122,8 @@ int RunWindowed(const Options& options, bool& noWindow) {
                                                   e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)) {
                     bool nowPaused = e.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
                     // A watched run is not the player's: it carries on without the focus.
-                    if (!session.input && nowPaused != paused) engine->SetApplicationPaused(paused = nowPaused);
+                    if (!session.input && nowPaused != paused)
+                        engine->SetApplicationPaused(paused = nowPaused);
                 }
                 if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12 && !e.key.repeat) {
                     f12 = true;
@@ -163,12 +164,15 @@ int RunWindowed(const Options& options, bool& noWindow) {
                        (session.input && !bot && !session.input->HasMore());
             }
             if (ticks == kMaxTicksPerFrame) owed = 0.0;
-            window.ReportTickCost(std::chrono::duration<double, std::milli>(Clock::now() - tickStart).count());
+            window.ReportTickCost(
+                std::chrono::duration<double, std::milli>(Clock::now() - tickStart).count());
             window.Draw(*engine);
             if (f12) {
                 f12 = false;
-                auto file = std::filesystem::path(dataDir) / ("screenshot-" + std::to_string(++shots) + ".png");
-                std::printf("screenshot %s: %s\n", window.Screenshot(file) ? "written" : "failed", file.c_str());
+                auto file =
+                    std::filesystem::path(dataDir) / ("screenshot-" + std::to_string(++shots) + ".png");
+                std::printf("screenshot %s: %s\n", window.Screenshot(file) ? "written" : "failed",
+                            file.c_str());
             }
 
             const double time = earlierTime + engine->clock().realtimeSinceStartup();
@@ -186,7 +190,8 @@ int RunWindowed(const Options& options, bool& noWindow) {
                 break;
             }
             if (over) break;
-            if (options.maxGameSeconds && engine->clock().realtimeSinceStartup() >= *options.maxGameSeconds) break;
+            if (options.maxGameSeconds && engine->clock().realtimeSinceStartup() >= *options.maxGameSeconds)
+                break;
         }
         earlierTime += engine->clock().realtimeSinceStartup();
         if (bot) {

@@ -12,7 +12,6 @@ using platform::testing::PhysicsTestScene;
 
 namespace {
 
-
 TEST(Collisions, FirstContactTellsBothSidesThePointTheNormalAndTheImpactSpeed) {
     PhysicsTestScene s;
     SceneObject* floor = s.Floor();

@@ -15,7 +15,6 @@ using platform::testing::PhysicsTestScene;
 
 namespace {
 
-
 // How the character being thrown at is built: a collider of its own (moved by its transform, like the
 // teacher's), or a kinematic body (a kid's) with the capsule at its origin or raised off it, the way the
 // kids' capsules sit (which makes the body's shape a compound of one child).
