@@ -1,0 +1,20 @@
+// The splash scene's loader: reports the launch, stores the first-launch markers and opens the gameplay scene.
+#pragma once
+
+#include "core/GameLayer.h"
+
+#include "platform/scene/Component.h"
+
+namespace tabby {
+
+class SceneLoader : public platform::Component {
+public:
+    void Start() override;
+    // Called by the splash presentation when it is over.
+    void LoadSceneFunc();
+
+private:
+    platform::Routine LoadScene();
+};
+
+}  // namespace tabby

@@ -1,0 +1,218 @@
+// A kid's body: its reactions to thrown items, slaps, blasts, rides, slips, laughter and the food fight,
+// the rag doll and the hand-back to the walking loop, the zone it stands in, the props in its hands and the
+// small effects its animation clips switch.
+#pragma once
+
+#include "core/GameLayer.h"
+
+#include "platform/audio/AudioClip.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/SceneObject.h"
+
+#include <glm/glm.hpp>
+
+#include <string_view>
+#include <vector>
+
+namespace platform {
+class Animator;
+class AudioSource;
+class MeshShape;
+class NavAgent;
+}  // namespace platform
+
+namespace tabby {
+
+class AiLocomotionKid;
+
+class KidHitReaction : public platform::Component {
+  public:
+    using ObjectHandle = platform::Handle<platform::SceneObject>;
+    using ObjectList = std::vector<ObjectHandle>;
+
+    platform::Handle<platform::Animator> anim;        // the model's, taken at start
+    platform::Handle<AiLocomotionKid> kidLocomotion;  // among the parents, taken at start
+    // Held objects; the tray, the bag, the think bubble and the play-area items may be absent.
+    ObjectHandle inHandOpenBook, inHandTray, inHandSoda, inHandChalk, inHandCrayon;
+    ObjectList inHandCar;  // the toy's pieces, shown together
+    ObjectHandle inHandBag, inHandThinkBubble;
+    ObjectHandle cryParticles;
+    ObjectHandle earSmokeFx;  // with a particle burst
+    ObjectHandle discoBallProps, beeHiveProp;
+    ObjectHandle waterSplashfx, waterCovering;
+    int playCountGP = 0;                                     // laps of the soda and sand runs, which share it
+    platform::Handle<platform::AudioSource> kidAudioSource;  // the kid's voice
+    platform::AudioClipPtr slipSound, dizzySound, ketchupSound;
+    // Shown by an animation event while the kid slaps.
+    ObjectHandle kidSlapTrigger;
+    platform::Handle<platform::MeshShape> kidFace;
+    glm::vec4 normalFaceMaterial{1.0f, 0.85f, 0.7f, 1.0f};  // the face's own colour
+    bool isInCafe = false;
+    bool isInPlayArea = false;
+    // Food shown in hand and the food thrown in a food fight, in the same order.
+    ObjectList inHandFoodItems, throwFoodItems;
+    ObjectHandle throwPoint;
+    ObjectHandle kidShadow;
+    ObjectHandle countingStarsFx;
+    platform::AudioClipPtr countingStarsSound;
+    ObjectHandle plungerInFace;
+    platform::AudioClipPtr plungerSound;
+    ObjectHandle fartFx, fallSmokeFx;
+    platform::AudioClipPtr fartSound, fartFallSound;
+    std::vector<platform::AudioClipPtr> gibberishSounds;
+    ObjectList playAreaItem;   // the sand bucket and its spade
+    ObjectHandle directionAI;  // whom the food is thrown at
+    int inHandItemIdx = 0;
+    bool hasShadow = true;
+    // Lap and step counters of the runs, the flail and the task safety net.
+    int flailCount = 0, beeCount = 0, microwaveRunCount = 0, ketchupRunCount = 0, scaredRunCount = 0,
+        taskCount = 0;
+
+    void Start() override;
+    void OnTriggerEnter(platform::Collider& other) override;
+    void OnTriggerExit(platform::Collider& other) override;
+
+    // Direct hits.
+    void OnHitReactionKid(bool isDiscoBall, bool isBeeHive);
+    void OnKetchupHitReaction();
+    void MoveKidToBananaSlipPosition();
+    void MakeKidCount();
+    void KidPlungerHit();
+    void KidFartBombReaction();
+    void KidSneezeReaction();
+    void OnColorBottleHit();
+    void OnSlapReaction();
+    // The hand-backs to the walking loop.
+    void RestartKidAI();
+    void RestartAfterRagDollEffect();
+    // Throws `kid` as a rag doll and brings it back 3 s later at the respawn point; nothing for null.
+    void EnableRagdollForSlap(KidHitReaction* kid);
+    void ToggleShadow(bool state);
+    void SetWaterCoverStatus(bool isToON);
+
+    // Props and scene events.
+    void OnMicrowaveBlastReaction();
+    void OnSandTubBlastReaction();
+    void OnSodaBlast();
+    void DanceIndiaDance();
+    void EnableDiscoBall();
+    void EnableBeeHive();
+    void DisableDiscoBall();
+    void DisableBeeHive();
+    void MoveKidToSeeSawPosition(platform::SceneObject* seesawPos, platform::SceneObject* rotatePos);
+    void MoveKidToSlide(platform::SceneObject* slidePos, platform::SceneObject* rotatePos);
+    void MoveKidToConfettiBlastPosition();
+    void MoveKidToWaterSlipPosition(platform::SceneObject* slipPos);
+    void MoveKidToPencilSlipPosition(platform::SceneObject* slipPos);
+    // Every kid of the list but the last one (and this one) turns to this kid and laughs.
+    void MakePassedKidsLaugh(const ObjectList& kids);
+    void StartFoodFight();
+
+    // The props in hand, switched by the task states' prop handler.
+    void ToggleInHandBook(bool state);
+    void ToggleInHandTray(bool state);
+    void ToggleInHandSoda(bool state);
+    void ToggleInHandChalk(bool state);
+    void ToggleInHandCrayone(bool state);
+    void ToggleInHandToy(bool state);
+    void ActivatePlayAreaItem(bool state);
+    void ToggleInHandBag(bool state);
+    void ToggleThinkBubble(bool state);
+
+    // Animation events.
+    void KidWalkRestart();
+    void ResetKidSpeed();
+    void PlaySlipSound();
+    void PlayDizzySound();
+    void PlayKetchupSound();
+    void PlayScreamSound();
+    void PlayFallSound();
+    void PlayKidFartFall();
+    void SetFartSound(bool state);
+    void SetFallSound(bool state);
+    void SetGibberishSound(bool state);
+    void StartFartEffect();
+    void EndFartEffect();
+    void EnableFallSmokeEffect();
+    void DisableFallSmokeEffect();
+    void EnablePlungerProp();
+    void DisablePlungerProp();
+    void TurnCountingEffectOn();
+    void TurnCountingEffectOff();
+    void ActiveWaterSplash();
+    void DeactiveWaterSplash();
+    void EnableCryParticles();
+    void DisableCryParticles();
+    void EnableEarSmokeFx();
+    void DisableEarSmokeFx();
+    void EnableSlapTrigger();
+    void SpawnAngryEmoji();
+    void SpawnLaughEmoji();
+    void TurnOffFoodItem();
+    // The runs' laps: each call counts one; the last lap ends the run and hands the kid back.
+    void MicrowaveRunAnim();
+    void SandBlastRun();
+    void SodaBlastRun();
+    void KetchupRunAnim();
+    void BeeHiveRunAnim();
+    void KidScaredRun();
+    void KidFlail();
+    void MakeKidsLaugh();
+    void MoveOtherKidsToPos();
+    void TurnOnFoodItem();
+    void PlayFoodThrowAnimation();
+    void TurnOffRootMotion();
+
+    platform::NavAgent* Agent() const;
+    platform::SceneObject* Root() const;
+
+  private:
+    enum class RunTargets { Unchanged, CafeKids, MicrowaveBlast, SodaBlast, SandBlast };
+    struct RunLap {
+        int limit;
+        RunTargets targets;
+        bool runSpeedEachLap;  // agent speed 2 on every lap before the last
+    };
+    // Counts one lap of a run; true when it was the last one (the run is over and the kid handed back).
+    bool CountRunLap(int& counter, const RunLap& lap);
+    // A blast's run lap: the chaos scream on the first, the kid handed back after the last.
+    void BlastRunLap(int& counter, const RunLap& lap);
+    // The end of every run: the hit pose, the kid back on its round, its lap count back to 0.
+    void EndRun(int& counter);
+    // The hit sound and the kid's round stopped for a blast's reaction; `stopOnTheSpot` also halts its
+    // walk.
+    void BlastReaction(std::string_view trigger, bool stopOnTheSpot);
+    // The kid's root slides to `slipPos` as the slip `trigger` plays, and stands there.
+    void SlipTo(platform::SceneObject* slipPos, std::string_view trigger);
+    // What every way back to the round undoes: the puddle, food, slap trigger, props and the reaction's
+    // state; the generic sound stops when the music comes back on, or without it when
+    // `stopGenericWithoutMusic`.
+    void ClearReaction(bool stopGenericWithoutMusic);
+    void DisableKidBeforeAction();
+    // The kid's root turns (0.1 s) to face the cat horizontally, then `then` runs.
+    void FacePlayerThen(void (KidHitReaction::*then)());
+    // What the face-the-cat reactions do once turned.
+    void CountingStart();
+    void PlungerStart();
+    void FartBombStart();
+    void SneezeStart();
+    void SetTrigger(std::string_view trigger);
+    void PlayState(std::string_view state);
+    void StopVoice();
+    void SetBodyColour(const glm::vec4& colour);
+    void RestoreBodyColour();
+    // Puts a thrown rag doll back together: bones on the pose, animator, body and agent on.
+    void ReassembleRagdoll();
+    void MoveBeforeRestarting();
+    platform::Routine SlapReactionEffect();
+    platform::Routine DisableParentCapsuleAfterStep();
+    platform::Routine RestartAfterRagdollIn(float seconds);
+    platform::Routine ThrowFoodAfterRandomWait();
+
+    platform::Handle<platform::MeshShape> body_;  // the first shape below the model: the one a colour paints
+    glm::vec4 bodyColour_{1.0f};                  // its own colour, restored by a restart
+};
+
+}  // namespace tabby

@@ -1,0 +1,53 @@
+// The kids' view of the rest of the game: the level controller, the cat, the teacher, the level's state,
+// the sound bank and the props that take kids over. Each link is looked up at the moment of use and skipped
+// when missing.
+#pragma once
+
+#include "core/GameLayer.h"
+
+#include "platform/audio/AudioClip.h"
+#include "platform/content/Registry.h"
+
+#include <string_view>
+
+namespace platform {
+class AudioSource;
+class Engine;
+class SceneObject;
+}  // namespace platform
+
+namespace tabby {
+
+class AiLocomotion;
+class GameManager;
+class SoundManager;
+
+class KidLinks {
+  public:
+    static GameManager* Controller();
+    static AiLocomotion* Teacher();
+    // The object of the cat's character controller.
+    static platform::SceneObject* Cat();
+    // The cat is in its scratch attack: kids stay where they are meanwhile.
+    static bool CatIsAttacking();
+    static bool AllTasksCompleted();
+    // The parent of a kid's default panic-run targets (itself the first entry of the kid's run list): the
+    // "RunningWayPoints" of the kid's own group, so a kid panics within its area, else the school's.
+    static platform::SceneObject* RunTargetsParent(platform::SceneObject& kidRoot);
+
+    static SoundManager* Sounds();
+    static platform::AudioSource* GenericSource();
+    // Sets `clip` on `source` and plays it from the start; skipped when either is missing.
+    static void PlayOn(platform::AudioSource* source, const platform::AudioClipPtr& clip);
+    static void PlayOnGeneric(const platform::AudioClipPtr& clip);
+    static void StopGeneric();
+
+    // An angry or laughing emoji over `on`, by the emoji spawner when the scene has one.
+    static void SpawnEmoji(platform::SceneObject& on, bool angry);
+    // Calls `operation` on the first active component registered as `typeName` (a prop that owns a step of
+    // a kid reaction: the rocking horse, the confetti launcher, the bag-pack pair). False when there is none.
+    static bool CallOnFirstOfType(platform::Engine& engine, std::string_view typeName,
+                                  std::string_view operation, const platform::OpArg& arg = {});
+};
+
+}  // namespace tabby

@@ -1,0 +1,65 @@
+// The cat's own layer over its character controller: the paw's slap volume and
+// attack flag, the camera that turns only while the look region is shown, and
+// the tutorials' joystick steps that the first full push of the stick
+// completes.
+#pragma once
+
+#include "core/GameLayer.h"
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/SceneObject.h"
+
+#include <glm/glm.hpp>
+
+namespace platform {
+class CharacterController;
+class FollowCamera;
+}  // namespace platform
+
+namespace tabby {
+
+class OurThirdPersonController : public platform::Component {
+  public:
+    // The paw's hit volume, switched on by the slap control.
+    platform::Handle<platform::SceneObject> slapTrigger;
+    // A slap or scratch is in progress.
+    bool isAttacking = false;
+    // The player's orbit camera; it takes the player's look input only while the
+    // look region is shown.
+    platform::Handle<platform::FollowCamera> playerCamera;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // Seconds the paw's hit volume stays on after a slap.
+    static constexpr float kSlapSeconds = 0.3f;
+
+    // The end of the scratch reaction calls it.
+    void DisableAttack() { isAttacking = false; }
+    // The slap control: the paw's hit volume comes on for a moment with the slap
+    // animation. The first slap while the scratch tutorial's hand points at the
+    // control ends that tutorial.
+    void Slap();
+
+    // The pick button's action, also when the button is not on screen (the first tutorial hides the
+    // gameplay controls while it points at the pick); false when nothing is on offer.
+    static bool PressPickButton();
+    // The throw button's action.
+    static void ThrowFromPaw();
+
+    // A stick pushed to its rim. The floating joystick limits its input to length
+    // 1, so "full" allows for the rounding that leaves a rim push a hair short
+    // of 1.
+    static bool IsFullPush(const glm::vec2& stick);
+    // The stick as the cat reads it this tick: the command's, or nothing while
+    // its movement is locked.
+    glm::vec2 MovementInput() const;
+
+  private:
+    void JoystickTutorialSteps();
+    platform::CharacterController* Controller() const;
+};
+
+}  // namespace tabby

@@ -1,0 +1,116 @@
+// A throwable item: the pick-up into the cat's paw and the drop at the throw,
+// the break of breakable items, and the contact handler that judges what a
+// thrown item struck and advances the tasks it counts for.
+#pragma once
+
+#include "core/GameLayer.h"
+
+#include "core/GameTypes.h"
+#include "core/Tasks.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/SceneObject.h"
+
+#include <glm/glm.hpp>
+
+namespace platform {
+class Collider;
+class MeshShape;
+class Outline;
+struct Collision;
+}  // namespace platform
+
+namespace tabby {
+
+class KidHitReaction;
+class LevelData;
+class LevelManager;
+class PickableItemNew;
+
+class PickableItem : public platform::Component {
+  public:
+    // Seconds a hit kid lies as a rag doll before it gets up.
+    static constexpr double kRagdollSeconds = 4.0;
+    // Seconds after a ketchup, plunger or fart-bomb hit before its task counts.
+    static constexpr float kTaskDelaySeconds = 5.0f;
+
+    ItemsEnums itemName = ItemsEnums::None;
+    // The item can be picked only while this object is active.
+    platform::Handle<platform::SceneObject> dependencyItemToCheck;
+    bool isRayCasted = true;
+    bool isWithinRange = false;
+    bool shouldTurnOffObject = false;
+    // The outline highlight; off when the item is created, except on the
+    // tutorial's item.
+    platform::Handle<platform::Outline> effect;
+    // Armed by the drop at a throw; spent by the first impact of a breakable
+    // kind.
+    bool isBreakItem = false;
+    platform::Handle<platform::SceneObject> originalParent;
+    // Set by the throw, cleared by the impact handling.
+    bool isThrownByPlayer = false;
+    bool isBreakable = false;
+    // Thrown by an ability: the teacher is hit without a chase.
+    bool isAbility = false;
+    float scatterForce = 1.0f;                    // scale of the break's scatter impulse
+    glm::vec3 scatterRange{0.05f, 0.05f, 0.05f};  // N·s: half-range per axis of each shard's impulse
+    platform::Handle<platform::MeshShape> parentRenderer;
+    platform::Handle<platform::Collider> parentColliders;
+    // A task check is pending for this item.
+    bool checkTask = false;
+    float throwForce = 7.0f;
+    // The trail shown for 0.5 s after a throw.
+    platform::Handle<platform::SceneObject> trailRenderer;
+    bool isTaskItem = false;
+    platform::Handle<LevelManager> levelManager;
+    platform::Handle<PickableItemNew> pickableItemNew;
+    glm::vec3 scaleBeforePick{1.0f};
+
+    void Awake() override;
+    void Start() override;
+    void OnCollisionEnter(const platform::Collision& collision) override;
+
+    void PickUpItem(platform::SceneObject* handPosition);
+    void DropItem();
+    bool CanPickUp() const;
+    bool CanPickedUp() const { return true; }
+    void ResetScale();
+    void ActiveCollider();
+    void DisableColliders();
+    void ScatterItem();
+    void ReturnToPos();
+    void Disable();
+
+    // The rag doll of a kid struck by an item, and its getting up 4 s later.
+    void RageDoll(KidHitReaction* kid);
+    platform::Routine ResetObjects(platform::Handle<KidHitReaction> kid);
+
+    // The delayed task steps of ketchup, fart bomb and plunger hits, and the task
+    // changes they share.
+    void KetchUpTaskDelay();
+    void FartBombTaskDelay();
+    void PlungerTaskDelay();
+    void ChangeTask();
+    void CheckLevelComplete();
+    void TaskComplete();
+
+    // Kinds that break on their first impact after a throw.
+    static bool IsBreakableKind(ItemsEnums name);
+
+  private:
+    // The impact: the table of what struck what, then the teacher-hit record, the
+    // break and the task steps.
+    void Impact(platform::SceneObject& it, const platform::Collision& collision);
+    bool ImpactRow(platform::SceneObject& it, const platform::Collision& collision);
+    void TeacherHitRecord(platform::SceneObject& it, bool& stop);
+    void Break();
+    void TaskProgress(platform::SceneObject& it);
+    void DelayedTaskStep(TaskKind kind);
+    void DisableIn(float seconds);
+    platform::Routine AngerRoutine();
+    LevelData* Level() const;
+    PickableTypes OfferKind() const;
+};
+
+}  // namespace tabby

@@ -1,0 +1,24 @@
+// Shows or hides the props the teacher's task animations hold: the watering can and the coffee mug.
+#pragma once
+
+#include "core/GameLayer.h"
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/SceneObject.h"
+#include "teacher/TeacherTypes.h"
+
+namespace tabby {
+
+class AIPropManager : public platform::Component {
+  public:
+    static inline platform::Handle<AIPropManager> instance;
+
+    platform::Handle<platform::SceneObject> wateringCan;
+    platform::Handle<platform::SceneObject> coffeeMug;
+
+    void Awake() override;
+    void SetPropStatus(Props prop, bool activeStatus);
+};
+
+}  // namespace tabby

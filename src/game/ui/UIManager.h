@@ -1,0 +1,252 @@
+// The gameplay scene's screen manager: the chapter panel, the HUD and its action buttons, the objective
+// line, the prank props' toasts, pause and settings, the revive screen, the buttons that leave the scene
+// and the level-complete sequence.
+#pragma once
+
+#include "core/GameLayer.h"
+
+#include "platform/content/Registry.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/SceneObject.h"
+
+#include <functional>
+#include <string>
+
+namespace platform {
+class UiButton;
+class UiImage;
+class UiSlider;
+class UiText;
+}  // namespace platform
+
+namespace tabby {
+
+class PickableItemNew;
+
+class UIManager : public platform::Component {
+  public:
+    using ObjectHandle = platform::Handle<platform::SceneObject>;
+
+    static inline platform::Handle<UIManager> instance;
+
+    // Screens, set in the scene.
+    ObjectHandle chapterPanel;             // the home screen with the play button
+    ObjectHandle characterSelectionPanel;  // the costume panel
+    ObjectHandle settingsPanel;
+    ObjectHandle pausePanel;
+    ObjectHandle reviveScreen;
+    ObjectHandle levelCompleteCutscene;
+
+    // The HUD.
+    ObjectHandle canvas;  // the whole HUD canvas
+    ObjectHandle hud;
+    ObjectHandle gameplayUI;
+    ObjectHandle lookRegion;  // the touch area that turns the camera
+    ObjectHandle objectiveOverlay;
+    // The objective line: its text, the image behind it, and the task-done marks.
+    platform::Handle<platform::UiText> objectiveText;
+    platform::Handle<platform::UiImage> mainObjective;
+    ObjectHandle objectiveCompleted;
+    ObjectHandle tick;
+    ObjectHandle hintButton;
+    ObjectHandle pauseButton;
+    ObjectHandle hurtOverlay;
+
+    // Action buttons, shown and hidden by the gameplay subsystems.
+    ObjectHandle pickBtn;
+    ObjectHandle throwBtn;
+    ObjectHandle interactionButton;
+    ObjectHandle environmentInteractionButton;
+    ObjectHandle slapBtn;
+    ObjectHandle AbilityButton;
+    ObjectHandle flyingInventory;
+    platform::Handle<platform::UiImage> flyingInventoryIcon;
+    platform::Handle<platform::UiButton> flyingInventoryButton;
+    platform::Handle<platform::UiButton> homeButton;
+    // The advert buttons that hang over the disco ball and the bee hive in the school.
+    ObjectHandle discoBallVgpButton;
+    ObjectHandle beehiveVgpButton;
+
+    // Prompts and the prank props' toasts.
+    ObjectHandle tutorialObjective;
+    platform::Handle<platform::UiText> tutorialObjectiveTxt;
+    ObjectHandle interactionHandTutorial;
+    ObjectHandle customHintToast, customItemApplyToast, vendingMachineToast, confettiLauncherToast,
+        keyApplicationToast, sandPitToast, rockingHorseToast, microwaveToast, waterSlideToast;
+    // Tutorial prompts the level loader and the level controller switch.
+    ObjectHandle tutorialImage;
+    ObjectHandle TaskTutorail;
+    // A level's tutorial panel that waits for the chapter panel's Play (it is not shown over the home
+    // screen); shown as play starts.
+    ObjectHandle levelPanelAfterPlay;
+    ObjectHandle SlapTutorial;
+    ObjectHandle JoystickHandTutorial;
+    ObjectHandle cameraSwipeTutorial;
+
+    // The first tutorials' panels and hand pointers (their steps are in UIManagerTutorial.cpp).
+    ObjectHandle LetterPanel;
+    ObjectHandle objectiveTutorialPanel;
+    ObjectHandle shopTutorialPanel;
+    ObjectHandle PickButtonHandTutorial;
+    ObjectHandle throwButtonHandTutorial;
+    ObjectHandle ScratchButtonHandTutorial;
+    ObjectHandle CostumeFillerTutorial;
+    ObjectHandle cutSceneRender;
+    ObjectHandle introCutScene;
+    ObjectHandle introCinematicObject;
+    // The power-up item on offer for an advert, and whether the advert's pick-up is in progress.
+    platform::Handle<PickableItemNew> vgpPickable;
+    bool VGPUsed = false;
+
+    // The camera that shows the catch (set by whoever places it; it lives outside the canvas), and the food
+    // fight's full-screen "one eternity later" card.
+    ObjectHandle failCamera;
+    platform::Handle<platform::UiImage> oneEternityLater;
+
+    // The settings panel's volumes (not stored).
+    platform::Handle<platform::UiSlider> backgroundMusicSlider;
+    platform::Handle<platform::UiSlider> SoundSlider;
+
+    // Where the settings panel's privacy button leads; only http and https addresses are opened.
+    std::string privacyPolicyUrl;
+
+    // Run time.
+    bool isGamePaused = false;
+    bool isLevelStarted = false;
+    platform::RoutineHandle toastCoroutine;  // the toast that is animating, if any
+
+    // Seconds of scaled time.
+    static constexpr float kStartDelay = 0.05f;
+    static constexpr float kPausePanelOffDelay = 0.1f;
+    static constexpr float kObjectiveFeedbackDelay = 1.1f;
+    static constexpr float kLoadDelay = 0.25f;
+    static constexpr float kLevelCompleteDelay = 2.5f;
+    static constexpr float kToastFadeSeconds = 0.5f;
+    static constexpr float kToastHoldSeconds = 1.25f;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // Start and play.
+    void DelayedStartFirstTime();
+    void DelayedStart();
+    void PlayGame();
+    void ToggleHintAndPause(bool show);
+
+    // HUD controls.
+    void PickBtn(bool show);
+    void ThrowBtn(bool show);
+    void InteractionBtn(bool show);
+    void EnvironmentInteractionBtn(bool show);
+    // Each removes every click listener of its button and adds one that runs `action` (when set).
+    void SetPickButtonListener(std::function<void()> action);
+    void SetInteractButtonListener(std::function<void()> action);
+    void SetEnvironmentInteractionButtonListener(std::function<void()> action);
+    void SetFlyingInventoryButtonListener(std::function<void()> action);
+    void EnableSlapButton();
+    void DisableSlapButton();
+    void ToggleSlapInteractability(bool) {}
+    // Shows or hides the flying inventory with `sprite` as its icon.
+    void ToggleFlyingInventory(const std::string& sprite, bool show);
+    void EnableHurtOverlay();
+    void PlayslapSound();
+    void TurnOnUI();
+    void TurnOffUI();
+    bool IsCameraActive() const;
+    void DisableHud();
+    void EnableFailCamera();
+    void DisableFailCamera();
+    void ToggleReviveScreen(bool show);
+    void TutorialObjective(bool status, const std::string& objective);
+    void InteractionTutorial(bool show);
+    // Fades the food fight's card to alpha `endValue` over `time` seconds.
+    void FadeInOutOneEternityLater(float endValue, float time);
+
+    // The objective line: "{0} ({1}/{2})" with the current task's description, what has been done and the
+    // target.
+    void UpdateTaskText(int remaingTask, int totalNoTasks);
+    static std::string ObjectiveLine(const std::string& description, int done, int target);
+    // Task-done feedback: the line and its image fade out over 1 s and come back 1.1 s later.
+    void ObjectiveCompletedUI();
+    void ObjectiveCompletedUIWithDelay();
+    void SetImageAlpha(float alpha);
+    void SetTextAlpha(float alpha);
+    void loadNext();
+
+    // The one-line toast for `hideDelay` seconds (the level loader's "New Area Unlocked").
+    void ShowToast(const std::string& message, float hideDelay);
+    // The prank props' toasts: each stops the one animating, where it is, and runs its own 2.25 s.
+    void ShowToastCustomHint();
+    void ShowToastCustomItemApplication();
+    void ShowToastVendingMachine();
+    void ShowToastConfettiLauncher();
+    void ShowToastKeyApplication();
+    void ShowToastSandpit();
+    void ShowToastGlue();
+    void ShowToastMicrowave();
+    void ShowToastWaterSlide();
+
+    // Pause and settings.
+    void OpenPausePanel();
+    void PauseGame();
+    void ClosePausePanel();
+    void TurnPausePanelOff();
+    void OpenSettings();
+    void CloseSettings();
+    void OpenStore();
+    void CloseStore();
+    void ChangeVolumeFromSlider();
+    void ChangeSound();
+    void OpenPrivacyPolicy();
+    void WithdrawConsent();
+
+    // The revive screen: the advert button, its reward, and the decline.
+    void ReviveKid();
+    void Revive();
+    void NoThanksRevivePanel();
+
+    // Leaving the scene.
+    void Home();
+    void PauseHome();
+    void LevelComplete();
+    void Restart();
+    void RestartLevelComplete();
+    void NextLevel();
+    void RestartWithIad();
+    void RestartOnLevelFailHelpPanel();
+    void OkButtonHintPanel();
+    void RestartLevelFail();
+
+    // The level-complete sequence: HUD away, then 2.5 s later progress stored and the level-end scene.
+    void ShowLevelCompletePanel();
+    void ShowLevelCompleteWithDelay();
+
+    // The tutorials' steps (UIManagerTutorial.cpp).
+    void EnableTutorialUI();
+    void ActiveObjectAfterTutorial();
+    void TutorialsAfterVideo();
+    void DisableCutscene();
+    void TaskTutorialComplete();
+    void SlapTutorialComplete();
+    void EnableScratchImage();
+    void AttackImage();
+    void PowerUpsChatBubble();
+    void HideBullDogInstructions();
+    void SetTeacherSpeedForTutorial();
+    void FillerScreenContinuePressed();
+    void EnableLevelCompleteCutscene();
+    // The filler screen's advert was displayed for the costume of that name.
+    void OnCostumeAdShown(const std::string& costumeName);
+
+  private:
+    static void Show(const ObjectHandle& o, bool on);
+    void ShowCanvas(bool on);
+    static void SetButtonListener(const ObjectHandle& button, std::function<void()> action);
+    void StartToast(const ObjectHandle& toast);
+    platform::Routine ToastRoutine(ObjectHandle toast);
+};
+
+}  // namespace tabby

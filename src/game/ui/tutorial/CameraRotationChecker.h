@@ -1,0 +1,33 @@
+// Watches the player's camera during the first tutorial's camera step: the
+// first frame that turns it by more than 2 degrees tells the level controller
+// the player has learnt to look around.
+#pragma once
+
+#include "core/GameLayer.h"
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/SceneObject.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+namespace tabby {
+
+class CameraRotationChecker : public platform::Component {
+  public:
+    // Degrees the camera must turn within one frame.
+    static constexpr float kTurnDegrees = 2.0f;
+
+    glm::quat _previousRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    bool _hasRotated = false;
+    platform::Handle<platform::SceneObject> _activeLookRegion;
+
+    void Start() override;
+    void Update() override;
+
+    // The angle between two rotations in degrees (0 for rotations closer than the
+    // dot product's rounding).
+    static float AngleBetween(const glm::quat& a, const glm::quat& b);
+};
+
+}  // namespace tabby

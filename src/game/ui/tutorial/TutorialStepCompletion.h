@@ -1,0 +1,17 @@
+// A trigger volume that marks a tutorial step as reached: it goes away when the
+// cat walks into it, and is not there at all unless a tutorial step is running.
+#pragma once
+
+#include "core/GameLayer.h"
+
+#include "platform/scene/Component.h"
+
+namespace tabby {
+
+class TutorialStepCompletion : public platform::Component {
+  public:
+    void Start() override;
+    void OnTriggerEnter(platform::Collider& other) override;
+};
+
+}  // namespace tabby
