@@ -84,13 +84,28 @@ uniform vec3 uCameraPos;
 uniform vec3 uFogColour;
 uniform vec2 uFog;
 out vec4 fragColour;
+uniform vec2 uShadowTexel;
 float Shadow(float ndl) {
     if (uShadows == 0) return 1.0;
     if (any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
-    // One filtered compare (four texels): wider filters cost a software renderer more than they show.
-    float s = texture(uShadowMap, vec3(vShadow.xy, vShadow.z - 0.0015));
+    // Five filtered compares (each one blends four texels) a texel and a half apart: edges soften over
+    // about three texels instead of stepping at each one.
+    float z = vShadow.z - 0.0015;
+    vec2 d = uShadowTexel * 1.5;
+    float s = texture(uShadowMap, vec3(vShadow.xy, z)) * 2.0;
+    s += texture(uShadowMap, vec3(vShadow.xy + vec2(d.x, d.y), z));
+    s += texture(uShadowMap, vec3(vShadow.xy + vec2(-d.x, d.y), z));
+    s += texture(uShadowMap, vec3(vShadow.xy + vec2(d.x, -d.y), z));
+    s += texture(uShadowMap, vec3(vShadow.xy + vec2(-d.x, -d.y), z));
+    s /= 6.0;
     // A face turned from the light is in its own shadow; blending towards it hides the terminator's seam.
     return min(s, smoothstep(-0.05, 0.2, ndl));
+}
+// A filmic shoulder: light that would clip (a white floor in full sun) rolls off towards white instead of
+// flattening every bright surface to the same colour; mid tones keep their colour.
+vec3 ToneMap(vec3 c) {
+    c *= 0.9;
+    return clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
 }
 void main() {
     vec3 n = normalize(vNormal);
@@ -99,10 +114,12 @@ void main() {
     float wrap = ndl * 0.5 + 0.5;
     float diffuse = wrap * wrap;
     float lit = mix(1.0, Shadow(ndl), uShadowStrength);
-    float sky = 0.85 + 0.15 * n.y;
-    vec3 colour = vColour.rgb * (uAmbient * sky + uLightColour * diffuse * lit);
+    // Hemisphere ambient: the sky's light from above, a dimmer warm bounce from the floor below.
+    vec3 ground = uAmbient * vec3(0.55, 0.5, 0.45);
+    vec3 ambient = mix(ground, uAmbient, n.y * 0.5 + 0.5);
+    vec3 colour = vColour.rgb * (ambient + uLightColour * diffuse * lit);
     float fog = clamp((length(vWorld - uCameraPos) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 0.6);
-    fragColour = vec4(mix(colour, uFogColour, fog), vColour.a);
+    fragColour = vec4(ToneMap(mix(colour, uFogColour, fog)), vColour.a);
 }
 )";
 
@@ -664,6 +681,8 @@ void Renderer::Render(Engine& engine, glm::ivec2 size, float realSeconds) {
     float texel = shadows ? 2.0f * kShadowHalfSize / static_cast<float>(shadowSize_) : 0.0f;
     glUniform1f(meshProgram_.Uniform("uNormalOffset"), texel * 1.5f);
     glUniform1i(meshProgram_.Uniform("uShadows"), shadows ? 1 : 0);
+    glUniform2f(meshProgram_.Uniform("uShadowTexel"), 1.0f / static_cast<float>(std::max(shadowSize_, 1)),
+                1.0f / static_cast<float>(std::max(shadowSize_, 1)));
     glUniform1f(meshProgram_.Uniform("uShadowStrength"), glm::clamp(light->shadowStrength, 0.0f, 1.0f));
     glUniform3fv(meshProgram_.Uniform("uToLight"), 1, glm::value_ptr(toLight));
     glm::vec3 lightColour = light->colour * light->intensity;
