@@ -53,8 +53,8 @@ SoundCache::SoundCache(fs::path dir, Warn warn)
           return ::write(fd, data, size);
       }) {}
 
-fs::path SoundCache::EntryPath(uint64_t key) const {
-    return dir_ / (Hex(key) + ".pcm");
+std::string SoundCache::EntryName(uint64_t key) {
+    return Hex(key) + ".pcm";
 }
 
 uint64_t SoundCache::Checksum(const void* data, size_t size) {
@@ -79,9 +79,13 @@ std::optional<std::vector<float>> SoundCache::Read(uint64_t key, const Shape& sh
     const fs::path entry = EntryPath(key);
     Fd file{::open(entry.c_str(), O_RDONLY | O_CLOEXEC)};
     if (file.fd < 0) {
-        if (errno != ENOENT)
+        // No entry, or no folder (a file in its place is the writer's to report). A folder that cannot
+        // be read is told once, not for every clip.
+        if (errno != ENOENT && errno != ENOTDIR && !unreadableWarned_) {
+            unreadableWarned_ = true;
             warn_("sound cache: " + entry.string() + ": cannot be read (" + std::strerror(errno) +
-                  "); the sound is made again");
+                  "); sounds are made again");
+        }
         return std::nullopt;
     }
     auto broken = [&](const std::string& why) {

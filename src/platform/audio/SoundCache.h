@@ -40,7 +40,9 @@ class SoundCache {
     SoundCache(std::filesystem::path dir, Warn warn);
 
     const std::filesystem::path& dir() const { return dir_; }
-    std::filesystem::path EntryPath(uint64_t key) const;
+    std::filesystem::path EntryPath(uint64_t key) const { return dir_ / EntryName(key); }
+    // "<key in hex>.pcm"
+    static std::string EntryName(uint64_t key);
 
     // The samples of `key` when a sound entry for them is on disk; nullopt on a miss (silently) or for a
     // broken entry (with one warning).
@@ -63,6 +65,7 @@ class SoundCache {
     WriteBytes writeBytes_;
     std::mutex mutex_;  // clips may be prepared from more than one thread
     bool writable_ = true;
+    bool unreadableWarned_ = false;
     uint64_t tempCounter_ = 0;
 };
 
