@@ -171,7 +171,8 @@ uint64_t ClipSynthesizer::SeedFor(const std::string& name) {
 
 uint64_t ClipSynthesizer::CacheKey(const std::string& name, const nlohmann::json& description) {
     // The dump is canonical: objects keep their keys sorted, numbers print the same way every time.
-    const std::string text = "synthesiser " + std::to_string(kVersion) + "\n" + name + "\n" + description.dump();
+    const std::string text =
+        "synthesiser " + std::to_string(kVersion) + "\n" + name + "\n" + description.dump();
     return SeedFor(text);
 }
 

@@ -49,9 +49,9 @@ struct Fd {
 }  // namespace
 
 SoundCache::SoundCache(fs::path dir, Warn warn)
-    : dir_(std::move(dir)), warn_(std::move(warn)), writeBytes_([](int fd, const void* data, size_t size) {
-          return ::write(fd, data, size);
-      }) {}
+    : dir_(std::move(dir)),
+      warn_(std::move(warn)),
+      writeBytes_([](int fd, const void* data, size_t size) { return ::write(fd, data, size); }) {}
 
 std::string SoundCache::EntryName(uint64_t key) {
     return Hex(key) + ".pcm";
@@ -92,7 +92,7 @@ std::optional<std::vector<float>> SoundCache::Read(uint64_t key, const Shape& sh
         warn_("sound cache: " + entry.string() + ": " + why + "; the sound is made again");
         return std::nullopt;
     };
-    struct stat info{};
+    struct stat info {};
     if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) return broken("not a regular file");
     const uint64_t sampleCount = static_cast<uint64_t>(shape.frames) * static_cast<uint64_t>(shape.channels);
     const uint64_t expected = sizeof(Header) + sampleCount * sizeof(float);
@@ -108,7 +108,8 @@ std::optional<std::vector<float>> SoundCache::Read(uint64_t key, const Shape& sh
                       ", synthesiser " + std::to_string(h.synthesizerVersion) + ")");
     if (h.key != key) return broken("holds the sound " + Hex(h.key) + ", not " + Hex(key));
     if (h.sampleRate != static_cast<uint32_t>(shape.sampleRate) ||
-        h.channels != static_cast<uint32_t>(shape.channels) || h.frames != static_cast<uint64_t>(shape.frames))
+        h.channels != static_cast<uint32_t>(shape.channels) ||
+        h.frames != static_cast<uint64_t>(shape.frames))
         return broken("its rate, channels or length differ from the sound's");
     if (size != expected)
         return broken((size < expected ? "truncated (" : "too long (") + std::to_string(size) + " of " +
@@ -155,11 +156,11 @@ bool SoundCache::Write(uint64_t key, const Shape& shape, const std::vector<float
     return written;
 }
 
-bool SoundCache::WriteEntry(const fs::path& entry, const std::string& header, const std::vector<float>& samples,
-                            std::string& error) {
+bool SoundCache::WriteEntry(const fs::path& entry, const std::string& header,
+                            const std::vector<float>& samples, std::string& error) {
     // A name no other writer (another launch on the same data folder) picks.
-    const fs::path temp = entry.string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                          std::to_string(++tempCounter_);
+    const fs::path temp =
+        entry.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++tempCounter_);
     Fd file{::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)};
     if (file.fd < 0) {
         error = std::strerror(errno);

@@ -131,7 +131,8 @@ TEST_F(SoundCacheTest, HeadlessPlayKnowsTheLengthButSynthesisesNothing) {
     for (int i = 0; i < 10; ++i) engine->Tick();
     EXPECT_FALSE(pop->HasSamples());
     EXPECT_TRUE(CacheFiles().empty());
-    EXPECT_TRUE(engine->content().CheckAll().empty()) << "the check reads descriptions, it does not play them";
+    EXPECT_TRUE(engine->content().CheckAll().empty())
+        << "the check reads descriptions, it does not play them";
     EXPECT_FALSE(pop->HasSamples());
 }
 

@@ -24,8 +24,8 @@ void PutTag(std::vector<uint8_t>& b, const char* tag) {
 
 // A WAV file as a recorder writes one: an odd-sized chunk before the samples, padded to even length.
 // `data` is the samples' bytes as they lie in the file.
-std::vector<uint8_t> WavBytes(uint16_t channels, uint32_t rate, uint16_t bits, const std::vector<uint8_t>& data,
-                              uint16_t format = 1) {
+std::vector<uint8_t> WavBytes(uint16_t channels, uint32_t rate, uint16_t bits,
+                              const std::vector<uint8_t>& data, uint16_t format = 1) {
     std::vector<uint8_t> body;
     PutTag(body, "WAVE");
     PutTag(body, "fmt ");
@@ -161,7 +161,8 @@ TEST(Wav, RefusedFilesSayWhy) {
     const auto path = std::filesystem::path(TABBY_TEST_TMP) / "broken.wav";
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(truncated.data()), static_cast<std::streamsize>(truncated.size()));
+        .write(reinterpret_cast<const char*>(truncated.data()),
+               static_cast<std::streamsize>(truncated.size()));
     std::string error;
     EXPECT_FALSE(WavFile::Load(path, "x", error));
     EXPECT_EQ(error.rfind(path.string() + ": not a WAV file SDL can read (", 0), 0u) << error;
