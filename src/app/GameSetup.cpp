@@ -6,6 +6,7 @@
 #include "core/CoreComponents.h"
 #include "kids/KidsComponents.h"
 #include "monetisation/MonetisationComponents.h"
+#include "platform/audio/AudioClips.h"
 #include "platform/content/Library.h"
 #include "platform/setup/Modules.h"
 #include "player/PlayerComponents.h"
@@ -31,6 +32,10 @@ std::unique_ptr<platform::Engine> CreateGameEngine(platform::EngineOptions optio
     if (options.contentDir.empty()) options.contentDir = DefaultContentDir();
     auto engine = std::make_unique<platform::Engine>(std::move(options));
     platform::InstallEngineModules(*engine);
+    // One sound bank a process: the bot's entries and the window's sessions each make an engine, and a
+    // clip made for one is the same clip for the next.
+    static const auto soundBank = std::make_shared<platform::SoundBank>();
+    if (auto* clips = platform::AudioClips::Of(*engine)) clips->ShareBank(soundBank);
     InstallGame(*engine);
     engine->content().LoadIndex(errors);
     return engine;

@@ -14,7 +14,24 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
-AudioClips::AudioClips(fs::path contentDir) : contentDir_(std::move(contentDir)) {}
+AudioClipPtr SoundBank::Find(uint64_t key) const {
+    std::lock_guard lock(mutex_);
+    auto it = clips_.find(key);
+    return it == clips_.end() ? nullptr : it->second;
+}
+
+void SoundBank::Keep(AudioClipPtr clip) {
+    std::lock_guard lock(mutex_);
+    const uint64_t key = clip->cacheKey();
+    clips_.emplace(key, std::move(clip));
+}
+
+AudioClips::AudioClips(fs::path contentDir)
+    : contentDir_(std::move(contentDir)), bank_(std::make_shared<SoundBank>()) {}
+
+void AudioClips::ShareBank(std::shared_ptr<SoundBank> bank) {
+    if (bank) bank_ = std::move(bank);
+}
 
 AudioClips* AudioClips::Of(Engine& engine) {
     auto* system = engine.system<AudioSystem>();
@@ -96,9 +113,12 @@ AudioClips::Made AudioClips::Make(const std::string& name, const Entry& entry) c
         if (!made.clip) made.error = entry.file.generic_string() + made.error.substr(file.string().size());
         return made;
     }
+    const uint64_t key = ClipSynthesizer::CacheKey(name, entry.description);
+    if ((made.clip = bank_->Find(key))) return made;
     std::vector<std::string> errors;
     if (auto description = SoundDescription::Parse(entry.description, errors, entry.pointer)) {
-        made.clip = ClipSynthesizer::Render(*description, name);
+        made.clip = ClipSynthesizer::Deferred(std::move(*description), name, key);
+        bank_->Keep(made.clip);
         return made;
     }
     for (const std::string& e : errors)

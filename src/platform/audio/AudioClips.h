@@ -1,5 +1,7 @@
-// The engine's clips by name: synthesised from content/sounds/*.json descriptions or read from
-// content/sounds/*.wav on first use, then kept for the engine's life; clips made in code can be added.
+// The engine's clips by name: described by content/sounds/*.json or read from content/sounds/*.wav on
+// first use, then kept for the engine's life; clips made in code can be added. A described clip is known
+// by its length at once; its samples are made when a device that sounds is first handed it (from the sound
+// cache when that holds them), so a headless run synthesises nothing.
 //
 // A clip's name is its file's name without the extension ("sounds/pop.json" is "pop"), or its key in a
 // bank file ({"clips": {"pop": {...}}}). Only names found in the sounds folder are ever opened, so a name
@@ -7,16 +9,33 @@
 #pragma once
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/SoundCache.h"
 
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
 
 class Engine;
+
+// Described clips by cache key. Engines given the same bank (every engine of the game's process: the bot
+// makes one per entry it plays) share their clips, so a sound is made at most once a process; a key names
+// the exact samples, so sharing between different content folders is safe too.
+class SoundBank {
+  public:
+    AudioClipPtr Find(uint64_t key) const;
+    void Keep(AudioClipPtr clip);
+
+  private:
+    mutable std::mutex mutex_;
+    std::unordered_map<uint64_t, AudioClipPtr> clips_;
+};
 
 class AudioClips {
   public:
@@ -34,8 +53,16 @@ class AudioClips {
     // A clip made in code under its own name; replaces a content clip of the same name.
     void Add(AudioClipPtr clip);
     std::vector<std::string> Names();
-    // Makes every clip of the sounds folder; the errors of broken files and descriptions.
+    // Reads every file and description of the sounds folder; their errors.
     std::vector<std::string> CheckAll();
+
+    // Where described clips are shared (by default a bank of this engine's own).
+    void ShareBank(std::shared_ptr<SoundBank> bank);
+    // Where made samples are kept between launches; none by default.
+    void UseCache(std::shared_ptr<SoundCache> cache) { cache_ = std::move(cache); }
+    SoundCache* cache() const { return cache_.get(); }
+    // Makes a clip's samples if they are not yet, through the cache.
+    void Prepare(const AudioClip& clip) const { clip.PrepareSamples(cache_.get()); }
 
   private:
     struct Entry {
@@ -52,6 +79,8 @@ class AudioClips {
     Made Make(const std::string& name, const Entry& entry) const;
 
     std::filesystem::path contentDir_;
+    std::shared_ptr<SoundBank> bank_;
+    std::shared_ptr<SoundCache> cache_;
     bool indexed_ = false;
     std::map<std::string, Entry, std::less<>> entries_;
     std::vector<std::string> indexErrors_;

@@ -23,6 +23,8 @@ class AudioDevice {
   public:
     virtual ~AudioDevice() = default;
     virtual const char* name() const = 0;
+    // Whether the device reads the clips' samples; one that does not is never made to wait for them.
+    virtual bool playsSamples() const { return true; }
     // The voices that sound from now on; a voice missing from the list has stopped. A voice keeps its
     // own place in its clip once started: the list only changes its gain, pitch and pause.
     virtual void Submit(const std::vector<AudioVoice>& voices, float masterVolume) = 0;

@@ -15,6 +15,11 @@ namespace platform {
 AudioSystem::AudioSystem(Engine& engine, std::unique_ptr<AudioDevice> device)
     : clips_(engine.options().contentDir), device_(std::move(device)) {
     if (!device_) device_ = std::make_unique<NullAudioDevice>();
+    if (!engine.options().dataDir.empty()) {
+        DebugLog& log = engine.log();
+        clips_.UseCache(std::make_shared<SoundCache>(engine.options().dataDir / kSoundCacheFolder,
+                                                     [&log](const std::string& text) { log.Warning(text); }));
+    }
 }
 
 void AudioSystem::OnPhase(Engine& engine, TickPhase phase) {
@@ -30,6 +35,11 @@ void AudioSystem::OnPhase(Engine& engine, TickPhase phase) {
             source->CollectVoices(voices_, listenerPaused_);
         }
     }
+    // A clip's samples are made the first time a device that sounds is handed it, here on the game
+    // thread rather than in the device's callback.
+    if (device_->playsSamples())
+        for (const AudioVoice& voice : voices_)
+            if (voice.clip && !voice.clip->HasSamples()) clips_.Prepare(*voice.clip);
     std::erase_if(sources_, [](const Handle<AudioSource>& h) {
         AudioSource* source = h.Get();
         if (source && source->HasVoices()) return false;
@@ -66,7 +76,7 @@ void InstallAudio(Engine& engine, std::unique_ptr<AudioDevice> device) {
         .Op("Pause", &AudioSource::Pause)
         .Op("UnPause", &AudioSource::UnPause);
     registry.Register<AudioListener>("AudioListener");
-    // Every clip field is checked where it is loaded; this also makes each sound of the folder, so a
+    // Every clip field is checked where it is loaded; this also reads each sound of the folder, so a
     // broken description no scene uses yet is caught too.
     engine.content().AddCheck([&engine](ContentLibrary&, std::vector<std::string>& errors) {
         if (AudioClips* clips = AudioClips::Of(engine))

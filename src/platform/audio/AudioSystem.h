@@ -14,6 +14,9 @@ namespace platform {
 
 class AudioSystem : public EngineSystem {
   public:
+    // The sound cache's folder inside the data folder.
+    static constexpr const char* kSoundCacheFolder = "sound-cache";
+
     AudioSystem(Engine& engine, std::unique_ptr<AudioDevice> device);
 
     void OnPhase(Engine& engine, TickPhase phase) override;

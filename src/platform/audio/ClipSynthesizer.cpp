@@ -169,10 +169,32 @@ uint64_t ClipSynthesizer::SeedFor(const std::string& name) {
     return h;
 }
 
+uint64_t ClipSynthesizer::CacheKey(const std::string& name, const nlohmann::json& description) {
+    // The dump is canonical: objects keep their keys sorted, numbers print the same way every time.
+    const std::string text =
+        "synthesiser " + std::to_string(kVersion) + "\n" + name + "\n" + description.dump();
+    return SeedFor(text);
+}
+
+int64_t ClipSynthesizer::Frames(const SoundDescription& d) {
+    return std::llround(d.Length() * d.sampleRate);
+}
+
 AudioClipPtr ClipSynthesizer::Render(const SoundDescription& d, const std::string& name) {
+    return std::make_shared<AudioClip>(name, d.sampleRate, d.channels, Synthesise(d, name));
+}
+
+AudioClipPtr ClipSynthesizer::Deferred(SoundDescription d, const std::string& name, uint64_t cacheKey) {
+    const int rate = d.sampleRate, channels = d.channels;
+    const int64_t frames = Frames(d);
+    return std::make_shared<AudioClip>(name, rate, channels, frames, cacheKey,
+                                       [d = std::move(d), name] { return Synthesise(d, name); });
+}
+
+std::vector<float> ClipSynthesizer::Synthesise(const SoundDescription& d, const std::string& name) {
     const int rate = d.sampleRate;
     const int channels = d.channels;
-    const int64_t frames = std::llround(d.Length() * rate);
+    const int64_t frames = Frames(d);
     // Tails past the end are rendered so a loop can wrap them round to its start.
     double tail = d.Length();
     for (const SoundLayer& l : d.layers) tail = std::max(tail, l.TailEnd());
@@ -245,7 +267,7 @@ AudioClipPtr ClipSynthesizer::Render(const SoundDescription& d, const std::strin
     }
     mix.resize(static_cast<size_t>(frames * channels));
     for (float& s : mix) s = std::clamp(static_cast<float>(s * d.volume), -1.0f, 1.0f);
-    return std::make_shared<AudioClip>(name, rate, channels, std::move(mix));
+    return mix;
 }
 
 }  // namespace platform

@@ -53,6 +53,12 @@ void Mixer::Mix(float* out, int frames) {
     for (Playing& p : playing_) {
         if (p.finished || p.voice.paused) continue;
         const AudioClip& clip = *p.voice.clip;
+        // Made here only for a voice the audio system did not prepare (a mixer driven by hand).
+        const float* data = clip.samples().data();
+        const int clipChannels = clip.channels();
+        auto sample = [data, clipChannels](int64_t frame, int channel) {
+            return data[frame * clipChannels + (clipChannels == 1 ? 0 : channel)];
+        };
         const double length = static_cast<double>(clip.frames());
         const double step =
             static_cast<double>(clip.sampleRate()) / sampleRate_ * std::max(0.0f, p.voice.pitch);
@@ -67,11 +73,11 @@ void Mixer::Mix(float* out, int frames) {
             for (int c = 0; c < channels_; ++c) {
                 float a, b;
                 if (channels_ == 1 && clip.channels() == 2) {
-                    a = 0.5f * (clip.Sample(i, 0) + clip.Sample(i, 1));
-                    b = j < 0 ? 0.0f : 0.5f * (clip.Sample(j, 0) + clip.Sample(j, 1));
+                    a = 0.5f * (sample(i, 0) + sample(i, 1));
+                    b = j < 0 ? 0.0f : 0.5f * (sample(j, 0) + sample(j, 1));
                 } else {
-                    a = clip.Sample(i, c);
-                    b = j < 0 ? 0.0f : clip.Sample(j, c);
+                    a = sample(i, c);
+                    b = j < 0 ? 0.0f : sample(j, c);
                 }
                 out[static_cast<ptrdiff_t>(n) * channels_ + c] += (a + (b - a) * frac) * gain;
             }

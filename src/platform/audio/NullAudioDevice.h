@@ -9,6 +9,7 @@ namespace platform {
 class NullAudioDevice : public AudioDevice {
   public:
     const char* name() const override { return "null"; }
+    bool playsSamples() const override { return false; }
     void Submit(const std::vector<AudioVoice>& voices, float masterVolume) override {
         voices_ = voices;
         masterVolume_ = masterVolume;

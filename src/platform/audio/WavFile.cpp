@@ -1,25 +1,16 @@
-// Reading 16-bit PCM WAV files into clips.
+// Reading WAV files into clips through SDL.
 #include "platform/audio/WavFile.h"
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 namespace platform {
-
-namespace {
-
-uint32_t U32(const uint8_t* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
-uint16_t U16(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
-
-constexpr uint16_t kFormatPcm = 1;
-constexpr uint16_t kFormatExtensible = 0xFFFE;
-
-}  // namespace
 
 AudioClipPtr WavFile::Load(const std::filesystem::path& file, const std::string& clipName,
                            std::string& error) {
@@ -35,60 +26,56 @@ AudioClipPtr WavFile::Load(const std::filesystem::path& file, const std::string&
 }
 
 AudioClipPtr WavFile::Parse(std::span<const uint8_t> bytes, const std::string& clipName, std::string& error) {
-    if (bytes.size() < 12 || std::string(bytes.begin(), bytes.begin() + 4) != "RIFF" ||
-        std::string(bytes.begin() + 8, bytes.begin() + 12) != "WAVE") {
+    // SDL's own message for a file of another kind is about chunks; a designer who dropped an MP3 into
+    // the sounds folder should read what happened.
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
         error = "not a WAV file";
         return nullptr;
     }
-    int channels = 0, rate = 0, bits = 0;
-    bool haveFormat = false;
-    size_t at = 12;
-    while (at + 8 <= bytes.size()) {
-        const std::string id(bytes.begin() + at, bytes.begin() + at + 4);
-        const size_t size = U32(&bytes[at + 4]);
-        const size_t body = at + 8;
-        // A writer that streamed the file may leave the last chunk's size too large: read what is there.
-        const size_t available = std::min(size, bytes.size() - body);
-        if (id == "fmt ") {
-            if (available < 16) {
-                error = "format chunk too short";
-                return nullptr;
-            }
-            uint16_t format = U16(&bytes[body]);
-            if (format == kFormatExtensible && available >= 26) format = U16(&bytes[body + 24]);
-            channels = U16(&bytes[body + 2]);
-            rate = static_cast<int>(U32(&bytes[body + 4]));
-            bits = U16(&bytes[body + 14]);
-            if (format != kFormatPcm || bits != 16) {
-                error = "only 16-bit PCM is read (format " + std::to_string(format) + ", " +
-                        std::to_string(bits) + " bits)";
-                return nullptr;
-            }
-            if (channels != 1 && channels != 2) {
-                error = "only mono and stereo files are read (" + std::to_string(channels) + " channels)";
-                return nullptr;
-            }
-            if (rate <= 0) {
-                error = "bad sample rate";
-                return nullptr;
-            }
-            haveFormat = true;
-        } else if (id == "data") {
-            if (!haveFormat) {
-                error = "data before the format chunk";
-                return nullptr;
-            }
-            const size_t count = available / 2;
-            std::vector<float> samples(count);
-            for (size_t i = 0; i < count; ++i)
-                samples[i] = static_cast<float>(static_cast<int16_t>(U16(&bytes[body + 2 * i]))) / 32768.0f;
-            return std::make_shared<AudioClip>(clipName, rate, channels, std::move(samples));
-        }
-        // Chunks are padded to an even length.
-        at = body + size + (size & 1);
+    if (bytes.size() > static_cast<size_t>(INT32_MAX)) {
+        error = "too large for a sound clip";
+        return nullptr;
     }
-    error = haveFormat ? "no data chunk" : "no format chunk";
-    return nullptr;
+    SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!memory) {
+        error = std::string("cannot be read (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    SDL_AudioSpec spec{};
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    // Frees the memory stream whether or not the file loads.
+    if (!SDL_LoadWAV_RW(memory, 1, &spec, &buffer, &length)) {
+        error = std::string("not a WAV file SDL can read (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    std::unique_ptr<Uint8, void (*)(Uint8*)> pcm(buffer, SDL_FreeWAV);
+
+    const int channels = spec.channels == 1 ? 1 : 2;
+    SDL_AudioCVT convert;
+    const int conversion =
+        SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, channels, spec.freq);
+    if (conversion < 0) {
+        error = std::string("its samples cannot be converted (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    // SDL converts in place in a buffer len_mult times the input; floats keep it aligned for SDL's SIMD.
+    const size_t room = static_cast<size_t>(length) * static_cast<size_t>(std::max(1, convert.len_mult));
+    std::vector<float> work((room + sizeof(float) - 1) / sizeof(float));
+    std::memcpy(work.data(), pcm.get(), length);
+    size_t converted = length;
+    if (conversion > 0) {
+        convert.buf = reinterpret_cast<Uint8*>(work.data());
+        convert.len = static_cast<int>(length);
+        if (SDL_ConvertAudio(&convert) != 0) {
+            error = std::string("its samples cannot be converted (") + SDL_GetError() + ")";
+            return nullptr;
+        }
+        converted = static_cast<size_t>(convert.len_cvt);
+    }
+    work.resize(converted / sizeof(float));
+    return std::make_shared<AudioClip>(clipName, spec.freq, channels, std::move(work));
 }
 
 }  // namespace platform
