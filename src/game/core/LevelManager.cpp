@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/LevelData.h"
 #include "core/PrefManager.h"
+#include "core/TaskProtocol.h"
 #include "platform/content/Library.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/scene/Engine.h"
@@ -139,14 +140,7 @@ void LevelManager::LoadLevel(int index) {
 }
 
 void LevelManager::CheckNextTask() {
-    LevelData* level = currentLevel.Get();
-    UIManager* ui = uiManager ? uiManager.Get() : UIManager::instance.Get();
-    if (!level || !ui) return;
-    Tasks* task = level->CurrentTask();
-    if (!task) return;
-    // A task of several kinds leaves the last kind's line on screen.
-    for (TaskKind kind : Tasks::Kinds())
-        if (task->Flag(kind)) ui->UpdateTaskText(task->Counter(kind), task->Target(kind));
+    if (LevelData* level = currentLevel.Get()) TaskProtocol::ShowCurrentTask(*level);
 }
 
 void LevelManager::SetTeacherSpeedForTutorial() {

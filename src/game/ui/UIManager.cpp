@@ -79,6 +79,12 @@ void UIManager::Show(const ObjectHandle& o, bool on) {
 void UIManager::Awake() {
     instance = this;
     isLevelStarted = false;
+    // The task protocol's events reach the screens here.
+    taskProgress_ =
+        TaskProtocol::progress.Subscribe([this](const TaskProgress& e) { ShowObjective(e.objective); });
+    taskChanged_ = TaskProtocol::changed.Subscribe([this](const TaskChanged&) { ObjectiveCompletedUI(); });
+    levelComplete_ =
+        TaskProtocol::complete.Subscribe([this](const LevelCompleted&) { ShowLevelCompletePanel(); });
 }
 
 void UIManager::OnDestroy() {
@@ -248,18 +254,15 @@ void UIManager::FadeInOutOneEternityLater(float endValue, float time) {
 
 // --- The objective line -------------------------------------------------------------------------------
 
-std::string UIManager::ObjectiveLine(const std::string& description, int done, int target) {
-    return platform::UiText::Format("{0} ({1}/{2})",
-                                    {description, std::to_string(done), std::to_string(target)});
+void UIManager::ShowObjective(const std::string& objective) {
+    if (auto* text = objectiveText.Get()) text->text = objective;
 }
 
 void UIManager::UpdateTaskText(int remaingTask, int totalNoTasks) {
-    auto* text = objectiveText.Get();
-    if (!text) return;
-    const Tasks* task = nullptr;
-    if (auto* loader = LevelManager::Instance.Get())
-        if (auto* level = loader->currentLevel.Get()) task = level->CurrentTask();
-    text->text = ObjectiveLine(task ? task->taskDescription : std::string(), remaingTask, totalNoTasks);
+    const LevelData* level = TaskProtocol::CurrentLevel();
+    const Tasks* task = level ? level->CurrentTask() : nullptr;
+    ShowObjective(TaskProtocol::ObjectiveLine(task ? task->taskDescription : std::string(), remaingTask,
+                                              totalNoTasks));
 }
 
 void UIManager::ObjectiveCompletedUI() {
