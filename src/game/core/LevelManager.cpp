@@ -38,48 +38,83 @@ void LevelManager::Awake() {
         return;
     }
     Instance = this;
+    // Read as the scene wakes, before any Start: the teacher chooses her patrol by it.
+    levelNumber = ReadLevelNumber();
 }
 
 void LevelManager::Start() {
     uiManager = UIManager::instance;
-    LoadLevel(PrefManager::LevelNumber());
+    LoadLevel(levelNumber);
 }
 
-void LevelManager::SetUpAreas(int index) {
+int LevelManager::ReadLevelNumber() {
+    const PrefManager::StoredInt stored = PrefManager::LevelNumberAsStored();
+    if (!stored.present) return 1;
+    const std::string authored =
+        "the authored levels are 1 to " + std::to_string(LevelTable::AuthoredLevels());
+    if (!stored.value) {
+        Logger::LogWarning("the stored level number is not a number (" + authored + "): level 1 is played");
+        return 1;
+    }
+    if (!LevelTable::IsAuthored(*stored.value)) {
+        Logger::LogWarning("the stored level number " + std::to_string(*stored.value) + " is no level (" +
+                           authored + "): level 1 is played");
+        return 1;
+    }
+    return *stored.value;
+}
+
+int LevelManager::PlayingLevelNumber() {
+    auto* loader = Instance.Get();
+    return loader ? loader->levelNumber : 1;
+}
+
+void LevelManager::SetUpAreas(const LevelRules& rules) {
     GameManager* controller = GameManager::instance.Get();
     auto spawn = [controller](void (GameManager::*spawnGroup)()) {
         if (controller) (controller->*spawnGroup)();
     };
-    if (index == 1 || index == 2) {
-        if (PrefManager::IsTutorialLevel()) spawn(&GameManager::SpawnNonCafeKids);
-    } else if (index >= 3 && index <= 7) {
-        SetActive(barrierToOpen, false);
-        // The cafeteria group's routine places the cafeteria itself.
-        spawn(&GameManager::SpawnCafeKids);
-        spawn(&GameManager::SpawnNonCafeKids);
-    } else if (index >= 8 && index <= 11) {
-        spawn(&GameManager::SpawnPlayAreaKids);
-        spawn(&GameManager::SpawnGenericKids);
-        SetActive(barrierToOpen, false);
-    } else if (index >= 12) {
-        spawn(&GameManager::SpawnLibraryKids);
-        spawn(&GameManager::SpawnGenericKids);
-        SetActive(barrierToOpen, false);
-        for (auto& barrier : libraryBarriers) SetActive(barrier, false);
+    switch (rules.area) {
+        case SchoolArea::Classrooms:
+            if (PrefManager::IsTutorialLevel()) spawn(&GameManager::SpawnNonCafeKids);
+            break;
+        case SchoolArea::Cafeteria:
+            SetActive(barrierToOpen, false);
+            // The cafeteria group's routine places the cafeteria itself.
+            spawn(&GameManager::SpawnCafeKids);
+            spawn(&GameManager::SpawnNonCafeKids);
+            break;
+        case SchoolArea::PlayArea:
+            spawn(&GameManager::SpawnPlayAreaKids);
+            spawn(&GameManager::SpawnGenericKids);
+            SetActive(barrierToOpen, false);
+            break;
+        case SchoolArea::Library:
+            spawn(&GameManager::SpawnLibraryKids);
+            spawn(&GameManager::SpawnGenericKids);
+            SetActive(barrierToOpen, false);
+            for (auto& barrier : libraryBarriers) SetActive(barrier, false);
+            break;
     }
-    if (index >= 3 && !PrefManager::CafeArea()) {
+    if (rules.area != SchoolArea::Classrooms && !PrefManager::CafeArea()) {
         if (auto* ui = uiManager.Get()) ui->ShowToast("New Area Unlocked", 1.5f);
         PrefManager::SetCafeArea(true);
     }
 }
 
 void LevelManager::LoadLevel(int index) {
+    if (!LevelTable::IsAuthored(index)) {
+        Logger::LogWarning("level " + std::to_string(index) + " is no level: level 1 is played");
+        index = 1;
+    }
+    levelNumber = index;
+    const LevelRules& rules = LevelTable::For(index);
     const bool tutorialDone = PrefManager::IsTutorialLevel();
     GameManager* controller = GameManager::instance.Get();
     UIManager* ui = uiManager.Get();
 
     // 1. The school areas and their kids (placed by the controller's routines one frame from now).
-    SetUpAreas(index);
+    SetUpAreas(rules);
 
     // 2. The level template.
     const std::string resource = tutorialDone ? LevelResourceName(index) : std::string("Tutorial");
@@ -114,11 +149,12 @@ void LevelManager::LoadLevel(int index) {
             else
                 ui->levelPanelAfterPlay = panel;
         };
-        if (index == 1 && !PrefManager::isTaskTutorialShown()) {
+        if (rules.tutorial == LevelStartTutorial::TaskPanel && !PrefManager::isTaskTutorialShown()) {
             showPanel(ui->TaskTutorail);
-        } else if (index == 2 && !PrefManager::isSlapTutorialShown()) {
+        } else if (rules.tutorial == LevelStartTutorial::SlapPanel && !PrefManager::isSlapTutorialShown()) {
             showPanel(ui->SlapTutorial);
-        } else if (index == 5 && !PrefManager::isInteractionTutorialShown()) {
+        } else if (rules.tutorial == LevelStartTutorial::Interaction &&
+                   !PrefManager::isInteractionTutorialShown()) {
             Constant::LogDesignEvent("InteractionTutorial:Start");
             if (level) SetActive(level->collidersForTutorial, true);
             SetActive(ui->JoystickHandTutorial, true);

@@ -1,9 +1,11 @@
-// The level loader: places the template of the stored level number (or the tutorial), opens the school
-// areas that number calls for, starts the level's own tutorials and shows its first task.
+// The level loader: reads the stored level number once, checks it against the authored levels, places that
+// level's template (or the tutorial), opens the school areas the level table gives it, starts the level's
+// own tutorials and shows its first task. Whoever depends on the level asks the loader for its number.
 #pragma once
 
 #include "core/GameLayer.h"
 
+#include "core/LevelTable.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
@@ -27,6 +29,9 @@ class LevelManager : public platform::Component {
     std::vector<platform::Handle<platform::SceneObject>> libraryBarriers;
 
     platform::Handle<UIManager> uiManager;
+    // The level this scene plays, an authored one: the stored number as the loader woke, or what LoadLevel
+    // was last given. The tutorial level keeps the number it stands before.
+    int levelNumber = 1;
     // The level placed by the last LoadLevel, 0 for the tutorial.
     int loadedLevel = -1;
 
@@ -42,8 +47,15 @@ class LevelManager : public platform::Component {
     // The resource name of level `index`'s template: "Level " and the number.
     static std::string LevelResourceName(int index);
 
+    // The stored level number when it is an authored level; otherwise 1 with one warning (a number out of
+    // range, or something that is no number), the store left as it is. Nothing stored is level 1.
+    static int ReadLevelNumber();
+    // The level the live loader plays; the first level's without a loader.
+    static int PlayingLevelNumber();
+    static const LevelRules& PlayingRules() { return LevelTable::For(PlayingLevelNumber()); }
+
   private:
-    void SetUpAreas(int index);
+    void SetUpAreas(const LevelRules& rules);
 };
 
 }  // namespace tabby

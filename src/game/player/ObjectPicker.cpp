@@ -25,7 +25,7 @@
 namespace tabby {
 
 namespace {
-constexpr float kMinDirection = 1e-5f;          // metres
+constexpr float kMinDirection = 1e-5f;  // metres
 
 void SetActive(const platform::Handle<platform::SceneObject>& o, bool on) {
     if (auto* obj = o.Get()) obj->SetActive(on);
@@ -103,7 +103,7 @@ void ObjectPicker::ThrowItem() {
     }
 
     item->DropItem();
-    if (PrefManager::LevelNumber() <= 1 && !PrefManager::IsTutorialLevel() && level)
+    if (LevelManager::PlayingRules().tutorialObjectsOnThrow && !PrefManager::IsTutorialLevel() && level)
         SetActive(level->objectsForTutorial, true);
     item->isThrownByPlayer = true;
     item->checkTask = true;

@@ -5,6 +5,7 @@
 #include "core/Constant.h"
 #include "core/GameManager.h"
 #include "core/LevelData.h"
+#include "core/LevelManager.h"
 #include "core/PrefManager.h"
 #include "core/TaskProtocol.h"
 #include "kids/AiLocomotionKid.h"
@@ -20,7 +21,6 @@
 #include "player/PickableItem.h"
 #include "player/PickableItemNew.h"
 #include "teacher/AiLocomotion.h"
-
 
 namespace tabby {
 
@@ -88,7 +88,7 @@ void PickableItem::OnCollisionEnter(const platform::Collision& collision) {
 
 void PickableItem::Impact(platform::SceneObject& it, const platform::Collision& collision) {
     if (it.CompareTag("Player")) return;
-    if (it.CompareTag("KidAI") && PrefManager::LevelNumber() == 3) {
+    if (it.CompareTag("KidAI") && LevelManager::PlayingRules().bully) {
         // Anything that touches a kid on the bully's level sets the bully off, and
         // nothing else happens.
         if (LevelData* level = Level())

@@ -294,7 +294,7 @@ void UIManager::SetTextAlpha(float alpha) {
 void UIManager::loadNext() {
     SetImageAlpha(1.0f);
     SetTextAlpha(1.0f);
-    if (auto* loader = LevelManager::Instance.Get()) loader->LoadLevel(PrefManager::LevelNumber());
+    if (auto* loader = LevelManager::Instance.Get()) loader->LoadLevel(loader->levelNumber);
 }
 
 // --- Toasts ---------------------------------------------------------------------------------------------
