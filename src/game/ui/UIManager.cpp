@@ -7,6 +7,7 @@
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
 #include "core/PrefManager.h"
+#include "core/Progression.h"
 #include "monetisation/ApplovinAdsManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/character/CharacterController.h"
@@ -575,18 +576,8 @@ void UIManager::ShowLevelCompleteWithDelay() {
     Constant::LogDesignEvent("LevelComplete:Show");
     // The phase is the level's own: the counter moves on only afterwards.
     Constant::LogMissionProgression(GAProgressionStatus::Complete);
-    PrefManager::SetCompletedLevels(PrefManager::CompletedLevels() + 1);
-    if (PrefManager::IsTutorialLevel()) {
-        PrefManager::SetLevelNumber(PrefManager::LevelNumber() + 1);
-    } else {
-        PrefManager::SetLevelNumber(1);
-        PrefManager::SetIsTutorialLevel(true);
-        Constant::LogDesignEvent("Tutorial1:End");
-    }
-    if (PrefManager::LevelNumber() > Constant::totalLevels)
-        PrefManager::SetLevelNumber(engine().random().RangeInt(1, Constant::totalLevels + 1));
+    Progression::CompleteLevel(LevelManager::PlayingLevelNumber(), engine().random());
     DisableHud();
-    PrefManager::SetCurrentLevelForProgression(PrefManager::GetCurrentLevelForProgression() + 1);
     engine().LoadScene(kLevelEndScene);
 }
 
