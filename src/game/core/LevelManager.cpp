@@ -9,7 +9,6 @@
 #include "platform/content/Library.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/scene/Engine.h"
-#include "ui/UIManager.h"
 
 namespace tabby {
 
@@ -43,7 +42,6 @@ void LevelManager::Awake() {
 }
 
 void LevelManager::Start() {
-    uiManager = UIManager::instance;
     LoadLevel(levelNumber);
 }
 
@@ -69,7 +67,7 @@ int LevelManager::PlayingLevelNumber() {
     return loader ? loader->levelNumber : 1;
 }
 
-void LevelManager::SetUpAreas(const LevelRules& rules) {
+bool LevelManager::SetUpAreas(const LevelRules& rules) {
     GameManager* controller = GameManager::instance.Get();
     auto spawn = [controller](void (GameManager::*spawnGroup)()) {
         if (controller) (controller->*spawnGroup)();
@@ -96,10 +94,9 @@ void LevelManager::SetUpAreas(const LevelRules& rules) {
             for (auto& barrier : libraryBarriers) SetActive(barrier, false);
             break;
     }
-    if (rules.area != SchoolArea::Classrooms && !PrefManager::CafeArea()) {
-        if (auto* ui = uiManager.Get()) ui->ShowToast("New Area Unlocked", 1.5f);
-        PrefManager::SetCafeArea(true);
-    }
+    if (rules.area == SchoolArea::Classrooms || PrefManager::CafeArea()) return false;
+    PrefManager::SetCafeArea(true);
+    return true;
 }
 
 void LevelManager::LoadLevel(int index) {
@@ -111,10 +108,11 @@ void LevelManager::LoadLevel(int index) {
     const LevelRules& rules = LevelTable::For(index);
     const bool tutorialDone = PrefManager::IsTutorialLevel();
     GameManager* controller = GameManager::instance.Get();
-    UIManager* ui = uiManager.Get();
+    LevelStarted screens;
+    screens.tutorialLevel = !tutorialDone;
 
     // 1. The school areas and their kids (placed by the controller's routines one frame from now).
-    SetUpAreas(rules);
+    screens.newAreaUnlocked = SetUpAreas(rules);
 
     // 2. The level template.
     const std::string resource = tutorialDone ? LevelResourceName(index) : std::string("Tutorial");
@@ -124,44 +122,27 @@ void LevelManager::LoadLevel(int index) {
     if (!currentLevel) Logger::LogError("level template \"" + resource + "\" could not be placed");
     loadedLevel = tutorialDone ? index : 0;
     Constant::Log("loading " + resource);
-    if (tutorialDone) {
-        if (ui) {
-            SetActive(ui->lookRegion, true);
-            SetActive(ui->gameplayUI, true);
-        }
-    } else {
-        if (ui) SetActive(ui->tutorialImage, true);
+    if (!tutorialDone) {
         Constant::LogDesignEvent("Tutorial1:Start");
-        if (ui) {
-            SetActive(ui->lookRegion, false);
-            SetActive(ui->gameplayUI, false);
-        }
         Invoke([this] { SetTeacherSpeedForTutorial(); }, 0.1f, "SetTeacherSpeedForTutorial");
     }
 
     // 3. The level's own tutorials, each once per install.
     LevelData* level = currentLevel.Get();
-    if (tutorialDone && ui) {
-        // A launch stops at the chapter panel first: the level's panel comes with its Play.
-        auto showPanel = [ui](const platform::Handle<platform::SceneObject>& panel) {
-            if (Constant::isGameStarted)
-                SetActive(panel, true);
-            else
-                ui->levelPanelAfterPlay = panel;
-        };
+    if (tutorialDone) {
         if (rules.tutorial == LevelStartTutorial::TaskPanel && !PrefManager::isTaskTutorialShown()) {
-            showPanel(ui->TaskTutorail);
+            screens.tutorial = rules.tutorial;
         } else if (rules.tutorial == LevelStartTutorial::SlapPanel && !PrefManager::isSlapTutorialShown()) {
-            showPanel(ui->SlapTutorial);
+            screens.tutorial = rules.tutorial;
         } else if (rules.tutorial == LevelStartTutorial::Interaction &&
                    !PrefManager::isInteractionTutorialShown()) {
+            screens.tutorial = rules.tutorial;
             Constant::LogDesignEvent("InteractionTutorial:Start");
             if (level) SetActive(level->collidersForTutorial, true);
-            SetActive(ui->JoystickHandTutorial, true);
-            ui->TutorialObjective(true, "Move toward the microwave.");
             PrefManager::SetisInteractionTutorialShown(true);
         }
     }
+    if (started.Publish(screens) == 0) Logger::LogWarning(resource + " is placed: no screen shows its start");
 
     // 4. The first task's line, 5. its props, 6. the cat at its start.
     CheckNextTask();

@@ -6,6 +6,7 @@
 #include "core/GameLayer.h"
 
 #include "core/LevelTable.h"
+#include "core/Signal.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
@@ -16,11 +17,22 @@
 namespace tabby {
 
 class LevelData;
-class UIManager;
+
+// What the screens show as the loader places a level.
+struct LevelStarted {
+    // The tutorial level was placed: its image, and no look region or controls until its steps hand them
+    // over; otherwise the look region and the controls.
+    bool tutorialLevel = false;
+    // The level's own tutorial to show now; None when it was seen before or the level has none.
+    LevelStartTutorial tutorial = LevelStartTutorial::None;
+    // The school opened past the classrooms for the first time on this install.
+    bool newAreaUnlocked = false;
+};
 
 class LevelManager : public platform::Component {
   public:
     static inline platform::Handle<LevelManager> Instance;
+    static inline Signal<LevelStarted> started;
 
     // The LevelData of the placed template.
     platform::Handle<LevelData> currentLevel;
@@ -28,7 +40,6 @@ class LevelManager : public platform::Component {
     platform::Handle<platform::SceneObject> barrierToOpen;
     std::vector<platform::Handle<platform::SceneObject>> libraryBarriers;
 
-    platform::Handle<UIManager> uiManager;
     // The level this scene plays, an authored one: the stored number as the loader woke, or what LoadLevel
     // was last given. The tutorial level keeps the number it stands before.
     int levelNumber = 1;
@@ -55,7 +66,8 @@ class LevelManager : public platform::Component {
     static const LevelRules& PlayingRules() { return LevelTable::For(PlayingLevelNumber()); }
 
   private:
-    void SetUpAreas(const LevelRules& rules);
+    // True when the school opened past the classrooms for the first time.
+    bool SetUpAreas(const LevelRules& rules);
 };
 
 }  // namespace tabby

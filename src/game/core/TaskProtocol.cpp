@@ -65,6 +65,11 @@ void TaskProtocol::ShowCurrentTask(const LevelData& level) {
         if (task->Flag(kind)) ShowProgress(level, task->Counter(kind), task->Target(kind));
 }
 
+void TaskProtocol::NextTask(LevelData& level) {
+    // The one place a level's task index moves; it only grows.
+    ++level.taskNo;
+}
+
 // --- The counting variants -------------------------------------------------------------------------------
 
 bool TaskProtocol::Advance(LevelData& level, TaskKind kind) {
@@ -94,7 +99,7 @@ TaskProtocol::Count TaskProtocol::TeacherHitRecord(LevelData& level, ItemsEnums 
     ShowProgress(level, task->itemsToBeThrownOnTeacher, task->NoOfItemsThrownOnTeacher);
     if (task->itemsToBeThrownOnTeacher != task->NoOfItemsThrownOnTeacher) return Count::Counted;
     SetActive(task->taskRelatedItems, false);
-    ++level.taskNo;
+    NextTask(level);
     Publish(TaskChanged{level.taskNo});
     return Count::TargetReached;
 }
@@ -110,7 +115,7 @@ TaskProtocol::Count TaskProtocol::ThrowOrBreakAtThrow(LevelData& level, ItemsEnu
     if (task->itemsToBrakeOrThrown != task->NoOfBreakableOrThrownItems) return Count::Counted;
     SetActive(task->taskRelatedItems, false);
     // The task counts at the throw; the item's first contact finds the next step.
-    ++level.taskNo;
+    NextTask(level);
     Publish(TaskChanged{level.taskNo});
     if (level.taskNo >= level.totalTasks) CompleteAfter(level, CompletionHost(level), kCompleteDelay);
     return Count::TargetReached;
@@ -125,7 +130,7 @@ TaskProtocol::HitCount TaskProtocol::ThrownHitCount(LevelData& level, TaskKind k
     ++done;
     ShowProgress(level, done, target);
     if (done == target) {
-        ++level.taskNo;
+        NextTask(level);
         Publish(TaskChanged{level.taskNo});
         if (CompleteWhenAllDone(level, item, kThrownHitCompleteDelay)) return HitCount::LastTaskDone;
         if (const Tasks* next = level.CurrentTask()) Publish(TaskProgress{next->taskDescription});
@@ -143,7 +148,7 @@ void TaskProtocol::ShowThrowOrBreakLine(const LevelData& level) {
 // --- Change of task and completion -------------------------------------------------------------------------
 
 void TaskProtocol::ChangeTask(LevelData& level) {
-    ++level.taskNo;
+    NextTask(level);
     if (level.taskNo >= level.totalTasks) {
         CompleteAfter(level, CompletionHost(level), kCompleteDelay);
         return;

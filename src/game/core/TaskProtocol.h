@@ -103,6 +103,7 @@ struct TaskProtocol {
     static void Complete(LevelData& level);
 
   private:
+    static void NextTask(LevelData& level);
     static void CompleteAfter(LevelData& level, platform::Component& host, float seconds);
     static void Publish(const TaskProgress& e);
     static void Publish(const TaskChanged& e);

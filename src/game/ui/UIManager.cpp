@@ -80,7 +80,8 @@ void UIManager::Show(const ObjectHandle& o, bool on) {
 void UIManager::Awake() {
     instance = this;
     isLevelStarted = false;
-    // The task protocol's events reach the screens here.
+    // The loader's and the task protocol's events reach the screens here.
+    levelStarted_ = LevelManager::started.Subscribe([this](const LevelStarted& e) { OnLevelStarted(e); });
     taskProgress_ =
         TaskProtocol::progress.Subscribe([this](const TaskProgress& e) { ShowObjective(e.objective); });
     taskChanged_ = TaskProtocol::changed.Subscribe([this](const TaskChanged&) { ObjectiveCompletedUI(); });
@@ -254,6 +255,34 @@ void UIManager::FadeInOutOneEternityLater(float endValue, float time) {
 }
 
 // --- The objective line -------------------------------------------------------------------------------
+
+void UIManager::OnLevelStarted(const LevelStarted& level) {
+    if (level.newAreaUnlocked) ShowToast("New Area Unlocked", 1.5f);
+    if (level.tutorialLevel) Show(tutorialImage, true);
+    Show(lookRegion, !level.tutorialLevel);
+    Show(gameplayUI, !level.tutorialLevel);
+    // A launch stops at the chapter panel first: the level's panel comes with its Play.
+    auto showPanel = [this](const ObjectHandle& panel) {
+        if (Constant::isGameStarted)
+            Show(panel, true);
+        else
+            levelPanelAfterPlay = panel;
+    };
+    switch (level.tutorial) {
+        case LevelStartTutorial::None:
+            break;
+        case LevelStartTutorial::TaskPanel:
+            showPanel(TaskTutorail);
+            break;
+        case LevelStartTutorial::SlapPanel:
+            showPanel(SlapTutorial);
+            break;
+        case LevelStartTutorial::Interaction:
+            Show(JoystickHandTutorial, true);
+            TutorialObjective(true, "Move toward the microwave.");
+            break;
+    }
+}
 
 void UIManager::ShowObjective(const std::string& objective) {
     if (auto* text = objectiveText.Get()) text->text = objective;

@@ -5,6 +5,7 @@
 
 #include "core/GameLayer.h"
 
+#include "core/LevelManager.h"
 #include "core/TaskProtocol.h"
 #include "platform/content/Registry.h"
 #include "platform/routine/Routine.h"
@@ -166,6 +167,10 @@ class UIManager : public platform::Component {
     // Fades the food fight's card to alpha `endValue` over `time` seconds.
     void FadeInOutOneEternityLater(float endValue, float time);
 
+    // The level the loader placed: the new-area toast, the look region and controls (or the tutorial's
+    // image), and the level's own tutorial.
+    void OnLevelStarted(const LevelStarted& level);
+
     // The objective line as the task protocol publishes it.
     void ShowObjective(const std::string& objective);
     // "{0} ({1}/{2})" with the current task's description, what has been done and the target.
@@ -245,7 +250,8 @@ class UIManager : public platform::Component {
   private:
     static void Show(const ObjectHandle& o, bool on);
     void ShowCanvas(bool on);
-    // The task protocol's events, heard while this manager exists.
+    // The loader's and the task protocol's events, heard while this manager exists.
+    Signal<LevelStarted>::Subscription levelStarted_;
     Signal<TaskProgress>::Subscription taskProgress_;
     Signal<TaskChanged>::Subscription taskChanged_;
     Signal<LevelCompleted>::Subscription levelComplete_;
