@@ -7,6 +7,7 @@
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
 #include "core/PrefManager.h"
+#include "core/TaskProtocol.h"
 #include "kids/AiLocomotionKid.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -28,7 +29,6 @@ namespace tabby {
 namespace {
 
 constexpr const char* kKidTag = "KidAI";
-constexpr float kTaskCompleteDelay = 1.5f;    // seconds after the last task
 constexpr float kCameraStepDelay = 1.5f;      // seconds after the player turned the camera
 constexpr double kFoodFightSeconds = 25.0;    // the fight itself
 constexpr double kEternityCardSeconds = 4.0;  // the card stays opaque
@@ -72,7 +72,6 @@ void GameManager::Start() {
     const bool tutorialDone = PrefManager::IsTutorialLevel();
     if (!tutorialDone)
         for (auto& o : objectsToTurnOffForTutorial) SetActive(o, false);
-    levelCompleted = false;
     if (!tutorialDone)
         for (auto& h : objectsToTurnOff)
             if (auto* o = h.Get(); o && !o->CompareTag("MissKrumb") && !o->CompareTag("Player"))
@@ -473,16 +472,7 @@ LevelData* GameManager::CurrentLevel() const {
 
 bool GameManager::AdvanceTask(TaskKind kind) {
     LevelData* level = CurrentLevel();
-    Tasks* task = level ? level->CurrentTask() : nullptr;
-    if (!task || !task->Flag(kind)) return false;
-    int& done = task->Counter(kind);
-    ++done;
-    if (auto* ui = UIManager::instance.Get()) ui->UpdateTaskText(done, task->Target(kind));
-    if (done == task->Target(kind)) {
-        SetActive(task->taskRelatedItems, false);
-        ChangeTask();
-    }
-    return true;
+    return level && TaskProtocol::Advance(*level, kind);
 }
 
 void GameManager::TaskDelay() {
@@ -490,25 +480,11 @@ void GameManager::TaskDelay() {
 }
 
 void GameManager::ChangeTask() {
-    LevelData* level = CurrentLevel();
-    if (!level) return;
-    ++level->taskNo;
-    if (level->taskNo >= level->totalTasks) {
-        Invoke([this] { TaskComplete(); }, kTaskCompleteDelay, "TaskComplete");
-        return;
-    }
-    if (LevelManager* loader = levelManager ? levelManager.Get() : LevelManager::Instance.Get())
-        loader->CheckNextTask();
-    if (auto* ui = UIManager::instance.Get()) ui->ObjectiveCompletedUI();
+    if (LevelData* level = CurrentLevel()) TaskProtocol::ChangeTask(*level);
 }
 
 void GameManager::TaskComplete() {
-    // Once per load: a second completion would store the level's progress twice.
-    if (levelCompleted) return;
-    levelCompleted = true;
-    if (LevelData* level = CurrentLevel()) level->allTasksCompleted = true;
-    if (auto* ai = teacherAiLocomotion.Get()) engine().registry().CallOperation(*ai, "StopAI");
-    if (auto* ui = UIManager::instance.Get()) ui->ShowLevelCompletePanel();
+    if (LevelData* level = CurrentLevel()) TaskProtocol::Complete(*level);
 }
 
 }  // namespace tabby

@@ -1,6 +1,6 @@
 // The gameplay scene's level controller: the references every subsystem shares, the kid groups and school
 // areas it places for the level, the shared waypoint sets, the food fight, the first tutorial's camera
-// step, and the task protocol's advance, change-task and completion steps.
+// step, and the named task steps that hand over to the task protocol.
 #pragma once
 
 #include "core/GameLayer.h"
@@ -105,7 +105,6 @@ class GameManager : public platform::Component {
     platform::Handle<platform::Component> costumeFillerManager;
 
     platform::Handle<LevelManager> levelManager;  // taken at start
-    bool levelCompleted = false;                  // the completion step has run for this load
 
     void Awake() override;
     void Start() override;
@@ -158,12 +157,10 @@ class GameManager : public platform::Component {
 
     void StartAllCafeKidFoodFight();
 
-    // The task protocol. AdvanceTask counts one prank of `kind` for the current task when it is of that
-    // kind (true when it counted), refreshes the objective line and at the target hides the task's items and
-    // changes task. Detectors of every subsystem call it; the completion runs here, on the controller, so it
-    // survives the detector.
+    // The task protocol's steps on the level being played (core/TaskProtocol.h): a plain advance of `kind`
+    // (true when it counted), the food fight's advance, the change of task and the completion. The delayed
+    // completion after the last task runs on this controller, so it survives the detector.
     bool AdvanceTask(TaskKind kind);
-    // The food fight's advance step.
     void TaskDelay();
     void ChangeTask();
     void TaskComplete();

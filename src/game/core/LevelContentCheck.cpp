@@ -1,9 +1,9 @@
 // The content checker's look at the level templates.
 #include "core/LevelContentCheck.h"
 
-#include "core/Constant.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
+#include "core/LevelTable.h"
 #include "platform/content/Library.h"
 #include "platform/scene/Engine.h"
 
@@ -53,7 +53,8 @@ void LevelContentCheck::Run(platform::ContentLibrary& library, std::vector<std::
     platform::Engine* engine = platform::Engine::Current();
     if (!engine) return;
     std::vector<std::string> needed = {"Tutorial"};
-    for (int n = 1; n <= Constant::totalLevels; ++n) needed.push_back(LevelManager::LevelResourceName(n));
+    for (int n = 1; n <= LevelTable::AuthoredLevels(); ++n)
+        needed.push_back(LevelManager::LevelResourceName(n));
     for (auto& name : needed)
         if (!library.HasResource(name))
             errors.push_back("resources: the level template \"" + name + "\" is missing");

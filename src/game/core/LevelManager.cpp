@@ -5,10 +5,10 @@
 #include "core/GameManager.h"
 #include "core/LevelData.h"
 #include "core/PrefManager.h"
+#include "core/TaskProtocol.h"
 #include "platform/content/Library.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/scene/Engine.h"
-#include "ui/UIManager.h"
 
 namespace tabby {
 
@@ -37,48 +37,82 @@ void LevelManager::Awake() {
         return;
     }
     Instance = this;
+    // Read as the scene wakes, before any Start: the teacher chooses her patrol by it.
+    levelNumber = ReadLevelNumber();
 }
 
 void LevelManager::Start() {
-    uiManager = UIManager::instance;
-    LoadLevel(PrefManager::LevelNumber());
+    LoadLevel(levelNumber);
 }
 
-void LevelManager::SetUpAreas(int index) {
+int LevelManager::ReadLevelNumber() {
+    const PrefManager::StoredInt stored = PrefManager::LevelNumberAsStored();
+    if (!stored.present) return 1;
+    const std::string authored =
+        "the authored levels are 1 to " + std::to_string(LevelTable::AuthoredLevels());
+    if (!stored.value) {
+        Logger::LogWarning("the stored level number is not a number (" + authored + "): level 1 is played");
+        return 1;
+    }
+    if (!LevelTable::IsAuthored(*stored.value)) {
+        Logger::LogWarning("the stored level number " + std::to_string(*stored.value) + " is no level (" +
+                           authored + "): level 1 is played");
+        return 1;
+    }
+    return *stored.value;
+}
+
+int LevelManager::PlayingLevelNumber() {
+    auto* loader = Instance.Get();
+    return loader ? loader->levelNumber : 1;
+}
+
+bool LevelManager::SetUpAreas(const LevelRules& rules) {
     GameManager* controller = GameManager::instance.Get();
     auto spawn = [controller](void (GameManager::*spawnGroup)()) {
         if (controller) (controller->*spawnGroup)();
     };
-    if (index == 1 || index == 2) {
-        if (PrefManager::IsTutorialLevel()) spawn(&GameManager::SpawnNonCafeKids);
-    } else if (index >= 3 && index <= 7) {
-        SetActive(barrierToOpen, false);
-        // The cafeteria group's routine places the cafeteria itself.
-        spawn(&GameManager::SpawnCafeKids);
-        spawn(&GameManager::SpawnNonCafeKids);
-    } else if (index >= 8 && index <= 11) {
-        spawn(&GameManager::SpawnPlayAreaKids);
-        spawn(&GameManager::SpawnGenericKids);
-        SetActive(barrierToOpen, false);
-    } else if (index >= 12) {
-        spawn(&GameManager::SpawnLibraryKids);
-        spawn(&GameManager::SpawnGenericKids);
-        SetActive(barrierToOpen, false);
-        for (auto& barrier : libraryBarriers) SetActive(barrier, false);
+    switch (rules.area) {
+        case SchoolArea::Classrooms:
+            if (PrefManager::IsTutorialLevel()) spawn(&GameManager::SpawnNonCafeKids);
+            break;
+        case SchoolArea::Cafeteria:
+            SetActive(barrierToOpen, false);
+            // The cafeteria group's routine places the cafeteria itself.
+            spawn(&GameManager::SpawnCafeKids);
+            spawn(&GameManager::SpawnNonCafeKids);
+            break;
+        case SchoolArea::PlayArea:
+            spawn(&GameManager::SpawnPlayAreaKids);
+            spawn(&GameManager::SpawnGenericKids);
+            SetActive(barrierToOpen, false);
+            break;
+        case SchoolArea::Library:
+            spawn(&GameManager::SpawnLibraryKids);
+            spawn(&GameManager::SpawnGenericKids);
+            SetActive(barrierToOpen, false);
+            for (auto& barrier : libraryBarriers) SetActive(barrier, false);
+            break;
     }
-    if (index >= 3 && !PrefManager::CafeArea()) {
-        if (auto* ui = uiManager.Get()) ui->ShowToast("New Area Unlocked", 1.5f);
-        PrefManager::SetCafeArea(true);
-    }
+    if (rules.area == SchoolArea::Classrooms || PrefManager::CafeArea()) return false;
+    PrefManager::SetCafeArea(true);
+    return true;
 }
 
 void LevelManager::LoadLevel(int index) {
+    if (!LevelTable::IsAuthored(index)) {
+        Logger::LogWarning("level " + std::to_string(index) + " is no level: level 1 is played");
+        index = 1;
+    }
+    levelNumber = index;
+    const LevelRules& rules = LevelTable::For(index);
     const bool tutorialDone = PrefManager::IsTutorialLevel();
     GameManager* controller = GameManager::instance.Get();
-    UIManager* ui = uiManager.Get();
+    LevelStarted screens;
+    screens.tutorialLevel = !tutorialDone;
 
     // 1. The school areas and their kids (placed by the controller's routines one frame from now).
-    SetUpAreas(index);
+    screens.newAreaUnlocked = SetUpAreas(rules);
 
     // 2. The level template.
     const std::string resource = tutorialDone ? LevelResourceName(index) : std::string("Tutorial");
@@ -88,43 +122,27 @@ void LevelManager::LoadLevel(int index) {
     if (!currentLevel) Logger::LogError("level template \"" + resource + "\" could not be placed");
     loadedLevel = tutorialDone ? index : 0;
     Constant::Log("loading " + resource);
-    if (tutorialDone) {
-        if (ui) {
-            SetActive(ui->lookRegion, true);
-            SetActive(ui->gameplayUI, true);
-        }
-    } else {
-        if (ui) SetActive(ui->tutorialImage, true);
+    if (!tutorialDone) {
         Constant::LogDesignEvent("Tutorial1:Start");
-        if (ui) {
-            SetActive(ui->lookRegion, false);
-            SetActive(ui->gameplayUI, false);
-        }
         Invoke([this] { SetTeacherSpeedForTutorial(); }, 0.1f, "SetTeacherSpeedForTutorial");
     }
 
     // 3. The level's own tutorials, each once per install.
     LevelData* level = currentLevel.Get();
-    if (tutorialDone && ui) {
-        // A launch stops at the chapter panel first: the level's panel comes with its Play.
-        auto showPanel = [ui](const platform::Handle<platform::SceneObject>& panel) {
-            if (Constant::isGameStarted)
-                SetActive(panel, true);
-            else
-                ui->levelPanelAfterPlay = panel;
-        };
-        if (index == 1 && !PrefManager::isTaskTutorialShown()) {
-            showPanel(ui->TaskTutorail);
-        } else if (index == 2 && !PrefManager::isSlapTutorialShown()) {
-            showPanel(ui->SlapTutorial);
-        } else if (index == 5 && !PrefManager::isInteractionTutorialShown()) {
+    if (tutorialDone) {
+        if (rules.tutorial == LevelStartTutorial::TaskPanel && !PrefManager::isTaskTutorialShown()) {
+            screens.tutorial = rules.tutorial;
+        } else if (rules.tutorial == LevelStartTutorial::SlapPanel && !PrefManager::isSlapTutorialShown()) {
+            screens.tutorial = rules.tutorial;
+        } else if (rules.tutorial == LevelStartTutorial::Interaction &&
+                   !PrefManager::isInteractionTutorialShown()) {
+            screens.tutorial = rules.tutorial;
             Constant::LogDesignEvent("InteractionTutorial:Start");
             if (level) SetActive(level->collidersForTutorial, true);
-            SetActive(ui->JoystickHandTutorial, true);
-            ui->TutorialObjective(true, "Move toward the microwave.");
             PrefManager::SetisInteractionTutorialShown(true);
         }
     }
+    if (started.Publish(screens) == 0) Logger::LogWarning(resource + " is placed: no screen shows its start");
 
     // 4. The first task's line, 5. its props, 6. the cat at its start.
     CheckNextTask();
@@ -139,14 +157,7 @@ void LevelManager::LoadLevel(int index) {
 }
 
 void LevelManager::CheckNextTask() {
-    LevelData* level = currentLevel.Get();
-    UIManager* ui = uiManager ? uiManager.Get() : UIManager::instance.Get();
-    if (!level || !ui) return;
-    Tasks* task = level->CurrentTask();
-    if (!task) return;
-    // A task of several kinds leaves the last kind's line on screen.
-    for (TaskKind kind : Tasks::Kinds())
-        if (task->Flag(kind)) ui->UpdateTaskText(task->Counter(kind), task->Target(kind));
+    if (LevelData* level = currentLevel.Get()) TaskProtocol::ShowCurrentTask(*level);
 }
 
 void LevelManager::SetTeacherSpeedForTutorial() {

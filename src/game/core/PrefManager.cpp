@@ -62,6 +62,17 @@ TABBY_PREF_BOOL(isTeacherThrowTutorialShowing, SetisTeacherThrowTutorialShowing,
                 false)
 TABBY_PREF_BOOL(IsTutorialCostumePanelUsed, SetIsTutorialCostumePanelUsed, "IsTutorialCostumePanelUsed", false)
 
+PrefManager::StoredInt PrefManager::LevelNumberAsStored() {
+    StoredInt stored;
+    auto* s = Store();
+    if (!s || !s->HasKey("levelNumber")) return stored;
+    stored.present = true;
+    // A key held as another type reads as the fallback, whichever it is.
+    const int a = s->GetInt("levelNumber", 0);
+    if (a == s->GetInt("levelNumber", 1)) stored.value = a;
+    return stored;
+}
+
 // The one inverted flag: true only when the stored value is 0; the default stored value is 1.
 bool PrefManager::IsTutorial() { return ReadInt("IsTutorial", 1) == 0; }
 void PrefManager::SetIsTutorial(bool v) { WriteInt("IsTutorial", v ? 0 : 1); }

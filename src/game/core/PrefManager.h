@@ -4,6 +4,7 @@
 
 #include "core/GameLayer.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,13 @@ namespace tabby {
 // Booleans are stored as 1 and 0 and read true only at exactly 1 ("IsTutorial" reads true only at 0).
 // A key never written reads as its default; reading never creates a key.
 struct PrefManager {
-    // Level progress.
+    // Level progress. The level number is read once a gameplay scene, by the level loader, from what is
+    // stored as it is: not present, a number, or something else under the key.
+    struct StoredInt {
+        bool present = false;
+        std::optional<int> value;  // empty when the key holds no integer
+    };
+    static StoredInt LevelNumberAsStored();
     static int LevelNumber();
     static void SetLevelNumber(int v);
     static int GetCurrentLevelForProgression();

@@ -7,6 +7,7 @@
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
 #include "core/PrefManager.h"
+#include "core/TaskProtocol.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/GraphicsSystem.h"
 #include "platform/graphics/Outline.h"
@@ -24,8 +25,7 @@
 namespace tabby {
 
 namespace {
-constexpr float kMinDirection = 1e-5f;          // metres
-constexpr float kLastTaskCompleteDelay = 1.5f;  // seconds, as after any last task
+constexpr float kMinDirection = 1e-5f;  // metres
 
 void SetActive(const platform::Handle<platform::SceneObject>& o, bool on) {
     if (auto* obj = o.Get()) obj->SetActive(on);
@@ -85,38 +85,25 @@ void ObjectPicker::ThrowItem() {
     if (!item) return;
 
     LevelData* level = CurrentLevel();
-    if (level && level->taskNo < level->totalTasks) {
-        Tasks& task = level->tasks[static_cast<size_t>(level->taskNo)];
-        SetActive(task.taskRelatedItems, true);
-        auto& listed = task.thrownItemName;
-        if (std::find(listed.begin(), listed.end(), item->itemName) != listed.end()) {
-            ++task.itemsToBrakeOrThrown;
-            item->checkTask = true;
-            if (task.throwOrBrakeItems) {
-                if (ui)
-                    if (auto* text = ui->objectiveText.Get())
-                        text->SetFormat(task.taskDescription, task.NoOfBreakableOrThrownItems);
-                if (ui) ui->UpdateTaskText(task.itemsToBrakeOrThrown, task.NoOfBreakableOrThrownItems);
-                if (task.itemsToBrakeOrThrown == task.NoOfBreakableOrThrownItems) {
-                    SetActive(task.taskRelatedItems, false);
-                    // The task counts at the throw; the item's first impact finds the
-                    // next step.
-                    ++level->taskNo;
-                    if (auto* bank = SoundManager::instance.Get())
-                        SoundManager::PlayOneShot(bank->genericAudioSource, bank->completeTask);
-                    if (ui) ui->ObjectiveCompletedUI();
-                    item->checkTask = false;
-                    // The level's last task: it ends at the item's first landing, or shortly anyway, so an
-                    // item thrown clean out of the school cannot hold the level open.
-                    if (level->taskNo >= level->totalTasks && gm)
-                        gm->Invoke([gm] { gm->TaskComplete(); }, kLastTaskCompleteDelay, "TaskComplete");
-                }
-            }
+    if (level) {
+        switch (TaskProtocol::ThrowOrBreakAtThrow(*level, item->itemName)) {
+            case TaskProtocol::Count::NoTask:
+            case TaskProtocol::Count::NotListed:
+                break;
+            case TaskProtocol::Count::Counted:
+                item->checkTask = true;
+                break;
+            case TaskProtocol::Count::TargetReached:
+                // The throw's own chime, over the task-done feedback's.
+                if (auto* bank = SoundManager::instance.Get())
+                    SoundManager::PlayOneShot(bank->genericAudioSource, bank->completeTask);
+                item->checkTask = false;
+                break;
         }
     }
 
     item->DropItem();
-    if (PrefManager::LevelNumber() <= 1 && !PrefManager::IsTutorialLevel() && level)
+    if (LevelManager::PlayingRules().tutorialObjectsOnThrow && !PrefManager::IsTutorialLevel() && level)
         SetActive(level->objectsForTutorial, true);
     item->isThrownByPlayer = true;
     item->checkTask = true;

@@ -7,6 +7,7 @@
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
 #include "core/PrefManager.h"
+#include "core/TaskProtocol.h"
 #include "kids/AiLocomotionKid.h"
 #include "kids/KidHitReaction.h"
 #include "platform/anim/Animator.h"
@@ -17,13 +18,9 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Engine.h"
-#include "platform/ui/UiText.h"
 #include "player/PickableItem.h"
 #include "player/PickableItemNew.h"
 #include "teacher/AiLocomotion.h"
-#include "ui/UIManager.h"
-
-#include <algorithm>
 
 namespace tabby {
 
@@ -56,15 +53,6 @@ void KidLine() {
 void MusicOff() {
     if (auto* bank = Bank())
         if (auto* music = bank->bgAudioSource.Get()) music->gameObject().SetActive(false);
-}
-
-void SetActive(const platform::Handle<platform::SceneObject>& o, bool on) {
-    if (auto* obj = o.Get()) obj->SetActive(on);
-}
-
-bool Listed(const Tasks& task, ItemsEnums name) {
-    return std::find(task.thrownItemName.begin(), task.thrownItemName.end(), name) !=
-           task.thrownItemName.end();
 }
 
 // The kid a contact belongs to: the struck object or the nearest ancestor tagged "KidAI".
@@ -100,7 +88,7 @@ void PickableItem::OnCollisionEnter(const platform::Collision& collision) {
 
 void PickableItem::Impact(platform::SceneObject& it, const platform::Collision& collision) {
     if (it.CompareTag("Player")) return;
-    if (it.CompareTag("KidAI") && PrefManager::LevelNumber() == 3) {
+    if (it.CompareTag("KidAI") && LevelManager::PlayingRules().bully) {
         // Anything that touches a kid on the bully's level sets the bully off, and
         // nothing else happens.
         if (LevelData* level = Level())
@@ -310,24 +298,22 @@ void PickableItem::TeacherHitRecord(platform::SceneObject& it, bool& stop) {
         teacher->PlayHitAudio();
         teacher->PlayAlertAudio();
         LevelData* level = Level();
-        if (level && level->taskNo < level->totalTasks) {
-            Tasks& task = level->tasks[static_cast<size_t>(level->taskNo)];
-            SetActive(task.taskRelatedItems, true);
-            if (Listed(task, itemName)) {
-                ++task.itemsToBeThrownOnTeacher;
-                checkTask = true;
-                if (task.throwItemsOnTeacher) {
-                    if (auto* ui = UIManager::instance.Get())
-                        ui->UpdateTaskText(task.itemsToBeThrownOnTeacher, task.NoOfItemsThrownOnTeacher);
-                    if (task.itemsToBeThrownOnTeacher == task.NoOfItemsThrownOnTeacher) {
-                        SetActive(task.taskRelatedItems, false);
-                        if (level->taskNo < level->totalTasks) ++level->taskNo;
-                        if (auto* ui = UIManager::instance.Get()) ui->ObjectiveCompletedUI();
-                        checkTask = false;
-                    }
-                }
+        if (level) {
+            switch (TaskProtocol::TeacherHitRecord(*level, itemName)) {
+                case TaskProtocol::Count::NoTask:
+                    break;
+                case TaskProtocol::Count::NotListed:
+                    ResetScale();
+                    break;
+                case TaskProtocol::Count::Counted:
+                    checkTask = true;
+                    ResetScale();
+                    break;
+                case TaskProtocol::Count::TargetReached:
+                    checkTask = false;
+                    ResetScale();
+                    break;
             }
-            ResetScale();
         }
         if (!(level && level->allTasksCompleted) && !teacher->isHitByObjectByPlayer && !isAbility) {
             teacher->isHitByObjectByPlayer = true;
@@ -352,65 +338,34 @@ void PickableItem::TeacherHitRecord(platform::SceneObject& it, bool& stop) {
 void PickableItem::TaskProgress(platform::SceneObject& it) {
     LevelData* level = Level();
     if (!level) return;
-    UIManager* ui = UIManager::instance.Get();
     if (level->taskNo >= level->totalTasks) {
-        // The last task was counted at the throw or at an earlier contact: the
-        // level is over, once.
+        // The last task was counted at the throw or at an earlier contact: the level is over, once.
         TaskComplete();
         checkTask = false;
         return;
     }
-    // One hit of a teacher or kid task. False when it finished the level's last
-    // task: the level then completes shortly, or at the item's next contact,
-    // whichever comes first.
-    auto countHit = [&](Tasks& task, int& counter, int target) {
-        ++counter;
-        if (ui) {
-            if (auto* text = ui->objectiveText.Get()) text->SetFormat(task.taskDescription, target);
-            ui->UpdateTaskText(counter, target);
-        }
-        if (counter == target && level->taskNo < level->totalTasks) {
-            ++level->taskNo;
-            if (ui) ui->ObjectiveCompletedUI();
-            if (level->taskNo >= level->totalTasks) {
-                CheckLevelComplete();
-                checkTask = true;
-                return false;
-            }
-            if (ui)
-                if (auto* text = ui->objectiveText.Get())
-                    text->text = level->tasks[static_cast<size_t>(level->taskNo)].taskDescription;
-            if (auto* loader = LevelManager::Instance.Get()) loader->CheckNextTask();
-        }
-        CheckLevelComplete();
-        return true;
-    };
-    if (Tasks* task = level->CurrentTask(); task && task->throwItemsOnTeacher && it.CompareTag("MissKrumb"))
-        if (!countHit(*task, task->itemsToBeThrownOnTeacher, task->NoOfItemsThrownOnTeacher)) return;
-    if (Tasks* task = level->CurrentTask(); task && task->throwItemsOnKid && it.CompareTag("KidAI"))
-        if (!countHit(*task, task->itemsToBeThrownOnKid, task->NoOfItemsThrownOnKid)) return;
-    if (Tasks* task = level->CurrentTask(); task && task->throwOrBrakeItems && ui) {
-        if (auto* text = ui->objectiveText.Get())
-            text->SetFormat(task->taskDescription, task->NoOfBreakableOrThrownItems);
-        ui->UpdateTaskText(task->itemsToBrakeOrThrown, task->NoOfBreakableOrThrownItems);
+    // A hit that finished the level's last task leaves the check set: the level then completes shortly, or
+    // at the item's next contact, whichever comes first.
+    using HitCount = TaskProtocol::HitCount;
+    if (it.CompareTag("MissKrumb") &&
+        TaskProtocol::ThrownHitCount(*level, TaskKind::TeacherHits, *this) == HitCount::LastTaskDone) {
+        checkTask = true;
+        return;
     }
-    // Spent by this contact whatever it struck: a thrown item that missed must
-    // not count later, when the teacher or a kid walks into it where it lies.
+    if (it.CompareTag("KidAI") &&
+        TaskProtocol::ThrownHitCount(*level, TaskKind::KidHits, *this) == HitCount::LastTaskDone) {
+        checkTask = true;
+        return;
+    }
+    TaskProtocol::ShowThrowOrBreakLine(*level);
+    // Spent by this contact whatever it struck: a thrown item that missed must not count later, when the
+    // teacher or a kid walks into it where it lies.
     checkTask = false;
 }
 
 void PickableItem::DelayedTaskStep(TaskKind kind) {
-    LevelData* level = Level();
-    Tasks* task = level ? level->CurrentTask() : nullptr;
     // Only if the hit's kind of task is still the current one by now.
-    if (!task || !task->Flag(kind)) return;
-    int& counter = task->Counter(kind);
-    ++counter;
-    if (auto* ui = UIManager::instance.Get()) ui->UpdateTaskText(counter, task->Target(kind));
-    if (counter == task->Target(kind)) {
-        SetActive(task->taskRelatedItems, false);
-        ChangeTask();
-    }
+    if (LevelData* level = Level()) TaskProtocol::DelayedStep(*level, kind);
 }
 
 void PickableItem::KetchUpTaskDelay() {
@@ -424,42 +379,17 @@ void PickableItem::PlungerTaskDelay() {
 }
 
 void PickableItem::ChangeTask() {
-    // The level controller owns the change: its delayed completion outlives an
-    // item that is used up.
-    if (auto* gm = GameManager::instance.Get()) {
-        gm->ChangeTask();
-        return;
-    }
-    LevelData* level = Level();
-    if (!level) return;
-    ++level->taskNo;
-    if (level->taskNo >= level->totalTasks) {
-        Invoke([this] { TaskComplete(); }, 1.5f, "TaskComplete");
-        return;
-    }
-    if (auto* loader = LevelManager::Instance.Get()) loader->CheckNextTask();
-    if (auto* ui = UIManager::instance.Get()) ui->ObjectiveCompletedUI();
+    if (LevelData* level = Level()) TaskProtocol::ChangeTask(*level);
 }
 
 void PickableItem::CheckLevelComplete() {
     LevelData* level = Level();
-    if (!level || level->taskNo != level->totalTasks) return;
-    Invoke([this] { TaskComplete(); }, 1.2f, "TaskComplete");
-    checkTask = false;
+    if (level && TaskProtocol::CompleteWhenAllDone(*level, *this, TaskProtocol::kThrownHitCompleteDelay))
+        checkTask = false;
 }
 
 void PickableItem::TaskComplete() {
-    // Through the level controller, which completes a level once however many
-    // items report it.
-    if (auto* gm = GameManager::instance.Get()) {
-        gm->TaskComplete();
-        return;
-    }
-    LevelData* level = Level();
-    if (!level || level->allTasksCompleted) return;
-    level->allTasksCompleted = true;
-    if (auto* teacher = AiLocomotion::Instance.Get()) teacher->StopAI();
-    if (auto* ui = UIManager::instance.Get()) ui->ShowLevelCompletePanel();
+    if (LevelData* level = Level()) TaskProtocol::Complete(*level);
 }
 
 void PickableItem::RageDoll(KidHitReaction* kid) {

@@ -72,15 +72,20 @@ void AiLocomotion::Start() {
 
 void AiLocomotion::ChooseWaypointSet() {
     TeacherLinks::FindWaypointSets(*this);
-    const int level = PrefManager::LevelNumber();
-    if (level < 3)
-        gb = nonCafeWayPoints;
-    else if (level <= 7)
-        gb = cafeWayPoints;
-    else if (level <= 11)
-        gb = playAreaWayPoints;
-    else
-        gb = libraryWayPoints;
+    switch (LevelManager::PlayingRules().area) {
+        case SchoolArea::Classrooms:
+            gb = nonCafeWayPoints;
+            break;
+        case SchoolArea::Cafeteria:
+            gb = cafeWayPoints;
+            break;
+        case SchoolArea::PlayArea:
+            gb = playAreaWayPoints;
+            break;
+        case SchoolArea::Library:
+            gb = libraryWayPoints;
+            break;
+    }
 
     wayPointsData.clear();
     if (auto* set = gb.Get())

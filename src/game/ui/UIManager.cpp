@@ -7,6 +7,7 @@
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
 #include "core/PrefManager.h"
+#include "core/Progression.h"
 #include "monetisation/ApplovinAdsManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/character/CharacterController.h"
@@ -79,6 +80,13 @@ void UIManager::Show(const ObjectHandle& o, bool on) {
 void UIManager::Awake() {
     instance = this;
     isLevelStarted = false;
+    // The loader's and the task protocol's events reach the screens here.
+    levelStarted_ = LevelManager::started.Subscribe([this](const LevelStarted& e) { OnLevelStarted(e); });
+    taskProgress_ =
+        TaskProtocol::progress.Subscribe([this](const TaskProgress& e) { ShowObjective(e.objective); });
+    taskChanged_ = TaskProtocol::changed.Subscribe([this](const TaskChanged&) { ObjectiveCompletedUI(); });
+    levelComplete_ =
+        TaskProtocol::complete.Subscribe([this](const LevelCompleted&) { ShowLevelCompletePanel(); });
 }
 
 void UIManager::OnDestroy() {
@@ -248,18 +256,43 @@ void UIManager::FadeInOutOneEternityLater(float endValue, float time) {
 
 // --- The objective line -------------------------------------------------------------------------------
 
-std::string UIManager::ObjectiveLine(const std::string& description, int done, int target) {
-    return platform::UiText::Format("{0} ({1}/{2})",
-                                    {description, std::to_string(done), std::to_string(target)});
+void UIManager::OnLevelStarted(const LevelStarted& level) {
+    if (level.newAreaUnlocked) ShowToast("New Area Unlocked", 1.5f);
+    if (level.tutorialLevel) Show(tutorialImage, true);
+    Show(lookRegion, !level.tutorialLevel);
+    Show(gameplayUI, !level.tutorialLevel);
+    // A launch stops at the chapter panel first: the level's panel comes with its Play.
+    auto showPanel = [this](const ObjectHandle& panel) {
+        if (Constant::isGameStarted)
+            Show(panel, true);
+        else
+            levelPanelAfterPlay = panel;
+    };
+    switch (level.tutorial) {
+        case LevelStartTutorial::None:
+            break;
+        case LevelStartTutorial::TaskPanel:
+            showPanel(TaskTutorail);
+            break;
+        case LevelStartTutorial::SlapPanel:
+            showPanel(SlapTutorial);
+            break;
+        case LevelStartTutorial::Interaction:
+            Show(JoystickHandTutorial, true);
+            TutorialObjective(true, "Move toward the microwave.");
+            break;
+    }
+}
+
+void UIManager::ShowObjective(const std::string& objective) {
+    if (auto* text = objectiveText.Get()) text->text = objective;
 }
 
 void UIManager::UpdateTaskText(int remaingTask, int totalNoTasks) {
-    auto* text = objectiveText.Get();
-    if (!text) return;
-    const Tasks* task = nullptr;
-    if (auto* loader = LevelManager::Instance.Get())
-        if (auto* level = loader->currentLevel.Get()) task = level->CurrentTask();
-    text->text = ObjectiveLine(task ? task->taskDescription : std::string(), remaingTask, totalNoTasks);
+    const LevelData* level = TaskProtocol::CurrentLevel();
+    const Tasks* task = level ? level->CurrentTask() : nullptr;
+    ShowObjective(TaskProtocol::ObjectiveLine(task ? task->taskDescription : std::string(), remaingTask,
+                                              totalNoTasks));
 }
 
 void UIManager::ObjectiveCompletedUI() {
@@ -291,7 +324,7 @@ void UIManager::SetTextAlpha(float alpha) {
 void UIManager::loadNext() {
     SetImageAlpha(1.0f);
     SetTextAlpha(1.0f);
-    if (auto* loader = LevelManager::Instance.Get()) loader->LoadLevel(PrefManager::LevelNumber());
+    if (auto* loader = LevelManager::Instance.Get()) loader->LoadLevel(loader->levelNumber);
 }
 
 // --- Toasts ---------------------------------------------------------------------------------------------
@@ -572,18 +605,8 @@ void UIManager::ShowLevelCompleteWithDelay() {
     Constant::LogDesignEvent("LevelComplete:Show");
     // The phase is the level's own: the counter moves on only afterwards.
     Constant::LogMissionProgression(GAProgressionStatus::Complete);
-    PrefManager::SetCompletedLevels(PrefManager::CompletedLevels() + 1);
-    if (PrefManager::IsTutorialLevel()) {
-        PrefManager::SetLevelNumber(PrefManager::LevelNumber() + 1);
-    } else {
-        PrefManager::SetLevelNumber(1);
-        PrefManager::SetIsTutorialLevel(true);
-        Constant::LogDesignEvent("Tutorial1:End");
-    }
-    if (PrefManager::LevelNumber() > Constant::totalLevels)
-        PrefManager::SetLevelNumber(engine().random().RangeInt(1, Constant::totalLevels + 1));
+    Progression::CompleteLevel(LevelManager::PlayingLevelNumber(), engine().random());
     DisableHud();
-    PrefManager::SetCurrentLevelForProgression(PrefManager::GetCurrentLevelForProgression() + 1);
     engine().LoadScene(kLevelEndScene);
 }
 

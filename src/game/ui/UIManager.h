@@ -5,6 +5,8 @@
 
 #include "core/GameLayer.h"
 
+#include "core/LevelManager.h"
+#include "core/TaskProtocol.h"
 #include "platform/content/Registry.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
@@ -165,10 +167,14 @@ class UIManager : public platform::Component {
     // Fades the food fight's card to alpha `endValue` over `time` seconds.
     void FadeInOutOneEternityLater(float endValue, float time);
 
-    // The objective line: "{0} ({1}/{2})" with the current task's description, what has been done and the
-    // target.
+    // The level the loader placed: the new-area toast, the look region and controls (or the tutorial's
+    // image), and the level's own tutorial.
+    void OnLevelStarted(const LevelStarted& level);
+
+    // The objective line as the task protocol publishes it.
+    void ShowObjective(const std::string& objective);
+    // "{0} ({1}/{2})" with the current task's description, what has been done and the target.
     void UpdateTaskText(int remaingTask, int totalNoTasks);
-    static std::string ObjectiveLine(const std::string& description, int done, int target);
     // Task-done feedback: the line and its image fade out over 1 s and come back 1.1 s later.
     void ObjectiveCompletedUI();
     void ObjectiveCompletedUIWithDelay();
@@ -244,6 +250,11 @@ class UIManager : public platform::Component {
   private:
     static void Show(const ObjectHandle& o, bool on);
     void ShowCanvas(bool on);
+    // The loader's and the task protocol's events, heard while this manager exists.
+    Signal<LevelStarted>::Subscription levelStarted_;
+    Signal<TaskProgress>::Subscription taskProgress_;
+    Signal<TaskChanged>::Subscription taskChanged_;
+    Signal<LevelCompleted>::Subscription levelComplete_;
     static void SetButtonListener(const ObjectHandle& button, std::function<void()> action);
     void StartToast(const ObjectHandle& toast);
     platform::Routine ToastRoutine(ObjectHandle toast);

@@ -93,9 +93,9 @@ void UIManager::DisableCutscene() {
 }
 
 void UIManager::TutorialsAfterVideo() {
-    const int level = PrefManager::LevelNumber();
+    const IntroTutorial tutorial = LevelManager::PlayingRules().introTutorial;
     BullDogInstructions* dog = BullDogInstructions::instance.Get();
-    if (level == 2 && !PrefManager::isScratchTutorialShown()) {
+    if (tutorial == IntroTutorial::Scratch && !PrefManager::isScratchTutorialShown()) {
         auto owned = PrefManager::OwnedCostumes();
         const bool costumeOwned = std::find(owned.begin(), owned.end(), kSecondCostume) != owned.end();
         SetActive(lookRegion, false);
@@ -106,7 +106,7 @@ void UIManager::TutorialsAfterVideo() {
             Constant::LogDesignEvent("GamePlay:FreeCostumeScreen:Show");
             SetActive(CostumeFillerTutorial, true);
         }
-    } else if (level == 3 && !PrefManager::isTeacherThrowTutorial()) {
+    } else if (tutorial == IntroTutorial::TeacherThrow && !PrefManager::isTeacherThrowTutorial()) {
         Constant::LogDesignEvent("Tutorial2:Start");
         PrefManager::SetisTeacherThrowTutorialShowing(true);
         if (dog)
@@ -157,7 +157,7 @@ void UIManager::AttackImage() {
 }
 
 void UIManager::PowerUpsChatBubble() {
-    if (PrefManager::LevelNumber() != 1) return;
+    if (!LevelManager::PlayingRules().powerUpsHint) return;
     if (auto* dog = BullDogInstructions::instance.Get())
         dog->ShowInstruction("I've left some awesome power-ups in the house! Go Find them!");
 }

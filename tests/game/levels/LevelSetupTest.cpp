@@ -65,7 +65,6 @@ TEST_P(LevelSetup, PlacesWhatTheLevelNumberCallsFor) {
 const std::vector<std::string> kNone;
 const std::vector<std::string> kCafe = {"Cafeteria"};
 const std::vector<std::string> kCafePlay = {"Cafeteria", "PlayArea"};
-const std::vector<std::string> kAll = {"Cafeteria", "PlayArea", "Library"};
 
 INSTANTIATE_TEST_SUITE_P(
     ByNumber, LevelSetup,
@@ -98,8 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   true,
                   false},
-        // A store edited past the last level finds no template; the library set-up still runs.
-        LevelCase{"Level12", 12, true, "", {"LibraryKids", "GenericKids"}, kAll, true, true, true, true}),
+        // A store edited past the last level plays the first one.
+        LevelCase{"StoredPastTheLastLevel", 12, true, "Level 1", {"NonCafeKids"}, kNone, false, false, false,
+                  false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class LevelLoad : public LevelFixture {};

@@ -268,4 +268,22 @@ TEST_F(Impact, TheLastBreakEndsTheLevelEvenWhenTheItemNeverLands) {
     EXPECT_TRUE(level()->allTasksCompleted);
 }
 
+// A banana (a book tagged as one) startles her without the reaction taking the hit, so the teacher-hit
+// record counts a listed item first and the thrown-hit count after it: one throw, two hits.
+TEST_F(Impact, AListedItemTheReactionLeavesToTheRecordCountsTwiceForTheTeacherTask) {
+    SetUpLevel(1);
+    PickableItem* book = LevelItem("Book 1");
+    book->gameObject().tag = "Banana";
+    CurrentTask().thrownItemName = {book->itemName};
+    const glm::vec3 at{-6.0f, 0.0f, 0.0f};
+    Stand(Teacher()->gameObject(), at);
+    Tick();
+    LaunchAt(*book, at);
+    RunSeconds(0.5);
+    EXPECT_TRUE(Has(DesignEvents(), "GamePlay:TeacherActivity:GetHit"));
+    EXPECT_EQ(level()->tasks[0].itemsToBeThrownOnTeacher, 2);
+    EXPECT_EQ(level()->taskNo, 1);
+    EXPECT_EQ(Objective(), "Break vases, mugs and pots (0/3)");
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 // chosen by the level number and the walk to the cat every 40 s.
 #include "TeacherFixture.h"
 
+#include <algorithm>
+
 #include <glm/glm.hpp>
 
 using namespace tabby;
@@ -97,6 +99,8 @@ struct SetCase {
 class PatrolSet : public TeacherFixture, public ::testing::WithParamInterface<SetCase> {};
 
 TEST_P(PatrolSet, IsChosenByTheLevelNumber) {
+    // The library's levels come after the eleven of this content: a school with more levels has them.
+    Constant::totalLevels = std::max(Constant::totalLevels, GetParam().level);
     OpenLevel(GetParam().level);
     engine->Tick();
     ASSERT_NE(teacher().gb.Get(), nullptr);

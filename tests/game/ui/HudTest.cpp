@@ -87,9 +87,9 @@ TEST_F(Hud, ASecondToastStopsTheFirstWhereItIsAndRunsItsOwnFullCycle) {
 }
 
 TEST_F(Hud, ObjectiveLineShowsTheCurrentTaskWithDoneAndTarget) {
-    EXPECT_EQ(UIManager::ObjectiveLine("Break vases, mugs and pots", 1, 3),
+    EXPECT_EQ(TaskProtocol::ObjectiveLine("Break vases, mugs and pots", 1, 3),
               "Break vases, mugs and pots (1/3)");
-    EXPECT_EQ(UIManager::ObjectiveLine("", 0, 2), " (0/2)");
+    EXPECT_EQ(TaskProtocol::ObjectiveLine("", 0, 2), " (0/2)");
 
     PlayLevel(1);
     auto* loader = LevelManager::Instance.Get();
