@@ -12,6 +12,8 @@ namespace platform {
 
 namespace {
 constexpr int kMaxInstanceDepth = 16;
+// Build indices are small numbers in a table; anything past this is a typing slip.
+constexpr uint64_t kMaxSceneIndex = 9999;
 
 const std::set<std::string, std::less<>> kObjectKeys = {"name",       "tag",      "layer",    "active",
                                                         "transform",  "components", "children", "instance",
@@ -47,7 +49,14 @@ bool ContentLibrary::LoadIndex(std::vector<std::string>& errors) {
     const json* index = Document("resources.json", errors);
     if (!index) return false;
     const std::string file = "resources.json";
-    if (auto it = index->find("layers"); it != index->end()) {
+    if (!index->is_object()) {
+        errors.push_back(file + ": /: expected {\"layers\": ..., \"scenes\": [...], \"resources\": {...}}");
+        for (size_t i = before; i < errors.size(); ++i) engine_.log().Error(errors[i]);
+        return false;
+    }
+    if (auto it = index->find("layers"); it != index->end() && !it->is_object()) {
+        errors.push_back(file + ": /layers: expected {\"index\": \"name\"}");
+    } else if (it != index->end()) {
         for (auto& [key, value] : it->items()) {
             int layer = -1;
             try {
@@ -74,7 +83,9 @@ bool ContentLibrary::LoadIndex(std::vector<std::string>& errors) {
                 errors.push_back(rel + ": the template name \"" + name + "\" is also used by " + it->second);
         }
     }
-    if (auto it = index->find("resources"); it != index->end())
+    if (auto it = index->find("resources"); it != index->end() && !it->is_object())
+        errors.push_back(file + ": /resources: expected {\"name\": \"file\"}");
+    else if (it != index->end())
         for (auto& [name, value] : it->items()) {
             if (!value.is_string()) {
                 errors.push_back(file + ": /resources/" + name + ": expected a file name");
@@ -82,13 +93,20 @@ bool ContentLibrary::LoadIndex(std::vector<std::string>& errors) {
             }
             resources_[name] = value.get<std::string>();
         }
-    if (auto it = index->find("scenes"); it != index->end()) {
+    if (auto it = index->find("scenes"); it != index->end() && !it->is_array()) {
+        errors.push_back(file + ": /scenes: expected a list of {\"index\": n, \"name\": text, \"file\": path}");
+    } else if (it != index->end()) {
         for (size_t i = 0; i < it->size(); ++i) {
             const json& s = (*it)[i];
             std::string p = file + ": /scenes/" + std::to_string(i);
             if (!s.is_object() || !s.contains("index") || !s["index"].is_number_integer() || !s.contains("name") ||
                 !s["name"].is_string() || !s.contains("file") || !s["file"].is_string()) {
                 errors.push_back(p + ": expected {\"index\": n, \"name\": text, \"file\": path}");
+                continue;
+            }
+            if (!s["index"].is_number_unsigned() || s["index"].get<uint64_t>() > kMaxSceneIndex) {
+                errors.push_back(p + "/index: a scene index is a whole number from 0 to " +
+                                 std::to_string(kMaxSceneIndex) + ", not " + s["index"].dump());
                 continue;
             }
             std::string sceneFile = s["file"].get<std::string>();
@@ -132,7 +150,8 @@ void ContentLibrary::ApplyTransform(SceneObject& object, const json& desc, LoadC
         } else if (key == "scale") {
             glm::vec3 v(1.0f);
             if (value.is_number()) {
-                v = glm::vec3(value.get<float>());
+                float uniform = 1.0f;
+                if (detail::ReadFiniteFloat(value, uniform, ctx, kp)) v = glm::vec3(uniform);
             } else {
                 FieldCodec<glm::vec3>::Read(value, v, ctx, kp);
             }
@@ -240,7 +259,7 @@ SceneObject* ContentLibrary::BuildObject(const json& desc, SceneObject* parent, 
             int index = engine_.registry().LayerIndex(it->get<std::string>());
             if (index < 0) ctx.Error(Pointer(p, "layer"), "unknown layer \"" + it->get<std::string>() + "\"");
             else object->layer = index;
-        } else if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() < 32) {
+        } else if (it->is_number_unsigned() && it->get<uint64_t>() < 32) {
             object->layer = it->get<int>();
         } else {
             ctx.Error(Pointer(p, "layer"), "expected a layer name or 0..31");
