@@ -144,7 +144,7 @@ int RunMain(int argc, char** argv) {
     std::string error;
     auto options = ParseOptions(argc, argv, error);
     if (!options) {
-        std::fprintf(stderr, "tabby-riot: %s\n%s", error.c_str(), UsageText());
+        std::fprintf(stderr, "tabby-riot: %s (see tabby-riot --help)\n", error.c_str());
         return 2;
     }
     if (options->help) {

@@ -271,7 +271,8 @@ void SettingsStore::Load() {
     // Only a regular file is read: a pipe would wait for a writer for ever, and a folder is not a store.
     int fd = ::open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ENOENT) return;  // a fresh install (or a link to nothing yet)
+        // A fresh install, a link to nothing yet, or a folder not made yet: nothing stored.
+        if (errno == ENOENT || errno == ENOTDIR) return;
         return SetAside(SystemError("cannot open", file_, errno));
     }
     struct stat st {};

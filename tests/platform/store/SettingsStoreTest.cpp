@@ -330,7 +330,9 @@ TEST(SettingsStore, AKillDuringASaveNeverLeavesAnUnreadableFile) {
         seed.SetInt("round", -1);
         seed.Save();
     }
-    for (int round = 0; round < 40; ++round) {
+    const char* rounds = std::getenv("TABBY_KILL_ROUNDS");
+    const int count = rounds && *rounds ? std::max(1, std::atoi(rounds)) : 40;
+    for (int round = 0; round < count; ++round) {
         int pipeFd[2];
         ASSERT_EQ(::pipe(pipeFd), 0);
         pid_t child = ::fork();
