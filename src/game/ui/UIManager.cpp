@@ -1,6 +1,8 @@
 // The gameplay scene's screen manager.
 #include "ui/UIManager.h"
 
+#include <limits>
+
 #include "audio/SoundManager.h"
 #include "core/Constant.h"
 #include "core/GameManager.h"
@@ -572,9 +574,11 @@ void UIManager::ShowLevelCompleteWithDelay() {
     Constant::LogDesignEvent("LevelComplete:Show");
     // The phase is the level's own: the counter moves on only afterwards.
     Constant::LogMissionProgression(GAProgressionStatus::Complete);
-    PrefManager::SetCompletedLevels(PrefManager::CompletedLevels() + 1);
+    // Counters kept in the store stop at their largest value instead of wrapping to a negative one.
+    auto next = [](int n) { return n < std::numeric_limits<int>::max() ? n + 1 : n; };
+    PrefManager::SetCompletedLevels(next(PrefManager::CompletedLevels()));
     if (PrefManager::IsTutorialLevel()) {
-        PrefManager::SetLevelNumber(PrefManager::LevelNumber() + 1);
+        PrefManager::SetLevelNumber(next(PrefManager::LevelNumber()));
     } else {
         PrefManager::SetLevelNumber(1);
         PrefManager::SetIsTutorialLevel(true);
@@ -583,7 +587,7 @@ void UIManager::ShowLevelCompleteWithDelay() {
     if (PrefManager::LevelNumber() > Constant::totalLevels)
         PrefManager::SetLevelNumber(engine().random().RangeInt(1, Constant::totalLevels + 1));
     DisableHud();
-    PrefManager::SetCurrentLevelForProgression(PrefManager::GetCurrentLevelForProgression() + 1);
+    PrefManager::SetCurrentLevelForProgression(next(PrefManager::GetCurrentLevelForProgression()));
     engine().LoadScene(kLevelEndScene);
 }
 
