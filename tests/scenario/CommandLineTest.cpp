@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -131,6 +132,74 @@ TEST(CommandLine, ABotWinWhoseProgressWasNotSavedFailsTheRun) {
     for (auto& l : run.errLines) err += l + "\n";
     EXPECT_NE(err.find("could not be saved"), std::string::npos) << err;
     EXPECT_NE(err.find(std::strerror(ENOTDIR)), std::string::npos) << err;
+}
+
+}  // namespace
+
+namespace {
+
+// A copy of the shipped content folder with one file changed by `edit` (text in, text out).
+fs::path ContentWith(const std::string& name, const std::string& file,
+                     const std::function<std::string(std::string)>& edit) {
+    const fs::path copy = Dir("content-" + name) / "content";
+    fs::copy(fs::path(TABBY_TEST_SOURCE_DIR) / ".." / "content", copy, fs::copy_options::recursive);
+    std::ifstream in(copy / file);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    in.close();
+    const std::string changed = edit(text);
+    EXPECT_NE(changed, text) << file;
+    std::ofstream(copy / file, std::ios::trunc) << changed;
+    return copy;
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    size_t at = text.find(from);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+// Two overrides naming Miss Krumb by two paths, each giving her a list of respawn places: the later one
+// holds, and the check and a start of the game load it.
+TEST(ModdedContent, TwoOverridesOfOneListOnMissKrumbLoad) {
+    const fs::path content = ContentWith("overrides", "scenes/GamePlay.json", [](std::string text) {
+        return Replace(text, R"({"instance": "MissKrumb"})", R"({"instance": "MissKrumb", "overrides": {
+            "./Miss Krumb": {"FieldOfView": {"spawnPostions": [{"ref": "../RespawnPlaces/Respawn 1"}]}},
+            "Miss Krumb": {"FieldOfView": {"spawnPostions": [{"ref": "../RespawnPlaces/Respawn 2"},
+                {"ref": "../RespawnPlaces/Respawn 3"}, {"ref": "../RespawnPlaces/Respawn 1"},
+                {"ref": "../RespawnPlaces/Respawn 2"}, {"ref": "../RespawnPlaces/Respawn 3"}]}}}})");
+    });
+    ProgramResult check = RunProgram("--check-content --content " + Quoted(content));
+    EXPECT_EQ(check.exitCode, 0) << (check.errLines.empty() ? "" : check.errLines.front());
+    const fs::path data = Dir("overrides-data");
+    ProgramResult run = RunProgram("--headless --autoplay --levels 1 --seed 1 --content " + Quoted(content) +
+                                   " --data-dir " + Quoted(data));
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+}
+
+// A content file of the wrong shape is reported as "file: /pointer: message" and the check fails; it
+// never takes the program down.
+TEST(ModdedContent, AFileOfTheWrongShapeIsAnErrorWithItsPointer) {
+    struct Case {
+        std::string name, file, from, to, said;
+    };
+    const Case cases[] = {
+        {"scenes-object", "resources.json", R"("scenes": [)", R"("scenes": {"x": 1}, "old": [)",
+         "resources.json: /scenes: expected a list"},
+        {"scene-index", "resources.json", R"({"index": 0,)", R"({"index": 99999999999,)",
+         "resources.json: /scenes/0/index: a scene index is a whole number"},
+        {"level-type", "templates/levels/Level 1.json", R"("type": "LevelData")", R"("type": 5)",
+         "templates/levels/Level 1.json: /components/0: expected {\"type\""},
+        {"comp-not-text", "templates/teacher/MissKrumb.json", R"("boxCollider": {"ref": "."})",
+         R"("boxCollider": {"ref": ".", "comp": 5})", "/fields/boxCollider/comp: expected a component type name"},
+    };
+    for (const Case& c : cases) {
+        const fs::path content = ContentWith(c.name, c.file, [&](std::string text) { return Replace(text, c.from, c.to); });
+        ProgramResult check = RunProgram("--check-content --content " + Quoted(content));
+        EXPECT_EQ(check.exitCode, 1) << c.name;
+        std::string err;
+        for (auto& l : check.errLines) err += l + "\n";
+        EXPECT_NE(err.find(c.said), std::string::npos) << c.name << ":\n" << err;
+    }
 }
 
 }  // namespace
