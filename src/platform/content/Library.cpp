@@ -12,6 +12,9 @@ namespace platform {
 
 namespace {
 constexpr int kMaxInstanceDepth = 16;
+// The deepest object tree content may build, templates' objects included: the school is eight levels deep,
+// and a tree thousands deep would overflow the stack of the loader and of every walk over the tree.
+constexpr int kMaxObjectDepth = 64;
 // Build indices are small numbers in a table; anything past this is a typing slip.
 constexpr uint64_t kMaxSceneIndex = 9999;
 
@@ -20,7 +23,42 @@ const std::set<std::string, std::less<>> kObjectKeys = {"name",       "tag",    
                                                         "overrides",  "comment"};
 const std::set<std::string, std::less<>> kComponentKeys = {"type", "enabled", "fields", "comment"};
 
+// The deepest nesting of lists and objects a content file may have: far beyond any real file (a scene is
+// about twenty deep), and far short of what would overflow the stack of the code that copies, compares or
+// prints a value.
+constexpr int kMaxJsonDepth = 512;
+
 std::string Pointer(const std::string& base, const std::string& key) { return base + "/" + key; }
+
+// A first pass over a file: only the nesting depth is looked at; a syntax error is left to the real parse.
+class DepthCheck : public nlohmann::json_sax<json> {
+  public:
+    bool tooDeep = false;
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return Enter(); }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return Leave(); }
+    bool start_array(std::size_t) override { return Enter(); }
+    bool end_array() override { return Leave(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+  private:
+    bool Enter() {
+        tooDeep = ++depth_ > kMaxJsonDepth;
+        return !tooDeep;
+    }
+    bool Leave() {
+        --depth_;
+        return true;
+    }
+    int depth_ = 0;
+};
 }  // namespace
 
 ContentLibrary::ContentLibrary(Engine& engine, std::filesystem::path dir) : engine_(engine), dir_(std::move(dir)) {}
@@ -35,6 +73,12 @@ const json* ContentLibrary::Document(const std::filesystem::path& relativeFile, 
     }
     std::stringstream buffer;
     buffer << in.rdbuf();
+    DepthCheck depth;
+    json::sax_parse(buffer.str(), &depth);
+    if (depth.tooDeep) {
+        errors.push_back(key + ": /: lists and objects nest deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        return nullptr;
+    }
     try {
         auto [it, inserted] = documents_.emplace(key, json::parse(buffer.str()));
         return &it->second;
@@ -234,6 +278,12 @@ SceneObject* ContentLibrary::BuildObject(const json& desc, SceneObject* parent, 
                                          const std::string& p, int depth) {
     if (!desc.is_object()) {
         ctx.Error(p, "expected an object description");
+        return nullptr;
+    }
+    int below = 0;
+    for (SceneObject* o = parent; o && below <= kMaxObjectDepth; o = o->parent()) ++below;
+    if (below >= kMaxObjectDepth) {
+        ctx.Error(p, "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
         return nullptr;
     }
     for (auto& [key, value] : desc.items())

@@ -238,6 +238,30 @@ TEST_F(Content, AnIndexOfTheWrongShapeIsReportedWithItsPointer) {
     }
 }
 
+// A tree nested hundreds deep (within one file or through templates) is refused where it passes the limit.
+TEST_F(Content, ObjectsNestedTooDeepAreReportedNotBuilt) {
+    std::string deep;
+    for (int i = 0; i < 200; ++i) deep += R"({"children": [)";
+    deep += "{}";
+    for (int i = 0; i < 200; ++i) deep += "]}";
+    Write("templates/Deep.json", deep);
+    auto engine = Boot();
+    auto errors = engine->content().CheckAll();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.front().find("nest deeper than 64 levels"), std::string::npos) << errors.front().substr(0, 200);
+}
+
+// A value nested deeper than any content would overflow the code that copies or prints it: the file is
+// refused when it is read.
+TEST_F(Content, AValueNestedThousandsDeepIsRefusedWhenTheFileIsRead) {
+    Write("templates/DeepValue.json", R"({"components": [{"type": "Teacherish", "fields": {"hips": {"ref": ".", "x": )" +
+                                          std::string(100000, '[') + std::string(100000, ']') + "}}}]}");
+    auto engine = Boot();
+    auto errors = engine->content().CheckAll();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors.front(), "templates/DeepValue.json: /: lists and objects nest deeper than 512 levels");
+}
+
 TEST_F(Content, AnInstanceCycleIsReportedNotFollowedForever) {
     Write("templates/Loop.json", R"({"children": [{"instance": "Loop"}]})");
     auto engine = Boot();
