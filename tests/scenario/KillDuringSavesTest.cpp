@@ -1,4 +1,5 @@
-// The real program killed at random moments while it plays and saves, over and over in one data folder:
+// The real program killed at random moments while it plays and saves (every other time just as a save is
+// under way), over and over in one data folder:
 // the settings file is always readable, never older than the last save seen complete, and a killed save's
 // temporary file is gone after the next start. TABBY_KILL_ROUNDS sets the number of kills (a few by
 // default; run it with 500 by hand after touching the store).
@@ -71,24 +72,31 @@ TEST(KillDuringSaves, TheLastCompletedSaveSurvivesEveryKill) {
     std::mt19937 random(20270102);
     // A whole run of the tutorial and level 1 takes about 0.8 s of real time here.
     std::uniform_int_distribution<int> killAfterMicros(0, 900000);
-    int unreadable = 0, lost = 0, leftovers = 0, finished = 0;
+    int unreadable = 0, lost = 0, leftovers = 0, finished = 0, midSave = 0;
     for (int round = 0; round < rounds; ++round) {
         const auto start = std::chrono::steady_clock::now();
         const auto killAt = start + std::chrono::microseconds(killAfterMicros(random));
         pid_t child = Launch(dir, 1 + round % 5);
         ASSERT_GT(child, 0);
+        // Every other round waits for a save to be under way (its temporary file is there) and kills it then.
+        const bool inSave = round % 2 == 1;
+        const std::string temporary = "settings.json.tmp-" + std::to_string(child);
         Snapshot last = Take(file);
         while (std::chrono::steady_clock::now() < killAt) {
             Snapshot now = Take(file);
             if (now.present) last = now;
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            if (inSave && fs::exists(dir / temporary)) break;
+            if (!inSave) std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
-        if (Snapshot now = Take(file); now.present) last = now;
+        if (Snapshot now = Take(file); now.present && !inSave) last = now;
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
         if (WIFEXITED(status)) ++finished;
 
+        // A kill inside a save leaves its temporary file: counted, to show the kills did land in saves.
+        for (auto& entry : fs::directory_iterator(dir))
+            if (entry.path().filename().string().find(".tmp-") != std::string::npos) ++midSave;
         std::vector<std::string> warnings;
         platform::SettingsStore after(file, [&](const std::string& w) { warnings.push_back(w); });
         const Snapshot kept = Take(file);
@@ -105,9 +113,9 @@ TEST(KillDuringSaves, TheLastCompletedSaveSurvivesEveryKill) {
                 ADD_FAILURE() << "round " << round << ": " << entry.path() << " is left after the next start";
             }
     }
-    std::printf("kills: %d rounds (%d ran to the end first): %d unreadable stores, %d lost saves, %d leftover "
-                "temporary files\n",
-                rounds, finished, unreadable, lost, leftovers);
+    std::printf("kills: %d rounds (%d ran to the end first, %d killed inside a save): %d unreadable stores, %d "
+                "lost saves, %d leftover temporary files\n",
+                rounds, finished, midSave, unreadable, lost, leftovers);
     EXPECT_EQ(unreadable + lost + leftovers, 0);
 }
 
