@@ -51,11 +51,14 @@ struct FieldOfView : platform::Component {
 
 template <>
 struct platform::EnumNames<Mood> {
-    static constexpr std::array<std::pair<std::string_view, Mood>, 2> values{{{"Calm", Mood::Calm}, {"Angry", Mood::Angry}}};
+    static constexpr std::array<std::pair<std::string_view, Mood>, 2> values{
+        {{"Calm", Mood::Calm}, {"Angry", Mood::Angry}}};
 };
 template <>
 struct platform::StructFields<Spot> {
-    static void Describe(StructReader<Spot>& r) { r.Field("where", &Spot::where).Field("marker", &Spot::marker); }
+    static void Describe(StructReader<Spot>& r) {
+        r.Field("where", &Spot::where).Field("marker", &Spot::marker);
+    }
 };
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -65,14 +68,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (index) {
         fuzz::WriteFile(dir / "resources.json", data + 1, size - 1);
     } else {
-        const char* plain = R"({"layers": {"8": "Player"}, "scenes": [{"index": 0, "name": "Fuzz", "file": "templates/Fuzz.json"}]})";
+        const char* plain =
+            R"({"layers": {"8": "Player"}, "scenes": [{"index": 0, "name": "Fuzz", "file": "templates/Fuzz.json"}]})";
         fuzz::WriteFile(dir / "resources.json", reinterpret_cast<const uint8_t*>(plain), std::strlen(plain));
         fuzz::WriteFile(dir / "templates" / "Fuzz.json", data, size);
         // A template to place and override: a class with its teacher.
         const char* inner = R"({"name": "Class", "children": [{"name": "Miss Krumb",
                               "components": [{"type": "FieldOfView"}, {"type": "Probe"}],
                               "children": [{"name": "A"}, {"name": "B"}]}]})";
-        fuzz::WriteFile(dir / "templates" / "Class.json", reinterpret_cast<const uint8_t*>(inner), std::strlen(inner));
+        fuzz::WriteFile(dir / "templates" / "Class.json", reinterpret_cast<const uint8_t*>(inner),
+                        std::strlen(inner));
     }
     platform::Engine engine(platform::EngineOptions{.contentDir = dir});
     engine.log().echo = false;

@@ -31,9 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static platform::Engine engine;  // no folders: the replay only hands out what it read
     while (replay.HasMore()) {
         const platform::InputCommand c = replay.Next(engine);
-        const platform::InputCommand back = nlohmann::json::parse(nlohmann::json(c).dump()).get<platform::InputCommand>();
+        const platform::InputCommand back =
+            nlohmann::json::parse(nlohmann::json(c).dump()).get<platform::InputCommand>();
         if (!Same(c, back)) {
-            std::fprintf(stderr, "a command does not read back as written: %s\n", nlohmann::json(c).dump().c_str());
+            std::fprintf(stderr, "a command does not read back as written: %s\n",
+                         nlohmann::json(c).dump().c_str());
             std::abort();
         }
     }

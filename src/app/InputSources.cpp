@@ -3,12 +3,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace tabby {
 
@@ -108,7 +108,9 @@ void InputRecorder::Put(const std::string& line) {
     if (std::fputs(line.c_str(), out_) == EOF || std::fputc('\n', out_) == EOF) error_ = std::strerror(errno);
 }
 
-void InputRecorder::Write(const platform::InputCommand& command) { Put(nlohmann::json(command).dump()); }
+void InputRecorder::Write(const platform::InputCommand& command) {
+    Put(nlohmann::json(command).dump());
+}
 
 bool InputRecorder::Finish() {
     if (out_) {
@@ -133,7 +135,8 @@ std::unique_ptr<InputRecorder> OpenRecorder(const std::string& file, uint64_t se
     if (file.empty()) return nullptr;
     auto recorder = std::make_unique<InputRecorder>(file, seed);
     if (recorder->ok()) return recorder;
-    std::fprintf(stderr, "tabby-riot: cannot write the recording %s: %s\n", file.c_str(), recorder->error().c_str());
+    std::fprintf(stderr, "tabby-riot: cannot write the recording %s: %s\n", file.c_str(),
+                 recorder->error().c_str());
     failed = true;
     return nullptr;
 }

@@ -87,7 +87,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), o.seed);
             if (ec != std::errc() || end != s.data() + s.size()) {
                 // The seed is the random stream's unsigned 64-bit state: a negative number is no seed.
-                error = "--seed takes a whole number from 0 to 18446744073709551615, not \"" + std::string(v) + "\"";
+                error = "--seed takes a whole number from 0 to 18446744073709551615, not \"" +
+                        std::string(v) + "\"";
                 return std::nullopt;
             }
         } else if (a == "--max-game-seconds") {
@@ -109,7 +110,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                     list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
                 // An empty entry is a typing slip, never "the tutorial".
                 if (entry.empty()) {
-                    error = "--levels takes a list like tutorial,1,2 without empty entries, not \"" + list + "\"";
+                    error =
+                        "--levels takes a list like tutorial,1,2 without empty entries, not \"" + list + "\"";
                     return std::nullopt;
                 }
                 o.levels.push_back(entry);

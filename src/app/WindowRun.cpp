@@ -130,7 +130,7 @@ int RunWindowed(const Options& options, bool& noWindow) {
             if (auto fresh = saves.TakeNotice()) {
                 notice = *fresh;
                 noticeEnd = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                std::chrono::duration<double>(kNoticeSeconds));
+                                               std::chrono::duration<double>(kNoticeSeconds));
             }
             if (!notice.empty() && Clock::now() < noticeEnd) DrawNotice(drawer, window.size(), notice);
         });
@@ -227,7 +227,8 @@ int RunWindowed(const Options& options, bool& noWindow) {
             std::printf("bot: %s%s%s\n", bot->ReportLine().c_str(), saveProblem.empty() ? "" : ", but ",
                         saveProblem.c_str());
             std::fflush(stdout);
-            if ((bot->outcome() != Bot::Outcome::Completed || !saveProblem.empty()) && end == SessionEnd::Over)
+            if ((bot->outcome() != Bot::Outcome::Completed || !saveProblem.empty()) &&
+                end == SessionEnd::Over)
                 ++failures;
         }
         engine->Quit();

@@ -15,7 +15,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path Dir(const std::string& name) { return tabby::testing::FreshDir("cmdline", name); }
+fs::path Dir(const std::string& name) {
+    return tabby::testing::FreshDir("cmdline", name);
+}
 
 struct ProgramResult {
     int exitCode = -1;
@@ -40,7 +42,9 @@ ProgramResult RunProgram(const std::string& args, const std::string& env = "") {
     return run;
 }
 
-std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+std::string Quoted(const fs::path& p) {
+    return "'" + p.string() + "'";
+}
 
 TEST(CommandLine, AMistakeIsOneClearLineAndExitCodeTwo) {
     const fs::path d = Dir("mistakes");
@@ -88,7 +92,7 @@ TEST(CommandLine, AMistakeIsOneClearLineAndExitCodeTwo) {
 TEST(CommandLine, NoHomeAtAllIsRefusedInsteadOfWritingWhereverItStarted) {
     const fs::path d = Dir("nohome");
     ProgramResult run = RunProgram("--headless --max-game-seconds 1",
-                         "cd " + Quoted(d) + " && env -u HOME -u XDG_DATA_HOME -u TABBY_DATA_DIR");
+                                   "cd " + Quoted(d) + " && env -u HOME -u XDG_DATA_HOME -u TABBY_DATA_DIR");
     EXPECT_EQ(run.exitCode, 2);
     ASSERT_EQ(run.errLines.size(), 1u);
     EXPECT_NE(run.errLines[0].find("--data-dir"), std::string::npos) << run.errLines[0];
@@ -98,11 +102,12 @@ TEST(CommandLine, NoHomeAtAllIsRefusedInsteadOfWritingWhereverItStarted) {
 // A replay plays its whole recording, however long the recorded run was.
 TEST(CommandLine, AReplayRunsToTheEndOfItsRecording) {
     const fs::path a = Dir("long-recorded"), b = Dir("long-replayed");
-    ProgramResult recorded = RunProgram("--headless --seed 4 --max-game-seconds 75 --data-dir " + Quoted(a) + " --record " +
-                              Quoted(a / "run.jsonl"));
+    ProgramResult recorded = RunProgram("--headless --seed 4 --max-game-seconds 75 --data-dir " + Quoted(a) +
+                                        " --record " + Quoted(a / "run.jsonl"));
     ASSERT_EQ(recorded.exitCode, 0);
     EXPECT_NE(recorded.out.find("headless: 75.00 s"), std::string::npos) << recorded.out;
-    ProgramResult replayed = RunProgram("--headless --data-dir " + Quoted(b) + " --replay " + Quoted(a / "run.jsonl"));
+    ProgramResult replayed =
+        RunProgram("--headless --data-dir " + Quoted(b) + " --replay " + Quoted(a / "run.jsonl"));
     ASSERT_EQ(replayed.exitCode, 0);
     EXPECT_NE(replayed.out.find("headless: 75.00 s"), std::string::npos) << replayed.out;
 }
@@ -110,7 +115,8 @@ TEST(CommandLine, AReplayRunsToTheEndOfItsRecording) {
 // A recording the disk cut short is no recording: the run says so and fails.
 TEST(CommandLine, ARecordingCutByAFullDiskFailsTheRun) {
     const fs::path d = Dir("full");
-    ProgramResult run = RunProgram("--headless --max-game-seconds 5 --data-dir " + Quoted(d) + " --record /dev/full");
+    ProgramResult run =
+        RunProgram("--headless --max-game-seconds 5 --data-dir " + Quoted(d) + " --record /dev/full");
     EXPECT_EQ(run.exitCode, 1);
     std::string err;
     for (auto& l : run.errLines) err += l + "\n";
@@ -123,7 +129,8 @@ TEST(CommandLine, ARecordingCutByAFullDiskFailsTheRun) {
 TEST(CommandLine, ABotWinWhoseProgressWasNotSavedFailsTheRun) {
     const fs::path d = Dir("unsaved");
     std::ofstream(d / "afile") << "x";
-    ProgramResult run = RunProgram("--headless --autoplay --levels tutorial --seed 2 --data-dir " + Quoted(d / "afile" / "data"));
+    ProgramResult run = RunProgram("--headless --autoplay --levels tutorial --seed 2 --data-dir " +
+                                   Quoted(d / "afile" / "data"));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.out.find("bot: tutorial: completed"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("but the progress was not saved ("), std::string::npos) << run.out;
@@ -190,10 +197,12 @@ TEST(ModdedContent, AFileOfTheWrongShapeIsAnErrorWithItsPointer) {
         {"level-type", "templates/levels/Level 1.json", R"("type": "LevelData")", R"("type": 5)",
          "templates/levels/Level 1.json: /components/0: expected {\"type\""},
         {"comp-not-text", "templates/teacher/MissKrumb.json", R"("boxCollider": {"ref": "."})",
-         R"("boxCollider": {"ref": ".", "comp": 5})", "/fields/boxCollider/comp: expected a component type name"},
+         R"("boxCollider": {"ref": ".", "comp": 5})",
+         "/fields/boxCollider/comp: expected a component type name"},
     };
     for (const Case& c : cases) {
-        const fs::path content = ContentWith(c.name, c.file, [&](std::string text) { return Replace(text, c.from, c.to); });
+        const fs::path content =
+            ContentWith(c.name, c.file, [&](std::string text) { return Replace(text, c.from, c.to); });
         ProgramResult check = RunProgram("--check-content --content " + Quoted(content));
         EXPECT_EQ(check.exitCode, 1) << c.name;
         std::string err;

@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <chrono>
 #include <csignal>
-#include <fcntl.h>
 #include <random>
-#include <sys/stat.h>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -34,7 +34,8 @@ bool Older(const struct timespec& a, const struct timespec& b) {
 Snapshot Take(const fs::path& file) {
     for (;;) {
         Snapshot s;
-        struct stat before {}, after {};
+        struct stat before {
+        }, after{};
         if (::stat(file.c_str(), &before) != 0) return s;
         std::ifstream in(file, std::ios::binary);
         s.bytes.assign(std::istreambuf_iterator<char>(in), {});
@@ -53,8 +54,8 @@ pid_t Launch(const fs::path& dir, int seed) {
         ::dup2(null, 1);
         ::dup2(null, 2);
         const std::string seedText = std::to_string(seed), dirText = dir.string();
-        ::execl(TABBY_APP_BINARY, TABBY_APP_BINARY, "--headless", "--autoplay", "--levels", "tutorial,1", "--seed",
-                seedText.c_str(), "--data-dir", dirText.c_str(), static_cast<char*>(nullptr));
+        ::execl(TABBY_APP_BINARY, TABBY_APP_BINARY, "--headless", "--autoplay", "--levels", "tutorial,1",
+                "--seed", seedText.c_str(), "--data-dir", dirText.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
     return child;
@@ -113,9 +114,10 @@ TEST(KillDuringSaves, TheLastCompletedSaveSurvivesEveryKill) {
                 ADD_FAILURE() << "round " << round << ": " << entry.path() << " is left after the next start";
             }
     }
-    std::printf("kills: %d rounds (%d ran to the end first, %d killed inside a save): %d unreadable stores, %d "
-                "lost saves, %d leftover temporary files\n",
-                rounds, finished, midSave, unreadable, lost, leftovers);
+    std::printf(
+        "kills: %d rounds (%d ran to the end first, %d killed inside a save): %d unreadable stores, %d "
+        "lost saves, %d leftover temporary files\n",
+        rounds, finished, midSave, unreadable, lost, leftovers);
     EXPECT_EQ(unreadable + lost + leftovers, 0);
 }
 

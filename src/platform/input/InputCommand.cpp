@@ -30,15 +30,17 @@ glm::vec2 Pair(const nlohmann::json& v, const std::string& key) {
 }
 
 // A whole number within [lo, hi]; anything else is refused.
-int64_t WholeNumber(const nlohmann::json& v, int64_t lo, int64_t hi, const std::string& key, const char* what) {
-    const bool whole = v.is_number_unsigned() ? v.get<uint64_t>() <= static_cast<uint64_t>(hi) : v.is_number_integer();
+int64_t WholeNumber(const nlohmann::json& v, int64_t lo, int64_t hi, const std::string& key,
+                    const char* what) {
+    const bool whole =
+        v.is_number_unsigned() ? v.get<uint64_t>() <= static_cast<uint64_t>(hi) : v.is_number_integer();
     if (!whole || v.get<int64_t>() < lo || v.get<int64_t>() > hi) Refuse(key, what);
     return v.get<int64_t>();
 }
 
 uint32_t Bits(const nlohmann::json& v, const std::string& key) {
-    return static_cast<uint32_t>(
-        WholeNumber(v, 0, std::numeric_limits<uint32_t>::max(), key, "expected a whole number of button bits"));
+    return static_cast<uint32_t>(WholeNumber(v, 0, std::numeric_limits<uint32_t>::max(), key,
+                                             "expected a whole number of button bits"));
 }
 
 std::vector<std::string> Texts(const nlohmann::json& v, const std::string& key) {
@@ -56,16 +58,19 @@ PointerEvent Pointer(const nlohmann::json& v) {
     if (!v.is_array() || v.size() != 4) Refuse("ptr", "expected [id, phase, x, y] for each pointer");
     const auto id = WholeNumber(v[0], std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), "ptr",
                                 "a pointer id is a whole number");
-    const auto phase = WholeNumber(v[1], static_cast<int>(PointerPhase::Down), static_cast<int>(PointerPhase::Up),
-                                   "ptr", "a pointer phase is 0 (down), 1 (move) or 2 (up)");
-    return {static_cast<int>(id), static_cast<PointerPhase>(phase), {FiniteFloat(v[2], "ptr"), FiniteFloat(v[3], "ptr")}};
+    const auto phase =
+        WholeNumber(v[1], static_cast<int>(PointerPhase::Down), static_cast<int>(PointerPhase::Up), "ptr",
+                    "a pointer phase is 0 (down), 1 (move) or 2 (up)");
+    return {static_cast<int>(id),
+            static_cast<PointerPhase>(phase),
+            {FiniteFloat(v[2], "ptr"), FiniteFloat(v[3], "ptr")}};
 }
 
 }  // namespace
 
 bool InputCommand::empty() const {
-    return joystick == glm::vec2(0.0f) && look == glm::vec2(0.0f) && held == 0 && pressed == 0 && pointers.empty() &&
-           uiClicks.empty() && keys.empty();
+    return joystick == glm::vec2(0.0f) && look == glm::vec2(0.0f) && held == 0 && pressed == 0 &&
+           pointers.empty() && uiClicks.empty() && keys.empty();
 }
 
 void to_json(nlohmann::json& j, const InputCommand& c) {
@@ -76,7 +81,8 @@ void to_json(nlohmann::json& j, const InputCommand& c) {
     if (c.pressed) j["p"] = c.pressed;
     if (!c.pointers.empty()) {
         auto& ps = j["ptr"] = nlohmann::json::array();
-        for (auto& p : c.pointers) ps.push_back({p.id, static_cast<int>(p.phase), p.position.x, p.position.y});
+        for (auto& p : c.pointers)
+            ps.push_back({p.id, static_cast<int>(p.phase), p.position.x, p.position.y});
     }
     if (!c.uiClicks.empty()) j["ui"] = c.uiClicks;
     if (!c.keys.empty()) j["k"] = c.keys;

@@ -3,6 +3,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -10,10 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <limits>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace platform {
 
@@ -30,8 +30,8 @@ using json = nlohmann::json;
 
 std::string Quote(std::string_view text) {
     if (text.size() <= SettingsStore::kMaxQuotedChars) return std::string(text);
-    return std::string(text.substr(0, SettingsStore::kMaxQuotedChars)) + "... (" + std::to_string(text.size()) +
-           " characters)";
+    return std::string(text.substr(0, SettingsStore::kMaxQuotedChars)) + "... (" +
+           std::to_string(text.size()) + " characters)";
 }
 
 std::string SystemError(const std::string& what, const std::filesystem::path& path, int error) {
@@ -223,7 +223,8 @@ std::optional<std::string> OtherFormat(const json& j, std::vector<std::string>& 
 
 }  // namespace
 
-SettingsStore::SettingsStore(std::filesystem::path file, Warn warn) : file_(std::move(file)), warn_(std::move(warn)) {
+SettingsStore::SettingsStore(std::filesystem::path file, Warn warn)
+    : file_(std::move(file)), warn_(std::move(warn)) {
     if (!file_.empty()) RemoveStaleTemporaries();
     Load();
 }
@@ -258,7 +259,8 @@ void SettingsStore::RemoveStaleTemporaries() const {
             long pid = 0;
             auto [end, parseError] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
             if (parseError != std::errc() || end != digits.data() + digits.size() || pid <= 0) continue;
-            const bool gone = pid == ::getpid() || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+            const bool gone =
+                pid == ::getpid() || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
             if (!gone) continue;
             std::error_code removeError;
             std::filesystem::remove(it->path(), removeError);
@@ -315,7 +317,9 @@ void SettingsStore::Load() {
     std::map<std::string, int> ints;
     std::map<std::string, float> floats;
     std::map<std::string, std::string> strings;
-    auto taken = [&](const std::string& key) { return ints.count(key) || floats.count(key) || strings.count(key); };
+    auto taken = [&](const std::string& key) {
+        return ints.count(key) || floats.count(key) || strings.count(key);
+    };
     // One section of typed values: each key read on its own, so one bad value costs only itself.
     auto section = [&](const char* name, auto read, auto& into) {
         auto it = j.find(name);
@@ -371,12 +375,12 @@ void SettingsStore::SetAside(const std::string& problem) {
     }
     std::filesystem::rename(file_, aside, ec);
     if (ec) {
-        Warning("settings file " + file_.string() + " is unreadable (" + problem + ") and cannot be moved aside (" +
-                ec.message() + "); starting with defaults");
+        Warning("settings file " + file_.string() + " is unreadable (" + problem +
+                ") and cannot be moved aside (" + ec.message() + "); starting with defaults");
         return;
     }
-    Warning("settings file " + file_.string() + " is unreadable (" + problem + "); kept as " + aside.string() +
-            ", starting with defaults");
+    Warning("settings file " + file_.string() + " is unreadable (" + problem + "); kept as " +
+            aside.string() + ", starting with defaults");
 }
 
 bool SettingsStore::HasKey(const std::string& key) const {
