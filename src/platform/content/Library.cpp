@@ -82,7 +82,7 @@ const json* ContentLibrary::Document(const std::filesystem::path& relativeFile, 
     try {
         auto [it, inserted] = documents_.emplace(key, json::parse(buffer.str()));
         return &it->second;
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number beyond a double ("1e1291")
         errors.push_back(key + ": not valid JSON: " + e.what());
         return nullptr;
     }

@@ -182,6 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "/components/0/fields/chaseTime: the number 1e+39 is outside the range of a float"},
         BadCase{"PositionBeyondFloat", R"({"transform": {"position": [0, -1e39, 0]}})",
                 "/transform/position/1: the number -1e+39 is outside the range of a float"},
+        BadCase{"NumberBeyondDouble", R"({"components": [{"type": "Teacherish", "fields": {"chaseTime": 1e400}}]})",
+                "not valid JSON"},
         BadCase{"NotJson", R"({"name": )", "not valid JSON"}),
     [](const auto& info) { return std::string(info.param.name); });
 

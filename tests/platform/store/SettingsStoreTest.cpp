@@ -97,6 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Files, CorruptFile,
                                            CorruptCase{"NotJson", "\x01\x02garbage"},
                                            CorruptCase{"WrongFormat", "{\"format\": 99, \"ints\": {}}"},
                                            CorruptCase{"NotAnObject", "[1, 2]"},
+                                           CorruptCase{"NumberBeyondDouble", "{\"format\": 1, \"floats\": {\"a\": 1e400}}"},
                                            CorruptCase{"HugeFormat", "{\"format\": 1e300, \"ints\": {\"a\": 1}}"},
                                            CorruptCase{"Empty", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
