@@ -222,8 +222,10 @@ int RunWindowed(const Options& options, bool& noWindow) {
         }
         earlierTime += engine->clock().realtimeSinceStartup();
         engine->store().Save();
+        const std::string saveProblem = SaveReport::Problem(*engine);
+        // Whoever played, progress the disk refused fails the run (the player saw the notice).
+        if (!saveProblem.empty() && !bot) ++failures;
         if (bot) {
-            const std::string saveProblem = SaveReport::Problem(*engine);
             std::printf("bot: %s%s%s\n", bot->ReportLine().c_str(), saveProblem.empty() ? "" : ", but ",
                         saveProblem.c_str());
             std::fflush(stdout);

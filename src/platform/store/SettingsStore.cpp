@@ -435,6 +435,8 @@ void SettingsStore::DeleteAll() {
 }
 
 bool SettingsStore::Fail(std::string message) {
+    // Saves come often (every scene load): the same refusal again is not said again.
+    if (message == saveError_) return false;
     saveError_ = std::move(message);
     Warning("could not save settings: " + saveError_);
     if (onSaveFailed_) onSaveFailed_(saveError_);

@@ -50,7 +50,8 @@ class SettingsStore {
     bool Save();
     // Why the latest save failed; empty once a save reached the disk (or none failed).
     const std::string& saveError() const { return saveError_; }
-    // Called with the message of each failed save, after the warning (the programs tell the player).
+    // Called after the warning when a save fails for a reason other than the latest failure's (the same
+    // refusal save after save is said once); the programs tell the player.
     void SetSaveFailureListener(Warn listener) { onSaveFailed_ = std::move(listener); }
     bool dirty() const { return dirty_; }
     const std::filesystem::path& file() const { return file_; }
