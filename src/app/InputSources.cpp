@@ -14,6 +14,9 @@ namespace tabby {
 
 namespace {
 
+// The longest reason quoted in a refusal, in characters.
+constexpr size_t kMaxQuotedChars = 200;
+
 // The whole of a recording file. Only a regular file is read: a folder or a pipe is not a recording, and
 // opening a pipe for reading would wait for a writer for ever.
 bool ReadRecordingFile(const std::string& file, std::string& text, std::string& error) {
@@ -64,7 +67,9 @@ ReplayInput::ReplayInput(const std::string& file, std::string& error) {
             if (number == 1 && j.is_object() && j.contains("recording")) {
                 // The header: {"recording": 1, "seed": n}.
                 if (j["recording"] != 1) {
-                    error = where + "a recording of another version (" + j["recording"].dump() + ")";
+                    const auto& version = j["recording"];
+                    error = where + "a recording of another version" +
+                            (version.is_number() ? " (" + version.dump() + ")" : std::string());
                     return;
                 }
                 if (auto seed = j.find("seed"); seed != j.end()) {
@@ -78,7 +83,10 @@ ReplayInput::ReplayInput(const std::string& file, std::string& error) {
             }
             commands_.push_back(j.get<platform::InputCommand>());
         } catch (const std::exception& e) {
-            error = where + "not a recorded command (" + e.what() + ")";
+            // The parser quotes what it read last, which may be a whole line of megabytes.
+            std::string why = e.what();
+            if (why.size() > kMaxQuotedChars) why = why.substr(0, kMaxQuotedChars) + "...";
+            error = where + "not a recorded command (" + why + ")";
             return;
         }
     }

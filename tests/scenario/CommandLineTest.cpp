@@ -52,6 +52,9 @@ TEST(CommandLine, AMistakeIsOneClearLineAndExitCodeTwo) {
     std::ofstream(d / "afile") << "x";
     std::ofstream(d / "bad.jsonl") << "{\"recording\": 1, \"seed\": 3}\n{}\n{\"j\":[0.5]}\n";
     std::ofstream(d / "bigseed.jsonl") << "{\"recording\": 1, \"seed\": 1e300}\n{}\n";
+    std::ofstream(d / "deep.jsonl") << "{\"recording\": " << std::string(100000, '[') << std::string(100000, ']')
+                                    << "}\n{}\n";
+    std::ofstream(d / "long.jsonl") << "{\"recording\": 1}\n{\"ui\": [\"" << std::string(300000, 'x') << "\n";
     const std::string data = " --data-dir " + Quoted(d / "data");
     struct Case {
         std::string args;
@@ -77,12 +80,15 @@ TEST(CommandLine, AMistakeIsOneClearLineAndExitCodeTwo) {
         {"--headless --replay " + Quoted(d / "empty.jsonl") + data, "holds no ticks"},
         {"--headless --replay " + Quoted(d / "bad.jsonl") + data, "bad.jsonl:3:"},
         {"--headless --replay " + Quoted(d / "bigseed.jsonl") + data, "bigseed.jsonl:1:"},
+        {"--headless --replay " + Quoted(d / "deep.jsonl") + data, "deep.jsonl:1: a recording of another version"},
+        {"--headless --replay " + Quoted(d / "long.jsonl") + data, "long.jsonl:2: not a recorded command"},
     };
     for (const Case& c : cases) {
         ProgramResult run = RunProgram(c.args);
         EXPECT_EQ(run.exitCode, 2) << c.args;
         ASSERT_EQ(run.errLines.size(), 1u) << c.args;
         EXPECT_NE(run.errLines[0].find(c.said), std::string::npos) << c.args << ": " << run.errLines[0];
+        EXPECT_LT(run.errLines[0].size(), 1000u) << c.args << ": the line quotes at most a little of a file";
     }
     EXPECT_FALSE(fs::exists(d / "data")) << "nothing ran";
 }
