@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -19,6 +20,15 @@ inline const std::filesystem::path& ScratchDir(const char* name) {
                                                   : std::filesystem::temp_directory_path();
     static const std::filesystem::path dir =
         base / ("tabby-fuzz-" + std::string(name) + "-" + std::to_string(::getpid()));
+    // The folder goes when the fuzzer ends (libFuzzer leaves through exit, a crash leaves it for a look).
+    static const bool cleanedAtExit = [] {
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(dir, ec);
+        });
+        return true;
+    }();
+    (void)cleanedAtExit;
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
     std::filesystem::create_directories(dir);
