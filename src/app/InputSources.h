@@ -3,7 +3,7 @@
 
 #include "platform/input/InputCommand.h"
 
-#include <fstream>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,7 +32,8 @@ class IdleInput : public InputSource {
 // Plays back a recording: one JSON command a line, in tick order.
 class ReplayInput : public InputSource {
   public:
-    // Empty `error` on success.
+    // Empty `error` on success. Only a regular file with at least one tick is a recording; a line that is
+    // not a recorded command is an error naming the file and the line.
     ReplayInput(const std::string& file, std::string& error);
     platform::InputCommand Next(platform::Engine& engine) override;
     bool HasMore() const override { return next_ < commands_.size(); }
@@ -48,16 +49,29 @@ class ReplayInput : public InputSource {
 class InputRecorder {
   public:
     InputRecorder(const std::string& file, uint64_t seed);
-    bool ok() const { return static_cast<bool>(out_); }
+    ~InputRecorder();
+    InputRecorder(const InputRecorder&) = delete;
+    InputRecorder& operator=(const InputRecorder&) = delete;
+    // False once any part of the recording could not be written (error() says why).
+    bool ok() const { return error_.empty(); }
     void Write(const platform::InputCommand& command);
+    // Flushes and closes the file; false when the recording is not whole.
+    bool Finish();
+    const std::string& error() const { return error_; }
+    const std::string& file() const { return file_; }
 
   private:
-    std::ofstream out_;
+    void Put(const std::string& line);
+    std::string file_;
+    std::FILE* out_ = nullptr;
+    std::string error_;  // the first refusal of the disk
 };
 
 // The command line's recording files: the replay of --replay, or the recorder of --record (none when the flag
 // is not given). On a file that cannot be used they say why on stderr and set `failed`.
 std::unique_ptr<ReplayInput> OpenReplay(const std::string& file, bool& failed);
 std::unique_ptr<InputRecorder> OpenRecorder(const std::string& file, uint64_t seed, bool& failed);
+// Ends a recording (none: nothing to do); false, said on stderr, when the file is not the whole run.
+bool FinishRecording(InputRecorder* recorder);
 
 }  // namespace tabby

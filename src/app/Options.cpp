@@ -2,7 +2,9 @@
 #include "app/Options.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -13,8 +15,9 @@ const char* UsageText() {
            "  --headless               run without a window\n"
            "  --autoplay               let the bot play (with --levels tutorial,1,...)\n"
            "  --levels LIST            levels for the bot: entries 'tutorial' or level numbers\n"
-           "  --seed N                 seed of the run's random stream (default 1)\n"
-           "  --max-game-seconds S     stop after S seconds of game time\n"
+           "  --seed N                 seed of the run's random stream, 0 or more (default 1)\n"
+           "  --max-game-seconds S     stop after S seconds of game time (default: 60 for a headless run,\n"
+           "                           600 a level for the bot, the whole recording for --replay)\n"
            "  --data-dir DIR           settings, event log and debug log folder\n"
            "  --content DIR            another content folder\n"
            "  --check-content          load and check all content, then exit\n"
@@ -26,11 +29,34 @@ const char* UsageText() {
            "  --debug-keys             enable the single-key debug shortcuts\n";
 }
 
+namespace {
+// The longest run a command line can ask for, in seconds of game time (about 31 years): well inside the
+// game clock's microsecond count.
+constexpr double kMaxSeconds = 1e9;
+
+// A time of the command line: a finite number of seconds from `lowest` up to kMaxSeconds.
+bool ReadSeconds(const char* text, double lowest, bool lowestAllowed, double& out) {
+    char* end = nullptr;
+    errno = 0;
+    double s = std::strtod(text, &end);
+    if (end == text || *end || errno == ERANGE || !std::isfinite(s) || s > kMaxSeconds) return false;
+    if (lowestAllowed ? s < lowest : s <= lowest) return false;
+    out = s;
+    return true;
+}
+}  // namespace
+
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     Options o;
+    // A flag's value is the next word; an empty word or another option means the value was left out
+    // ("--data-dir --headless" must not make a folder named "--headless").
     auto need = [&](int& i, const char* flag) -> const char* {
-        if (i + 1 >= argc) {
+        if (i + 1 >= argc || argv[i + 1][0] == '\0') {
             error = std::string(flag) + " needs a value";
+            return nullptr;
+        }
+        if (std::string_view(argv[i + 1]).rfind("--", 0) == 0) {
+            error = std::string(flag) + " needs a value, not the option " + argv[i + 1];
             return nullptr;
         }
         return argv[++i];
@@ -61,15 +87,17 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             std::string_view s(v);
             auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), o.seed);
             if (ec != std::errc() || end != s.data() + s.size()) {
-                error = "--seed takes a whole number, not \"" + std::string(v) + "\"";
+                // The seed is the random stream's unsigned 64-bit state: a negative number is no seed.
+                error = "--seed takes a whole number from 0 to 18446744073709551615, not \"" +
+                        std::string(v) + "\"";
                 return std::nullopt;
             }
         } else if (a == "--max-game-seconds") {
             if (!(v = need(i, "--max-game-seconds"))) return std::nullopt;
-            char* end = nullptr;
-            double s = std::strtod(v, &end);
-            if (!end || *end || s <= 0) {
-                error = "--max-game-seconds takes a positive number, not \"" + std::string(v) + "\"";
+            double s = 0;
+            if (!ReadSeconds(v, 0.0, false, s)) {
+                error = "--max-game-seconds takes a number of seconds above 0 and up to 1e9, not \"" +
+                        std::string(v) + "\"";
                 return std::nullopt;
             }
             o.maxGameSeconds = s;
@@ -81,7 +109,13 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 size_t comma = list.find(',', start);
                 std::string entry =
                     list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-                if (!entry.empty()) o.levels.push_back(entry);
+                // An empty entry is a typing slip, never "the tutorial".
+                if (entry.empty()) {
+                    error =
+                        "--levels takes a list like tutorial,1,2 without empty entries, not \"" + list + "\"";
+                    return std::nullopt;
+                }
+                o.levels.push_back(entry);
                 if (comma == std::string::npos) break;
                 start = comma + 1;
             }
@@ -95,9 +129,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             if (!(v = need(i, "--screenshot"))) return std::nullopt;
             std::string s = v;
             size_t at = s.rfind('@');
-            char* end = nullptr;
-            double secs = at == std::string::npos ? -1 : std::strtod(s.c_str() + at + 1, &end);
-            if (at == std::string::npos || at == 0 || !end || *end || secs < 0) {
+            double secs = 0;
+            if (at == std::string::npos || at == 0 || !ReadSeconds(s.c_str() + at + 1, 0.0, true, secs)) {
                 error = "--screenshot takes FILE@SECONDS, e.g. shot.png@3";
                 return std::nullopt;
             }
@@ -113,6 +146,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         error = "--watch shows an --autoplay or --replay run";
         return std::nullopt;
     }
+    if (!o.levels.empty() && !o.autoplay) {
+        error = "--levels chooses the bot's levels: add --autoplay";
+        return std::nullopt;
+    }
     if (o.watch && o.headless) {
         error = "--watch needs a window, not --headless";
         return std::nullopt;
@@ -126,14 +163,40 @@ std::string ResolveDataDir(const Options& options) {
     if (options.autoplay) {
         Options player = options;
         player.autoplay = false;
-        return (std::filesystem::path(ResolveDataDir(player)) / "autoplay").string();
+        std::string dir = ResolveDataDir(player);
+        return dir.empty() ? dir : (std::filesystem::path(dir) / "autoplay").string();
     }
     if (const char* env = std::getenv("TABBY_DATA_DIR"); env && *env) return env;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
         return (std::filesystem::path(xdg) / "tabby-riot").string();
     if (const char* home = std::getenv("HOME"); home && *home)
         return (std::filesystem::path(home) / ".local/share/tabby-riot").string();
-    return "tabby-riot-data";
+    // No home at all (a bare service environment): a folder wherever the program happens to be started
+    // would scatter the progress, so there is none and the caller refuses to start.
+    return {};
+}
+
+bool CheckFolders(const Options& options, const std::string& contentDir, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(contentDir, ec)) {
+        error = "the content folder " + contentDir + " does not exist";
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(std::filesystem::path(contentDir) / "resources.json", ec)) {
+        error = "the content folder " + contentDir + " has no resources.json";
+        return false;
+    }
+    if (options.checkContent) return true;  // the check keeps nothing
+    const std::string dataDir = ResolveDataDir(options);
+    if (dataDir.empty()) {
+        error = "no data folder: give --data-dir DIR, or set TABBY_DATA_DIR, XDG_DATA_HOME or HOME";
+        return false;
+    }
+    if (std::filesystem::exists(dataDir, ec) && !std::filesystem::is_directory(dataDir, ec)) {
+        error = "the data folder " + dataDir + " is not a folder";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace tabby

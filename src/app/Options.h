@@ -38,6 +38,11 @@ const char* UsageText();
 
 // --data-dir, else $TABBY_DATA_DIR, else $XDG_DATA_HOME/tabby-riot, else ~/.local/share/tabby-riot; the
 // bot's runs without --data-dir use the folder "autoplay" inside it, so the player's progress is kept.
+// Empty when none of them is set.
 std::string ResolveDataDir(const Options& options);
+
+// Whether the run can start with these options: the content folder `contentDir` has an index, and the data
+// folder is known and is not a file. Otherwise `error` is the line for the user.
+bool CheckFolders(const Options& options, const std::string& contentDir, std::string& error);
 
 }  // namespace tabby

@@ -6,6 +6,7 @@
 #include "app/GameSetup.h"
 #include "app/InputSources.h"
 #include "app/Options.h"
+#include "app/SaveReport.h"
 #include "app/WindowRun.h"
 #include "core/Constant.h"
 #include "platform/content/Library.h"
@@ -61,23 +62,30 @@ int RunHeadless(const Options& options) {
     auto engine = CreateGameEngine(eo, errors);
     for (auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
     if (!errors.empty()) return 1;
-    double seconds = options.maxGameSeconds.value_or(60.0);
+    SaveReport saves(*engine);
+    // A replay runs to the end of its recording unless a limit is asked for; an idle run needs one.
+    const bool replay = !options.replayFile.empty();
+    std::optional<double> seconds = options.maxGameSeconds;
+    if (!seconds && !replay) seconds = 60.0;
     engine->LoadScene(0);
-    platform::Micros end = platform::SecondsToMicros(seconds);
-    while (engine->clock().realNow() < end && !engine->quitRequested()) {
-        if (!options.replayFile.empty() && !input->HasMore()) break;
+    const platform::Micros end = seconds ? platform::SecondsToMicros(*seconds) : 0;
+    while ((!seconds || engine->clock().realNow() < end) && !engine->quitRequested()) {
+        if (replay && !input->HasMore()) break;
         platform::InputCommand command = input->Next(*engine);
         if (recorder) recorder->Write(command);
         engine->SetInput(std::move(command));
         engine->Tick();
     }
     engine->store().Save();
+    const bool recorded = FinishRecording(recorder.get());
+    const std::string saveProblem = SaveReport::Problem(*engine);
     platform::Scene* scene = engine->activeScene();
-    std::printf("headless: %.2f s of game time, %llu ticks, scene \"%s\", %zu events logged\n",
+    std::printf("headless: %.2f s of game time, %llu ticks, scene \"%s\", %zu events logged%s%s\n",
                 engine->clock().realtimeSinceStartup(),
                 static_cast<unsigned long long>(engine->clock().frameCount()),
-                scene ? scene->name().c_str() : "", engine->services().events().events().size());
-    return 0;
+                scene ? scene->name().c_str() : "", engine->services().events().events().size(),
+                saveProblem.empty() ? "" : "; ", saveProblem.c_str());
+    return recorded && saveProblem.empty() ? 0 : 1;
 }
 
 // The bot plays each entry of --levels in a launch of its own on the same data folder: the store is set
@@ -106,6 +114,7 @@ int RunAutoplay(const Options& options) {
         for (auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
         if (!errors.empty()) return 1;
         engine->log().echo = false;
+        SaveReport saves(*engine);
         PrepareStoreFor(entry);
         Bot bot(entry);
         engine->LoadScene(0);
@@ -118,10 +127,14 @@ int RunAutoplay(const Options& options) {
             engine->Tick();
         }
         engine->store().Save();
-        std::printf("bot: %s\n", bot.ReportLine().c_str());
+        // A win that could not be kept is no win for the player: the line says so and the run fails.
+        const std::string saveProblem = SaveReport::Problem(*engine);
+        std::printf("bot: %s%s%s\n", bot.ReportLine().c_str(), saveProblem.empty() ? "" : ", but ",
+                    saveProblem.c_str());
         std::fflush(stdout);
-        if (bot.outcome() != Bot::Outcome::Completed) ++failures;
+        if (bot.outcome() != Bot::Outcome::Completed || !saveProblem.empty()) ++failures;
     }
+    if (!FinishRecording(recorder.get())) ++failures;
     return failures == 0 ? 0 : 1;
 }
 
@@ -131,12 +144,18 @@ int RunMain(int argc, char** argv) {
     std::string error;
     auto options = ParseOptions(argc, argv, error);
     if (!options) {
-        std::fprintf(stderr, "tabby-riot: %s\n%s", error.c_str(), UsageText());
+        std::fprintf(stderr, "tabby-riot: %s (see tabby-riot --help)\n", error.c_str());
         return 2;
     }
     if (options->help) {
         std::printf("%s", UsageText());
         return 0;
+    }
+    // Folders are checked before anything runs, so a mistyped one is one line, not a run that fails later.
+    const std::string contentDir = options->contentDir.empty() ? DefaultContentDir() : options->contentDir;
+    if (!CheckFolders(*options, contentDir, error)) {
+        std::fprintf(stderr, "tabby-riot: %s\n", error.c_str());
+        return 2;
     }
     if (options->checkContent) return CheckContent(*options);
     if (!options->headless && (options->watch || (options->replayFile.empty() && !options->autoplay))) {

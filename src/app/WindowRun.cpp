@@ -5,6 +5,7 @@
 #include "app/Bot.h"
 #include "app/GameSetup.h"
 #include "app/InputSources.h"
+#include "app/SaveReport.h"
 #include "core/Constant.h"
 #include "platform/services/Services.h"
 #include "platform/store/SettingsStore.h"
@@ -41,6 +42,22 @@ struct Session {
 };
 
 enum class SessionEnd { Over, WindowClosed, LastPicture, Failed };
+
+// How long the notice of a failed save stays on screen, in real seconds (the game may be paused).
+constexpr double kNoticeSeconds = 8.0;
+
+// A line across the top of the window over everything the game draws: the engine's notice to the player.
+void DrawNotice(platform::CanvasDrawer& drawer, glm::ivec2 size, const std::string& text) {
+    const float width = static_cast<float>(size.x);
+    const platform::CanvasRect band{{width * 0.1f, 16.0f}, {width * 0.9f, 76.0f}};
+    drawer.FillRect(band, {0.45f, 0.05f, 0.05f, 0.9f}, 8.0f);
+    platform::TextDraw line;
+    line.rect = {band.min + glm::vec2(12.0f, 6.0f), band.max - glm::vec2(12.0f, 6.0f)};
+    line.text = text;
+    line.fontSize = 20.0f;
+    line.alignment = platform::TextAnchor::MiddleCenter;
+    drawer.Text(line);
+}
 
 }  // namespace
 
@@ -95,6 +112,7 @@ int RunWindowed(const Options& options, bool& noWindow) {
         auto engine = CreateGameEngine(eo, errors);
         for (auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
         if (!errors.empty()) return SessionEnd::Failed;
+        SaveReport saves(*engine);
         if (session.entry) {
             engine->log().echo = false;
             PrepareStoreFor(*session.entry);
@@ -104,13 +122,22 @@ int RunWindowed(const Options& options, bool& noWindow) {
 
         platform::InputMapper mapper;
         auto* ui = engine->system<platform::UiSystem>();
-        window.SetCanvasPainter(
-            [&engine](platform::CanvasDrawer& drawer) { platform::ui::DrawCanvas(*engine, drawer); });
+        using Clock = std::chrono::steady_clock;
+        std::string notice;
+        Clock::time_point noticeEnd;
+        window.SetCanvasPainter([&](platform::CanvasDrawer& drawer) {
+            platform::ui::DrawCanvas(*engine, drawer);
+            if (auto fresh = saves.TakeNotice()) {
+                notice = *fresh;
+                noticeEnd = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                               std::chrono::duration<double>(kNoticeSeconds));
+            }
+            if (!notice.empty() && Clock::now() < noticeEnd) DrawNotice(drawer, window.size(), notice);
+        });
         if (ui) mapper.SetPointerClaimTest([ui](glm::vec2 p) { return ui->ClaimsPointer(p); });
         if (paused) engine->SetApplicationPaused(true);
 
         engine->LoadScene(0);
-        using Clock = std::chrono::steady_clock;
         auto last = Clock::now();
         double owed = 0.0;  // seconds of real time not yet ticked
         bool f12 = false;   // the player asked for a screenshot
@@ -194,12 +221,18 @@ int RunWindowed(const Options& options, bool& noWindow) {
                 break;
         }
         earlierTime += engine->clock().realtimeSinceStartup();
-        if (bot) {
-            std::printf("bot: %s\n", bot->ReportLine().c_str());
-            std::fflush(stdout);
-            if (bot->outcome() != Bot::Outcome::Completed && end == SessionEnd::Over) ++failures;
-        }
         engine->store().Save();
+        const std::string saveProblem = SaveReport::Problem(*engine);
+        // Whoever played, progress the disk refused fails the run (the player saw the notice).
+        if (!saveProblem.empty() && !bot) ++failures;
+        if (bot) {
+            std::printf("bot: %s%s%s\n", bot->ReportLine().c_str(), saveProblem.empty() ? "" : ", but ",
+                        saveProblem.c_str());
+            std::fflush(stdout);
+            if ((bot->outcome() != Bot::Outcome::Completed || !saveProblem.empty()) &&
+                end == SessionEnd::Over)
+                ++failures;
+        }
         engine->Quit();
         window.SetCanvasPainter({});
         return end;
@@ -207,9 +240,13 @@ int RunWindowed(const Options& options, bool& noWindow) {
 
     for (Session& session : sessions) {
         SessionEnd end = play(session);
-        if (end == SessionEnd::Failed) return 1;
+        if (end == SessionEnd::Failed) {
+            FinishRecording(recorder.get());
+            return 1;
+        }
         if (end != SessionEnd::Over) break;
     }
+    if (!FinishRecording(recorder.get())) ++failures;
     return failures == 0 ? 0 : 1;
 }
 #endif

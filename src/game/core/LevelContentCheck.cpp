@@ -74,7 +74,7 @@ void LevelContentCheck::Run(platform::ContentLibrary& library, std::vector<std::
         std::string pointer = "";
         if (auto it = doc->find("components"); it != doc->end() && it->is_array())
             for (size_t i = 0; i < it->size(); ++i)
-                if ((*it)[i].is_object() && (*it)[i].value("type", "") == "LevelData")
+                if ((*it)[i].is_object() && (*it)[i].value("type", platform::json()) == "LevelData")
                     pointer = "/components/" + std::to_string(i) + "/fields";
         LevelData* level = root->GetComponent<LevelData>();
         if (!level) {

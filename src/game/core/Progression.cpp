@@ -6,16 +6,23 @@
 #include "core/PrefManager.h"
 #include "platform/time/Random.h"
 
+#include <limits>
+
 namespace tabby {
 
+namespace {
+// Counters kept in the store stop at their largest value instead of wrapping to a negative one.
+int Next(int n) { return n < std::numeric_limits<int>::max() ? n + 1 : n; }
+}  // namespace
+
 int Progression::NextLevel(int completed, platform::Random& random) {
-    const int next = completed + 1;
+    const int next = Next(completed);
     if (next <= LevelTable::AuthoredLevels()) return next;
     return random.RangeInt(1, LevelTable::AuthoredLevels() + 1);
 }
 
 void Progression::CompleteLevel(int levelNumber, platform::Random& random) {
-    PrefManager::SetCompletedLevels(PrefManager::CompletedLevels() + 1);
+    PrefManager::SetCompletedLevels(Next(PrefManager::CompletedLevels()));
     if (PrefManager::IsTutorialLevel()) {
         PrefManager::SetLevelNumber(NextLevel(levelNumber, random));
     } else {
@@ -23,7 +30,7 @@ void Progression::CompleteLevel(int levelNumber, platform::Random& random) {
         PrefManager::SetIsTutorialLevel(true);
         Constant::LogDesignEvent("Tutorial1:End");
     }
-    PrefManager::SetCurrentLevelForProgression(PrefManager::GetCurrentLevelForProgression() + 1);
+    PrefManager::SetCurrentLevelForProgression(Next(PrefManager::GetCurrentLevelForProgression()));
 }
 
 }  // namespace tabby

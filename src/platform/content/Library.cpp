@@ -12,13 +12,53 @@ namespace platform {
 
 namespace {
 constexpr int kMaxInstanceDepth = 16;
+// The deepest object tree content may build, templates' objects included: the school is eight levels deep,
+// and a tree thousands deep would overflow the stack of the loader and of every walk over the tree.
+constexpr int kMaxObjectDepth = 64;
+// Build indices are small numbers in a table; anything past this is a typing slip.
+constexpr uint64_t kMaxSceneIndex = 9999;
 
 const std::set<std::string, std::less<>> kObjectKeys = {"name",       "tag",      "layer",    "active",
                                                         "transform",  "components", "children", "instance",
                                                         "overrides",  "comment"};
 const std::set<std::string, std::less<>> kComponentKeys = {"type", "enabled", "fields", "comment"};
 
+// The deepest nesting of lists and objects a content file may have: far beyond any real file (a scene is
+// about twenty deep), and far short of what would overflow the stack of the code that copies, compares or
+// prints a value.
+constexpr int kMaxJsonDepth = 512;
+
 std::string Pointer(const std::string& base, const std::string& key) { return base + "/" + key; }
+
+// A first pass over a file: only the nesting depth is looked at; a syntax error is left to the real parse.
+class DepthCheck : public nlohmann::json_sax<json> {
+  public:
+    bool tooDeep = false;
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return Enter(); }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return Leave(); }
+    bool start_array(std::size_t) override { return Enter(); }
+    bool end_array() override { return Leave(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+  private:
+    bool Enter() {
+        tooDeep = ++depth_ > kMaxJsonDepth;
+        return !tooDeep;
+    }
+    bool Leave() {
+        --depth_;
+        return true;
+    }
+    int depth_ = 0;
+};
 }  // namespace
 
 ContentLibrary::ContentLibrary(Engine& engine, std::filesystem::path dir) : engine_(engine), dir_(std::move(dir)) {}
@@ -33,10 +73,16 @@ const json* ContentLibrary::Document(const std::filesystem::path& relativeFile, 
     }
     std::stringstream buffer;
     buffer << in.rdbuf();
+    DepthCheck depth;
+    json::sax_parse(buffer.str(), &depth);
+    if (depth.tooDeep) {
+        errors.push_back(key + ": /: lists and objects nest deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        return nullptr;
+    }
     try {
         auto [it, inserted] = documents_.emplace(key, json::parse(buffer.str()));
         return &it->second;
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number beyond a double ("1e1291")
         errors.push_back(key + ": not valid JSON: " + e.what());
         return nullptr;
     }
@@ -47,7 +93,14 @@ bool ContentLibrary::LoadIndex(std::vector<std::string>& errors) {
     const json* index = Document("resources.json", errors);
     if (!index) return false;
     const std::string file = "resources.json";
-    if (auto it = index->find("layers"); it != index->end()) {
+    if (!index->is_object()) {
+        errors.push_back(file + ": /: expected {\"layers\": ..., \"scenes\": [...], \"resources\": {...}}");
+        for (size_t i = before; i < errors.size(); ++i) engine_.log().Error(errors[i]);
+        return false;
+    }
+    if (auto it = index->find("layers"); it != index->end() && !it->is_object()) {
+        errors.push_back(file + ": /layers: expected {\"index\": \"name\"}");
+    } else if (it != index->end()) {
         for (auto& [key, value] : it->items()) {
             int layer = -1;
             try {
@@ -74,7 +127,9 @@ bool ContentLibrary::LoadIndex(std::vector<std::string>& errors) {
                 errors.push_back(rel + ": the template name \"" + name + "\" is also used by " + it->second);
         }
     }
-    if (auto it = index->find("resources"); it != index->end())
+    if (auto it = index->find("resources"); it != index->end() && !it->is_object())
+        errors.push_back(file + ": /resources: expected {\"name\": \"file\"}");
+    else if (it != index->end())
         for (auto& [name, value] : it->items()) {
             if (!value.is_string()) {
                 errors.push_back(file + ": /resources/" + name + ": expected a file name");
@@ -82,13 +137,20 @@ bool ContentLibrary::LoadIndex(std::vector<std::string>& errors) {
             }
             resources_[name] = value.get<std::string>();
         }
-    if (auto it = index->find("scenes"); it != index->end()) {
+    if (auto it = index->find("scenes"); it != index->end() && !it->is_array()) {
+        errors.push_back(file + ": /scenes: expected a list of {\"index\": n, \"name\": text, \"file\": path}");
+    } else if (it != index->end()) {
         for (size_t i = 0; i < it->size(); ++i) {
             const json& s = (*it)[i];
             std::string p = file + ": /scenes/" + std::to_string(i);
             if (!s.is_object() || !s.contains("index") || !s["index"].is_number_integer() || !s.contains("name") ||
                 !s["name"].is_string() || !s.contains("file") || !s["file"].is_string()) {
                 errors.push_back(p + ": expected {\"index\": n, \"name\": text, \"file\": path}");
+                continue;
+            }
+            if (!s["index"].is_number_unsigned() || s["index"].get<uint64_t>() > kMaxSceneIndex) {
+                errors.push_back(p + "/index: a scene index is a whole number from 0 to " +
+                                 std::to_string(kMaxSceneIndex) + ", not " + s["index"].dump());
                 continue;
             }
             std::string sceneFile = s["file"].get<std::string>();
@@ -132,7 +194,8 @@ void ContentLibrary::ApplyTransform(SceneObject& object, const json& desc, LoadC
         } else if (key == "scale") {
             glm::vec3 v(1.0f);
             if (value.is_number()) {
-                v = glm::vec3(value.get<float>());
+                float uniform = 1.0f;
+                if (detail::ReadFiniteFloat(value, uniform, ctx, kp)) v = glm::vec3(uniform);
             } else {
                 FieldCodec<glm::vec3>::Read(value, v, ctx, kp);
             }
@@ -217,6 +280,12 @@ SceneObject* ContentLibrary::BuildObject(const json& desc, SceneObject* parent, 
         ctx.Error(p, "expected an object description");
         return nullptr;
     }
+    int below = 0;
+    for (SceneObject* o = parent; o && below <= kMaxObjectDepth; o = o->parent()) ++below;
+    if (below >= kMaxObjectDepth) {
+        ctx.Error(p, "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+        return nullptr;
+    }
     for (auto& [key, value] : desc.items())
         if (!kObjectKeys.count(key)) ctx.Error(Pointer(p, key), "unknown key \"" + key + "\"");
 
@@ -240,7 +309,7 @@ SceneObject* ContentLibrary::BuildObject(const json& desc, SceneObject* parent, 
             int index = engine_.registry().LayerIndex(it->get<std::string>());
             if (index < 0) ctx.Error(Pointer(p, "layer"), "unknown layer \"" + it->get<std::string>() + "\"");
             else object->layer = index;
-        } else if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() < 32) {
+        } else if (it->is_number_unsigned() && it->get<uint64_t>() < 32) {
             object->layer = it->get<int>();
         } else {
             ctx.Error(Pointer(p, "layer"), "expected a layer name or 0..31");

@@ -6,6 +6,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <cmath>
+#include <limits>
+
 namespace platform {
 
 int OpArg::AsInt() const {
@@ -46,6 +49,7 @@ void LoadContext::RunFixups() {
         f(*this);
     }
     fixups_.clear();
+    kept_.clear();
 }
 
 SceneObject* LoadContext::ResolvePath(SceneObject* from, const std::string& path) const {
@@ -93,7 +97,13 @@ SceneObject* ResolveRefObject(const json& j, LoadContext& ctx, const std::string
     for (auto& [key, value] : j.items())
         if (key != "ref" && key != "comp") ctx.Error(p + "/" + key, "unknown key \"" + key + "\" in a reference");
     const std::string& path = j["ref"].get_ref<const std::string&>();
-    if (compName && j.contains("comp")) *compName = j["comp"].get<std::string>();
+    if (compName && j.contains("comp")) {
+        if (!j["comp"].is_string()) {
+            ctx.Error(p + "/comp", "expected a component type name");
+            return nullptr;
+        }
+        *compName = j["comp"].get<std::string>();
+    }
     if (compName && !compName->empty() && !ctx.engine().registry().Find(*compName))
         ctx.Error(p + "/comp", "unknown component type \"" + *compName + "\"");
     SceneObject* o = ctx.ResolvePath(from, path);
@@ -112,11 +122,24 @@ uint32_t LayerBitsByName(LoadContext& ctx, const std::string& name, const std::s
     return 1u << index;
 }
 
+bool ReadFiniteFloat(const json& j, float& v, LoadContext& ctx, const std::string& p) {
+    if (!j.is_number()) {
+        ctx.Error(p, "expected a number");
+        return false;
+    }
+    const double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
+        ctx.Error(p, "the number " + j.dump() + " is outside the range of a float");
+        return false;
+    }
+    v = static_cast<float>(d);
+    return true;
+}
+
 }  // namespace detail
 
 void FieldCodec<float>::Read(const json& j, float& v, LoadContext& ctx, const std::string& p) {
-    if (!j.is_number()) return ctx.Error(p, "expected a number");
-    v = j.get<float>();
+    detail::ReadFiniteFloat(j, v, ctx, p);
 }
 void FieldCodec<double>::Read(const json& j, double& v, LoadContext& ctx, const std::string& p) {
     if (!j.is_number()) return ctx.Error(p, "expected a number");
@@ -124,6 +147,11 @@ void FieldCodec<double>::Read(const json& j, double& v, LoadContext& ctx, const 
 }
 void FieldCodec<int>::Read(const json& j, int& v, LoadContext& ctx, const std::string& p) {
     if (!j.is_number_integer()) return ctx.Error(p, "expected a whole number");
+    const bool inRange = j.is_number_unsigned()
+                             ? j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max())
+                             : j.get<int64_t>() >= std::numeric_limits<int>::min() &&
+                                   j.get<int64_t>() <= std::numeric_limits<int>::max();
+    if (!inRange) return ctx.Error(p, "the whole number " + j.dump() + " is out of range");
     v = j.get<int>();
 }
 void FieldCodec<bool>::Read(const json& j, bool& v, LoadContext& ctx, const std::string& p) {
@@ -142,13 +170,8 @@ bool ReadFloats(const json& j, float* out, LoadContext& ctx, const std::string& 
         ctx.Error(p, "expected a list of " + std::to_string(N) + " numbers");
         return false;
     }
-    for (int i = 0; i < N; ++i) {
-        if (!j[i].is_number()) {
-            ctx.Error(p + "/" + std::to_string(i), "expected a number");
-            return false;
-        }
-        out[i] = j[i].get<float>();
-    }
+    for (int i = 0; i < N; ++i)
+        if (!detail::ReadFiniteFloat(j[i], out[i], ctx, p + "/" + std::to_string(i))) return false;
     return true;
 }
 int HexDigit(char c) {
@@ -199,7 +222,9 @@ void FieldCodec<glm::quat>::Read(const json& j, glm::quat& v, LoadContext& ctx, 
 }
 void FieldCodec<LayerMask>::Read(const json& j, LayerMask& v, LoadContext& ctx, const std::string& p) {
     if (j.is_number_unsigned() || j.is_number_integer()) {
-        v.bits = static_cast<uint32_t>(j.get<int64_t>());
+        if (!j.is_number_unsigned() || j.get<uint64_t>() > 0xFFFFFFFFu)
+            return ctx.Error(p, "a mask of bits is a whole number from 0 to 4294967295");
+        v.bits = static_cast<uint32_t>(j.get<uint64_t>());
         return;
     }
     if (j.is_string()) {

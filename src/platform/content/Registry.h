@@ -19,6 +19,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -82,6 +83,13 @@ public:
     using Fixup = std::function<void(LoadContext&)>;
     void Defer(Fixup fixup) { fixups_.push_back(std::move(fixup)); }
     void RunFixups();
+    // The storage of a field that is read again in the same file (two overrides naming one object): the
+    // first read's deferred references still point into it, so it lives on, unseen, until the fix-ups are
+    // done, and the last read is the one the field keeps.
+    template <class T>
+    void KeepUntilFixedUp(T&& old) {
+        kept_.push_back(std::make_shared<std::decay_t<T>>(std::forward<T>(old)));
+    }
     // Resolves "./a/b", "../x", "/Root/a", "." against `from`; nullptr when nothing is there.
     SceneObject* ResolvePath(SceneObject* from, const std::string& path) const;
     Component* ResolveComponent(SceneObject* object, const std::string& typeName) const;
@@ -91,6 +99,7 @@ private:
     std::string file_;
     std::vector<std::string> errors_;
     std::vector<Fixup> fixups_;
+    std::vector<std::shared_ptr<void>> kept_;
 };
 
 // Enumerations read from content by name (or by number): specialise EnumNames<E>::values.
@@ -121,6 +130,8 @@ bool IsNumber(const json& j);
 SceneObject* ResolveRefObject(const json& j, LoadContext& ctx, const std::string& p, SceneObject* from,
                               std::string* compName);
 uint32_t LayerBitsByName(LoadContext& ctx, const std::string& name, const std::string& p);
+// A number that fits a float; otherwise an error at `p` and false.
+bool ReadFiniteFloat(const json& j, float& v, LoadContext& ctx, const std::string& p);
 }  // namespace detail
 
 // Scalars.
@@ -181,7 +192,8 @@ struct FieldCodec<E> {
                     return;
                 }
             ctx.Error(p, "unknown name \"" + j.get<std::string>() + "\"");
-        } else if (j.is_number_integer()) {
+        } else if (j.is_number_integer() && j.get<int64_t>() >= std::numeric_limits<int>::min() &&
+                   j.get<int64_t>() <= std::numeric_limits<int>::max()) {
             v = static_cast<E>(j.get<int>());
         } else {
             ctx.Error(p, "expected a name");
@@ -239,7 +251,9 @@ struct FieldCodec<std::vector<T>> {
             ctx.Error(p, "expected a list");
             return;
         }
-        // Elements are read in place: deferred references keep pointing at them, so reserve first.
+        // Elements are read in place: deferred references keep pointing at them, so the storage is sized
+        // once, and storage read before in this file is kept until its references are fixed up.
+        if (!v.empty()) ctx.KeepUntilFixedUp(std::move(v));
         v.clear();
         v.resize(j.size());
         for (size_t i = 0; i < j.size(); ++i) FieldCodec<T>::Read(j[i], v[i], ctx, p + "/" + std::to_string(i));
@@ -253,6 +267,7 @@ struct FieldCodec<std::optional<T>> {
             v.reset();
             return;
         }
+        if (v) ctx.KeepUntilFixedUp(std::move(*v));
         v.emplace();
         FieldCodec<T>::Read(j, *v, ctx, p);
     }

@@ -3,11 +3,74 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
 namespace platform {
 
+namespace {
+
+// A recorded value that no player could have produced: the line is refused, never guessed at.
+[[noreturn]] void Refuse(const std::string& key, const std::string& what) {
+    throw std::invalid_argument("\"" + key + "\": " + what);
+}
+
+float FiniteFloat(const nlohmann::json& v, const std::string& key) {
+    if (!v.is_number()) Refuse(key, "expected a number");
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+        Refuse(key, "the number is outside the range of a float");
+    return static_cast<float>(d);
+}
+
+glm::vec2 Pair(const nlohmann::json& v, const std::string& key) {
+    if (!v.is_array() || v.size() != 2) Refuse(key, "expected a list of 2 numbers");
+    return {FiniteFloat(v[0], key), FiniteFloat(v[1], key)};
+}
+
+// A whole number within [lo, hi]; anything else is refused.
+int64_t WholeNumber(const nlohmann::json& v, int64_t lo, int64_t hi, const std::string& key,
+                    const char* what) {
+    const bool whole =
+        v.is_number_unsigned() ? v.get<uint64_t>() <= static_cast<uint64_t>(hi) : v.is_number_integer();
+    if (!whole || v.get<int64_t>() < lo || v.get<int64_t>() > hi) Refuse(key, what);
+    return v.get<int64_t>();
+}
+
+uint32_t Bits(const nlohmann::json& v, const std::string& key) {
+    return static_cast<uint32_t>(WholeNumber(v, 0, std::numeric_limits<uint32_t>::max(), key,
+                                             "expected a whole number of button bits"));
+}
+
+std::vector<std::string> Texts(const nlohmann::json& v, const std::string& key) {
+    if (!v.is_array()) Refuse(key, "expected a list of texts");
+    std::vector<std::string> out;
+    for (auto& e : v) {
+        if (!e.is_string()) Refuse(key, "expected a list of texts");
+        out.push_back(e.get<std::string>());
+    }
+    return out;
+}
+
+PointerEvent Pointer(const nlohmann::json& v) {
+    // [id, phase, x, y]
+    if (!v.is_array() || v.size() != 4) Refuse("ptr", "expected [id, phase, x, y] for each pointer");
+    const auto id = WholeNumber(v[0], std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), "ptr",
+                                "a pointer id is a whole number");
+    const auto phase =
+        WholeNumber(v[1], static_cast<int>(PointerPhase::Down), static_cast<int>(PointerPhase::Up), "ptr",
+                    "a pointer phase is 0 (down), 1 (move) or 2 (up)");
+    return {static_cast<int>(id),
+            static_cast<PointerPhase>(phase),
+            {FiniteFloat(v[2], "ptr"), FiniteFloat(v[3], "ptr")}};
+}
+
+}  // namespace
+
 bool InputCommand::empty() const {
-    return joystick == glm::vec2(0.0f) && look == glm::vec2(0.0f) && held == 0 && pressed == 0 && pointers.empty() &&
-           uiClicks.empty() && keys.empty();
+    return joystick == glm::vec2(0.0f) && look == glm::vec2(0.0f) && held == 0 && pressed == 0 &&
+           pointers.empty() && uiClicks.empty() && keys.empty();
 }
 
 void to_json(nlohmann::json& j, const InputCommand& c) {
@@ -18,24 +81,38 @@ void to_json(nlohmann::json& j, const InputCommand& c) {
     if (c.pressed) j["p"] = c.pressed;
     if (!c.pointers.empty()) {
         auto& ps = j["ptr"] = nlohmann::json::array();
-        for (auto& p : c.pointers) ps.push_back({p.id, static_cast<int>(p.phase), p.position.x, p.position.y});
+        for (auto& p : c.pointers)
+            ps.push_back({p.id, static_cast<int>(p.phase), p.position.x, p.position.y});
     }
     if (!c.uiClicks.empty()) j["ui"] = c.uiClicks;
     if (!c.keys.empty()) j["k"] = c.keys;
 }
 
 void from_json(const nlohmann::json& j, InputCommand& c) {
-    c = {};
-    if (auto it = j.find("j"); it != j.end()) c.joystick = {(*it)[0].get<float>(), (*it)[1].get<float>()};
-    if (auto it = j.find("l"); it != j.end()) c.look = {(*it)[0].get<float>(), (*it)[1].get<float>()};
-    c.held = j.value("h", 0u);
-    c.pressed = j.value("p", 0u);
-    if (auto it = j.find("ptr"); it != j.end())
-        for (auto& p : *it)
-            c.pointers.push_back({p[0].get<int>(), static_cast<PointerPhase>(p[1].get<int>()),
-                                  {p[2].get<float>(), p[3].get<float>()}});
-    if (auto it = j.find("ui"); it != j.end()) c.uiClicks = it->get<std::vector<std::string>>();
-    if (auto it = j.find("k"); it != j.end()) c.keys = it->get<std::vector<std::string>>();
+    if (!j.is_object()) throw std::invalid_argument("expected an object of one tick's input");
+    InputCommand read;
+    for (auto& [key, value] : j.items()) {
+        if (key == "j") {
+            read.joystick = Pair(value, key);
+        } else if (key == "l") {
+            read.look = Pair(value, key);
+        } else if (key == "h") {
+            read.held = Bits(value, key);
+        } else if (key == "p") {
+            read.pressed = Bits(value, key);
+        } else if (key == "ptr") {
+            if (!value.is_array()) Refuse(key, "expected a list of pointers");
+            for (auto& p : value) read.pointers.push_back(Pointer(p));
+        } else if (key == "ui") {
+            read.uiClicks = Texts(value, key);
+        } else if (key == "k") {
+            read.keys = Texts(value, key);
+        } else {
+            // A key this game never records: the recording is not one of ours (or a newer game's).
+            Refuse(key, "not a part of a recorded command");
+        }
+    }
+    c = std::move(read);
 }
 
 }  // namespace platform

@@ -45,6 +45,9 @@ struct InputCommand {
 };
 
 void to_json(nlohmann::json& j, const InputCommand& c);
+// Reads a recorded command exactly as to_json writes it; anything else (a short list, an unknown key, a
+// pointer phase that does not exist, a number outside its type) throws std::invalid_argument naming the key,
+// and `c` is left as it was.
 void from_json(const nlohmann::json& j, InputCommand& c);
 
 }  // namespace platform

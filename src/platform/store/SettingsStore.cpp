@@ -3,37 +3,65 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
 
 namespace platform {
 
 namespace {
 constexpr int kFormat = 1;
+// A settings file is two levels deep; anything much deeper is not one (and is refused before it is built).
+constexpr int kMaxDepth = 16;
+// Warnings about single values of one file, at most; the rest are counted in one more line.
+constexpr int kMaxValueWarnings = 20;
+// Symbolic links followed to the real file, at most (the system's own limit).
+constexpr int kMaxLinks = 40;
 
-// Writes all bytes and syncs them; false on any refusal of the disk.
-bool WriteFileSynced(const std::filesystem::path& path, const std::string& bytes) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+using json = nlohmann::json;
+
+std::string Quote(std::string_view text) {
+    if (text.size() <= SettingsStore::kMaxQuotedChars) return std::string(text);
+    return std::string(text.substr(0, SettingsStore::kMaxQuotedChars)) + "... (" +
+           std::to_string(text.size()) + " characters)";
+}
+
+std::string SystemError(const std::string& what, const std::filesystem::path& path, int error) {
+    return what + " " + path.string() + ": " + std::strerror(error);
+}
+
+// Writes all bytes and syncs them; on a refusal of the disk, the failing call and its reason.
+std::optional<std::string> WriteFileSynced(const std::filesystem::path& path, const std::string& bytes) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) return SystemError("cannot create", path, errno);
     const char* p = bytes.data();
     size_t left = bytes.size();
     while (left > 0) {
         ssize_t n = ::write(fd, p, left);
         if (n < 0) {
             if (errno == EINTR) continue;
+            const int error = errno;
             ::close(fd);
-            return false;
+            return SystemError("cannot write", path, error);
         }
         p += n;
         left -= static_cast<size_t>(n);
     }
-    bool ok = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ok;
+    if (::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return SystemError("cannot sync", path, error);
+    }
+    if (::close(fd) != 0) return SystemError("cannot close", path, errno);
+    return std::nullopt;
 }
 
 void SyncFolder(const std::filesystem::path& folder) {
@@ -42,9 +70,162 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::fsync(fd);
     ::close(fd);
 }
+
+// The file a save replaces: `file` itself, or the end of its chain of symbolic links, so a settings file
+// the player linked elsewhere (a synced folder) stays a link and the save lands where it points.
+std::filesystem::path SaveTarget(const std::filesystem::path& file) {
+    std::filesystem::path target = file;
+    for (int i = 0; i < kMaxLinks; ++i) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(target, ec)) return target;
+        std::filesystem::path next = std::filesystem::read_symlink(target, ec);
+        if (ec) return target;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target;
+}
+
+// The first pass over a file: is it JSON at all, and not nested beyond any settings file?
+class ShapeCheck : public nlohmann::json_sax<json> {
+  public:
+    std::string problem;
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return Enter(); }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return Leave(); }
+    bool start_array(std::size_t) override { return Enter(); }
+    bool end_array() override { return Leave(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+        problem = Quote(e.what());
+        return false;
+    }
+
+  private:
+    bool Enter() {
+        if (++depth_ <= kMaxDepth) return true;
+        problem = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        return false;
+    }
+    bool Leave() {
+        --depth_;
+        return true;
+    }
+    int depth_ = 0;
+};
+
+// Reads a value of a section; nullopt (with `why`) when it is dropped, `converted` when it was of another
+// kind but plainly meant.
+std::optional<int> ReadInt(const json& v, bool& converted, std::string& why) {
+    constexpr int64_t lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    if (v.is_number_unsigned()) {
+        if (v.get<uint64_t>() <= static_cast<uint64_t>(hi)) return static_cast<int>(v.get<uint64_t>());
+    } else if (v.is_number_integer()) {
+        if (v.get<int64_t>() >= lo && v.get<int64_t>() <= hi) return static_cast<int>(v.get<int64_t>());
+    } else if (v.is_number_float()) {
+        const double d = v.get<double>();
+        if (std::isfinite(d) && d == std::floor(d) && d >= lo && d <= hi) {
+            converted = true;
+            return static_cast<int>(d);
+        }
+        if (std::isfinite(d) && d == std::floor(d)) {
+            why = "is outside the range of a whole number";
+            return std::nullopt;
+        }
+        why = "is not a whole number";
+        return std::nullopt;
+    } else if (v.is_string()) {
+        const std::string& s = v.get_ref<const std::string&>();
+        int n = 0;
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+        if (ec == std::errc() && end == s.data() + s.size() && !s.empty()) {
+            converted = true;
+            return n;
+        }
+        why = "is a text that is not a whole number";
+        return std::nullopt;
+    } else {
+        why = "is not a whole number";
+        return std::nullopt;
+    }
+    why = "is outside the range of a whole number";
+    return std::nullopt;
+}
+
+std::optional<float> ReadFloat(const json& v, bool& converted, std::string& why) {
+    double d = 0;
+    if (v.is_number()) {
+        d = v.get<double>();
+    } else if (v.is_string()) {
+        const std::string& s = v.get_ref<const std::string&>();
+        char* end = nullptr;
+        errno = 0;
+        d = std::strtod(s.c_str(), &end);
+        if (s.empty() || end != s.c_str() + s.size() || errno == ERANGE) {
+            why = "is a text that is not a number";
+            return std::nullopt;
+        }
+        converted = true;
+    } else {
+        why = "is not a number";
+        return std::nullopt;
+    }
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
+        why = "is outside the range of a float";
+        return std::nullopt;
+    }
+    return static_cast<float>(d);
+}
+
+std::optional<std::string> ReadString(const json& v, bool& converted, std::string& why) {
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_number_integer() || v.is_number_unsigned()) {
+        converted = true;
+        return v.dump();
+    }
+    why = "is not a text";
+    return std::nullopt;
+}
+
+// The "format" of a file: 1 (the only one there is) when it says so, or says nothing readable; another
+// number is a file of another version of the game.
+std::optional<std::string> OtherFormat(const json& j, std::vector<std::string>& warnings) {
+    auto it = j.find("format");
+    if (it == j.end()) {
+        warnings.push_back("\"format\" is missing; read as format 1");
+        return std::nullopt;
+    }
+    double n = 0;
+    if (it->is_number()) {
+        n = it->get<double>();
+    } else if (it->is_string() && !it->get_ref<const std::string&>().empty()) {
+        const std::string& s = it->get_ref<const std::string&>();
+        char* end = nullptr;
+        n = std::strtod(s.c_str(), &end);
+        if (end != s.c_str() + s.size()) n = std::nan("");
+        if (n == kFormat) warnings.push_back("\"format\" is the text \"1\"; read as format 1");
+    } else {
+        n = std::nan("");
+    }
+    if (n == kFormat) return std::nullopt;
+    if (std::isnan(n)) {
+        warnings.push_back("\"format\" " + Quote(it->dump()) + " is not a number; read as format 1");
+        return std::nullopt;
+    }
+    return "format " + Quote(it->dump()) + ", not " + std::to_string(kFormat) +
+           " (a file of another version of the game)";
+}
+
 }  // namespace
 
-SettingsStore::SettingsStore(std::filesystem::path file, Warn warn) : file_(std::move(file)), warn_(std::move(warn)) {
+SettingsStore::SettingsStore(std::filesystem::path file, Warn warn)
+    : file_(std::move(file)), warn_(std::move(warn)) {
+    if (!file_.empty()) RemoveStaleTemporaries();
     Load();
 }
 
@@ -56,54 +237,150 @@ void SettingsStore::Reload() {
     Load();
 }
 
+void SettingsStore::Warning(const std::string& message) const {
+    if (warn_) warn_(message);
+}
+
+// A save killed between creating its temporary file and renaming it leaves "settings.json.tmp-<pid>". Its
+// process is gone, so nobody will finish it: it is removed. A live process's temporary file is its save in
+// progress and stays.
+void SettingsStore::RemoveStaleTemporaries() const {
+    std::vector<std::filesystem::path> files = {file_};
+    if (auto target = SaveTarget(file_); target != file_) files.push_back(target);
+    for (const auto& file : files) {
+        const std::string prefix = file.filename().string() + ".tmp-";
+        std::error_code ec;
+        const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+        for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::end(it);
+             it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+            const std::string_view digits(name.data() + prefix.size(), name.size() - prefix.size());
+            long pid = 0;
+            auto [end, parseError] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+            if (parseError != std::errc() || end != digits.data() + digits.size() || pid <= 0) continue;
+            const bool gone =
+                pid == ::getpid() || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+            if (!gone) continue;
+            std::error_code removeError;
+            std::filesystem::remove(it->path(), removeError);
+        }
+    }
+}
+
 void SettingsStore::Load() {
     if (file_.empty()) return;
-    std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return;
-    std::ifstream in(file_, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    std::string problem;
-    try {
-        auto j = nlohmann::json::parse(buffer.str());
-        if (!j.is_object()) throw std::runtime_error("not an object");
-        if (j.value("format", 0) != kFormat) throw std::runtime_error("unknown format");
-        std::map<std::string, int> ints;
-        std::map<std::string, float> floats;
-        std::map<std::string, std::string> strings;
-        if (auto it = j.find("ints"); it != j.end())
-            for (auto& [k, v] : it->items()) {
-                if (!v.is_number_integer()) throw std::runtime_error("int \"" + k + "\" is not an integer");
-                ints[k] = v.get<int>();
-            }
-        if (auto it = j.find("floats"); it != j.end())
-            for (auto& [k, v] : it->items()) {
-                if (!v.is_number()) throw std::runtime_error("float \"" + k + "\" is not a number");
-                floats[k] = v.get<float>();
-            }
-        if (auto it = j.find("strings"); it != j.end())
-            for (auto& [k, v] : it->items()) {
-                if (!v.is_string()) throw std::runtime_error("string \"" + k + "\" is not a string");
-                strings[k] = v.get<std::string>();
-            }
-        ints_ = std::move(ints);
-        floats_ = std::move(floats);
-        strings_ = std::move(strings);
-        return;
-    } catch (const std::exception& e) {
-        problem = e.what();
+    // Only a regular file is read: a pipe would wait for a writer for ever, and a folder is not a store.
+    int fd = ::open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        // A fresh install, a link to nothing yet, or a folder not made yet: nothing stored.
+        if (errno == ENOENT || errno == ENOTDIR) return;
+        return SetAside(SystemError("cannot open", file_, errno));
     }
-    // Keep the unreadable file for inspection and go on with an empty store.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return SetAside("not a regular file");
+    }
+    if (static_cast<std::uintmax_t>(st.st_size) > kMaxFileBytes) {
+        ::close(fd);
+        return SetAside(std::to_string(st.st_size) + " bytes, more than a settings file can be (" +
+                        std::to_string(kMaxFileBytes) + ")");
+    }
+    std::string bytes;
+    char buffer[1 << 14];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            return SetAside(SystemError("cannot read", file_, error));
+        }
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<size_t>(n));
+        if (bytes.size() > kMaxFileBytes) {  // it grew while being read
+            ::close(fd);
+            return SetAside("more than " + std::to_string(kMaxFileBytes) + " bytes");
+        }
+    }
+    ::close(fd);
+
+    ShapeCheck shape;
+    if (!json::sax_parse(bytes, &shape)) return SetAside(shape.problem.empty() ? "not JSON" : shape.problem);
+    const json j = json::parse(bytes);
+    if (!j.is_object()) return SetAside("not a JSON object");
+
+    std::vector<std::string> warnings;
+    if (auto other = OtherFormat(j, warnings)) return SetAside(*other);
+
+    std::map<std::string, int> ints;
+    std::map<std::string, float> floats;
+    std::map<std::string, std::string> strings;
+    auto taken = [&](const std::string& key) {
+        return ints.count(key) || floats.count(key) || strings.count(key);
+    };
+    // One section of typed values: each key read on its own, so one bad value costs only itself.
+    auto section = [&](const char* name, auto read, auto& into) {
+        auto it = j.find(name);
+        if (it == j.end()) return;
+        if (!it->is_object()) {
+            warnings.push_back(std::string("\"") + name + "\" is not an object; its values are dropped");
+            return;
+        }
+        for (auto& [key, value] : it->items()) {
+            const std::string where = std::string("\"") + name + "/" + Quote(key) + "\"";
+            if (taken(key)) {
+                warnings.push_back(where + " is also stored under another type; dropped");
+                continue;
+            }
+            bool converted = false;
+            std::string why;
+            auto v = read(value, converted, why);
+            if (!v) {
+                warnings.push_back(where + " " + Quote(value.dump()) + " " + why + "; dropped");
+                continue;
+            }
+            if (converted)
+                warnings.push_back(where + " " + Quote(value.dump()) + " is of another type; read as " +
+                                   Quote(json(*v).dump()));
+            into[key] = *v;
+        }
+    };
+    section("ints", ReadInt, ints);
+    section("floats", ReadFloat, floats);
+    section("strings", ReadString, strings);
+    for (auto& [key, value] : j.items())
+        if (key != "format" && key != "ints" && key != "floats" && key != "strings")
+            warnings.push_back("unknown key \"" + Quote(key) + "\"; dropped");
+
+    ints_ = std::move(ints);
+    floats_ = std::move(floats);
+    strings_ = std::move(strings);
+    const int shown = std::min(static_cast<int>(warnings.size()), kMaxValueWarnings);
+    for (int i = 0; i < shown; ++i) Warning("settings file " + file_.string() + ": " + warnings[i]);
+    if (static_cast<int>(warnings.size()) > shown)
+        Warning("settings file " + file_.string() + ": " + std::to_string(warnings.size() - shown) +
+                " more values dropped or converted");
+}
+
+// Keeps an unreadable file for inspection and goes on with an empty store.
+void SettingsStore::SetAside(const std::string& problem) {
+    std::error_code ec;
     std::filesystem::path aside;
     for (int n = 1;; ++n) {
         aside = file_;
         aside += ".corrupt-" + std::to_string(n);
-        if (!std::filesystem::exists(aside, ec)) break;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) break;
     }
     std::filesystem::rename(file_, aside, ec);
-    if (warn_)
-        warn_("settings file " + file_.string() + " is unreadable (" + problem + "); kept as " + aside.string() +
-              ", starting with defaults");
+    if (ec) {
+        Warning("settings file " + file_.string() + " is unreadable (" + problem +
+                ") and cannot be moved aside (" + ec.message() + "); starting with defaults");
+        return;
+    }
+    Warning("settings file " + file_.string() + " is unreadable (" + problem + "); kept as " +
+            aside.string() + ", starting with defaults");
 }
 
 bool SettingsStore::HasKey(const std::string& key) const {
@@ -131,6 +408,11 @@ void SettingsStore::SetInt(const std::string& key, int value) {
     dirty_ = true;
 }
 void SettingsStore::SetFloat(const std::string& key, float value) {
+    if (!std::isfinite(value)) {
+        Warning("settings: the float \"" + Quote(key) + "\" cannot be " + std::to_string(value) +
+                " (not saved); it keeps its value");
+        return;
+    }
     ints_.erase(key);
     strings_.erase(key);
     floats_[key] = value;
@@ -152,27 +434,37 @@ void SettingsStore::DeleteAll() {
     dirty_ = true;
 }
 
+bool SettingsStore::Fail(std::string message) {
+    // Saves come often (every scene load): the same refusal again is not said again.
+    if (message == saveError_) return false;
+    saveError_ = std::move(message);
+    Warning("could not save settings: " + saveError_);
+    if (onSaveFailed_) onSaveFailed_(saveError_);
+    return false;
+}
+
 bool SettingsStore::Save() {
     if (file_.empty() || !dirty_) return true;
     nlohmann::json j = {{"format", kFormat}, {"ints", ints_}, {"floats", floats_}, {"strings", strings_}};
-    std::string bytes = j.dump(1);
+    std::string bytes = j.dump(1, ' ', false, json::error_handler_t::replace);
     bytes += '\n';
-    std::filesystem::path tmp = file_;
+    const std::filesystem::path target = SaveTarget(file_);
+    std::filesystem::path tmp = target;
     tmp += ".tmp-" + std::to_string(::getpid());
-    if (!WriteFileSynced(tmp, bytes)) {
+    if (auto error = WriteFileSynced(tmp, bytes)) {
         std::error_code ec;
         std::filesystem::remove(tmp, ec);
-        if (warn_) warn_("could not write settings to " + tmp.string() + ": " + std::strerror(errno));
-        return false;
+        return Fail(*error);
     }
-    if (std::rename(tmp.c_str(), file_.c_str()) != 0) {
-        if (warn_) warn_("could not replace " + file_.string() + ": " + std::strerror(errno));
+    if (std::rename(tmp.c_str(), target.c_str()) != 0) {
+        const int error = errno;
         std::error_code ec;
         std::filesystem::remove(tmp, ec);
-        return false;
+        return Fail(SystemError("cannot replace", target, error));
     }
-    SyncFolder(file_.parent_path());
+    SyncFolder(target.parent_path());
     dirty_ = false;
+    saveError_.clear();
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "ui/UIManager.h"
 
 #include <fstream>
+#include <limits>
 #include <set>
 
 using namespace tabby;
@@ -56,6 +57,18 @@ TEST_F(ProgressionStore, CompletingALevelCountsItAndStoresTheNextAndTheMissionCo
         const auto events = DesignEvents();
         EXPECT_EQ(std::count(events.begin(), events.end(), "Tutorial1:End"), c.tutorialEndLogged ? 1 : 0);
     }
+}
+
+TEST_F(ProgressionStore, CountersAtTheirLargestValueStayThereInsteadOfWrapping) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    Launch();
+    PrefManager::SetIsTutorialLevel(true);
+    PrefManager::SetCompletedLevels(kMax);
+    PrefManager::SetCurrentLevelForProgression(kMax);
+    Progression::CompleteLevel(3, engine->random());
+    EXPECT_EQ(PrefManager::CompletedLevels(), kMax);
+    EXPECT_EQ(PrefManager::GetCurrentLevelForProgression(), kMax);
+    EXPECT_EQ(PrefManager::LevelNumber(), 4);
 }
 
 TEST_F(ProgressionStore, ALevelPlayedForABadStoredNumberLeadsOnFromTheLevelPlayed) {

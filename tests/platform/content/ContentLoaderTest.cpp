@@ -173,8 +173,96 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"children": [{"name": "A"}], "components": [{"type": "Teacherish", "fields": {"partner": {"ref": "./A"}}}]})",
                 "/components/0/fields/partner: \"./A\" has no component of the field's type"},
         BadCase{"UnknownObjectKey", R"({"name": "x", "colour": "red"})", "/colour: unknown key \"colour\""},
+        BadCase{"ComponentNameNotText",
+                R"({"components": [{"type": "Teacherish", "fields": {"partner": {"ref": ".", "comp": 5}}}]})",
+                "/components/0/fields/partner/comp: expected a component type name"},
+        BadCase{"WholeNumberBeyondInt", R"({"components": [{"type": "Teacherish", "fields": {"lives": 1000000000000}}]})",
+                "/components/0/fields/lives: the whole number 1000000000000 is out of range"},
+        BadCase{"NumberBeyondFloat", R"({"components": [{"type": "Teacherish", "fields": {"chaseTime": 1e39}}]})",
+                "/components/0/fields/chaseTime: the number 1e+39 is outside the range of a float"},
+        BadCase{"PositionBeyondFloat", R"({"transform": {"position": [0, -1e39, 0]}})",
+                "/transform/position/1: the number -1e+39 is outside the range of a float"},
+        BadCase{"NumberBeyondDouble", R"({"components": [{"type": "Teacherish", "fields": {"chaseTime": 1e400}}]})",
+                "not valid JSON"},
         BadCase{"NotJson", R"({"name": )", "not valid JSON"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Two overrides may name one object by two paths; the second list read replaces the first, whose
+// references are still waiting to be fixed up.
+TEST_F(Content, TwoOverridesOfOneListOnOneObjectKeepTheLastAndTouchNoFreedStorage) {
+    Write("templates/Teacher.json", kTeacher);
+    Write("templates/Burger.json", R"({"name": "Burger"})");
+    Write("templates/Pair.json", R"({"name": "Pair", "children": [{"instance": "Teacher", "name": "Krumb"}]})");
+    Write("templates/Level.json", R"({"children": [{"instance": "Pair", "overrides": {
+        "./Krumb": {"Teacherish": {"wayPoints": [{"ref": "./WP1"}]}},
+        "Krumb": {"Teacherish": {"wayPoints": [{"ref": "./WP2"}, {"ref": "./WP1"}, {"ref": "./WP2"},
+                                               {"ref": "./WP1"}, {"ref": "./WP2"}]}}}}]})");
+    auto engine = Boot();
+    EXPECT_TRUE(engine->content().CheckAll().empty());
+    SceneObject* level = engine->content().Instantiate("Level");
+    ASSERT_NE(level, nullptr);
+    SceneObject* krumb = level->Find("Pair/Krumb");
+    ASSERT_NE(krumb, nullptr);
+    auto* c = krumb->GetComponent<Teacherish>();
+    ASSERT_EQ(c->wayPoints.size(), 5u);
+    EXPECT_EQ(c->wayPoints[0].Get(), krumb->Find("WP2"));
+    EXPECT_EQ(c->wayPoints[1].Get(), krumb->Find("WP1"));
+    EXPECT_EQ(c->wayPoints[4].Get(), krumb->Find("WP2"));
+}
+
+// The index of the content folder: a list or a number of the wrong kind is an error naming where, never
+// an exception.
+TEST_F(Content, AnIndexOfTheWrongShapeIsReportedWithItsPointer) {
+    struct Case {
+        const char* index;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"({"scenes": {"index": 0}})", "resources.json: /scenes: expected a list"},
+        {R"({"scenes": "Splash"})", "resources.json: /scenes: expected a list"},
+        {R"({"scenes": 3})", "resources.json: /scenes: expected a list"},
+        {R"({"scenes": [{"index": 99999999999, "name": "A", "file": "a.json"}]})",
+         "resources.json: /scenes/0/index: a scene index is a whole number from 0 to"},
+        {R"({"scenes": [{"index": -1, "name": "A", "file": "a.json"}]})",
+         "resources.json: /scenes/0/index: a scene index is a whole number from 0 to"},
+        {R"({"layers": [1, 2]})", "resources.json: /layers: expected"},
+        {R"({"resources": "Level 1"})", "resources.json: /resources: expected"},
+        {R"([])", "resources.json: /: expected"},
+    };
+    for (const Case& c : cases) {
+        Write("resources.json", c.index);
+        Engine engine(EngineOptions{.contentDir = dir});
+        engine.log().echo = false;
+        std::vector<std::string> errors;
+        EXPECT_FALSE(engine.content().LoadIndex(errors)) << c.index;
+        ASSERT_EQ(errors.size(), 1u) << c.index;
+        EXPECT_EQ(errors[0].substr(0, std::string(c.expected).size()), c.expected) << errors[0];
+    }
+}
+
+// A tree nested hundreds deep (within one file or through templates) is refused where it passes the limit.
+TEST_F(Content, ObjectsNestedTooDeepAreReportedNotBuilt) {
+    std::string deep;
+    for (int i = 0; i < 200; ++i) deep += R"({"children": [)";
+    deep += "{}";
+    for (int i = 0; i < 200; ++i) deep += "]}";
+    Write("templates/Deep.json", deep);
+    auto engine = Boot();
+    auto errors = engine->content().CheckAll();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.front().find("nest deeper than 64 levels"), std::string::npos) << errors.front().substr(0, 200);
+}
+
+// A value nested deeper than any content would overflow the code that copies or prints it: the file is
+// refused when it is read.
+TEST_F(Content, AValueNestedThousandsDeepIsRefusedWhenTheFileIsRead) {
+    Write("templates/DeepValue.json", R"({"components": [{"type": "Teacherish", "fields": {"hips": {"ref": ".", "x": )" +
+                                          std::string(100000, '[') + std::string(100000, ']') + "}}}]}");
+    auto engine = Boot();
+    auto errors = engine->content().CheckAll();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors.front(), "templates/DeepValue.json: /: lists and objects nest deeper than 512 levels");
+}
 
 TEST_F(Content, AnInstanceCycleIsReportedNotFollowedForever) {
     Write("templates/Loop.json", R"({"children": [{"instance": "Loop"}]})");
