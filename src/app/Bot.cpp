@@ -464,16 +464,21 @@ bool Bot::Flee(platform::Engine& engine, platform::InputCommand& command, const 
         const bool catOn = nav->SamplePosition(at, 1.0f, from),
                    herOn = nav->SamplePosition(chaser, 1.5f, her);
         float best = -1e9f;
-        for (const glm::vec3& refuge : refuges_) {
-            platform::NavPath mine, hers;
-            if (!catOn || !nav->CalculatePath(from.position, refuge, mine) ||
-                mine.status != platform::NavPathStatus::Complete)
-                continue;
-            if (ClearanceFrom(mine.corners, chaser, at) < kClearance) continue;
-            float herWay = herOn && nav->CalculatePath(her.position, refuge, hers)
-                               ? hers.Length()
-                               : FlatDistance(chaser, refuge);
-            float margin = herWay / kTeacherChaseSpeed - mine.Length() / kCatSpeed;
+        const void* mesh = nav->mesh();
+        if (catOn) catWays_.From(from.position, mesh, engine.sceneLoadCount(), refuges_.size());
+        if (herOn) teacherWays_.From(her.position, mesh, engine.sceneLoadCount(), refuges_.size());
+        auto way = [&](RefugeWays& ways, size_t i) -> const platform::NavPath* {
+            if (ways.found[i] < 0) ways.found[i] = nav->CalculatePath(ways.from, refuges_[i], ways.paths[i]) ? 1 : 0;
+            return ways.found[i] ? &ways.paths[i] : nullptr;
+        };
+        for (size_t i = 0; i < refuges_.size(); ++i) {
+            const glm::vec3& refuge = refuges_[i];
+            const platform::NavPath* mine = catOn ? way(catWays_, i) : nullptr;
+            if (!mine || mine->status != platform::NavPathStatus::Complete) continue;
+            if (ClearanceFrom(mine->corners, chaser, at) < kClearance) continue;
+            const platform::NavPath* hers = herOn ? way(teacherWays_, i) : nullptr;
+            float herWay = hers ? hers->Length() : FlatDistance(chaser, refuge);
+            float margin = herWay / kTeacherChaseSpeed - mine->Length() / kCatSpeed;
             if (margin > best) {
                 best = margin;
                 fleeTarget_ = refuge;
@@ -486,6 +491,15 @@ bool Bot::Flee(platform::Engine& engine, platform::InputCommand& command, const 
     }
     WalkTo(engine, command, fleeTarget_, 0.5f);
     return true;
+}
+
+void Bot::RefugeWays::From(const glm::vec3& start, const void* currentMesh, int sceneLoad, size_t refuges) {
+    if (start == from && currentMesh == mesh && sceneLoad == load && found.size() == refuges) return;
+    from = start;
+    mesh = currentMesh;
+    load = sceneLoad;
+    found.assign(refuges, -1);
+    paths.resize(refuges);
 }
 
 float Bot::ClearanceFrom(const std::vector<glm::vec3>& corners, const glm::vec3& chaser,

@@ -15,6 +15,13 @@ using Kind = detail::PhysicsProxy::Kind;
 glm::vec3 PhysicsWorld::Impl::VelocityAt(const PhysicsProxy& p, const glm::vec3& point) {
     if (!p.rigid()) return glm::vec3(0.0f);
     glm::vec3 origin = ToGlm(p.object3d->getWorldTransform().getOrigin());
+    if (!p.preMove.known) {
+        btVector3 lin, ang;
+        btTransformUtil::calculateVelocity(p.preMove.from, p.preMove.to, p.preMove.seconds, lin, ang);
+        p.preLinear = ToGlm(lin);
+        p.preAngular = ToGlm(ang);
+        p.preMove.known = true;
+    }
     return p.preLinear + glm::cross(p.preAngular, point - origin);
 }
 

@@ -117,16 +117,17 @@ void PhysicsWorld::Impl::Step(float dt) {
         if (btRigidBody* b = p->rigid()) {
             p->preLinear = ToGlm(b->getLinearVelocity());
             p->preAngular = ToGlm(b->getAngularVelocity());
+            p->preMove.known = true;
         }
     }
-    // Kinematic velocities come from the move since the last step.
+    // Kinematic velocities come from the move since the last step; only a contact that begins asks for
+    // them, so the move is kept and the velocity worked out then.
     for (auto& p : proxies)
         if (p->inWorld && !p->dynamic && p->rigid()) {
-            btVector3 lin, ang;
-            btTransformUtil::calculateVelocity(p->object3d->getInterpolationWorldTransform(),
-                                               p->object3d->getWorldTransform(), dt, lin, ang);
-            p->preLinear = ToGlm(lin);
-            p->preAngular = ToGlm(ang);
+            p->preMove.known = false;
+            p->preMove.from = p->object3d->getInterpolationWorldTransform();
+            p->preMove.to = p->object3d->getWorldTransform();
+            p->preMove.seconds = dt;
         }
     world.stepSimulation(dt, 0, dt);
     ++steps;
