@@ -112,8 +112,9 @@ void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& r) {
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-    glm::vec3 p = localPosition_ + localRotation_ * (localScale_ * local);
-    if (Transform* par = parent()) return par->TransformPoint(p);
+    // Each ancestor in turn, from this one up: scale, turn, then shift into its parent's space.
+    glm::vec3 p = local;
+    for (const Transform* t = this; t; t = t->parent()) p = t->localPosition_ + t->localRotation_ * (t->localScale_ * p);
     return p;
 }
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
