@@ -67,7 +67,8 @@ struct Hall {
         // A 2 m grid of 40 x 40 cells: a table on every fifth cell of every fifth row.
         for (int row = 0; row < 40; row += 5)
             for (int cell = 0; cell < 40; cell += 5) {
-                glm::vec3 at{-kHalfHall + 1.0f + 2.0f * float(cell), 0.4f, -kHalfHall + 1.0f + 2.0f * float(row)};
+                glm::vec3 at{-kHalfHall + 1.0f + 2.0f * float(cell), 0.4f,
+                             -kHalfHall + 1.0f + 2.0f * float(row)};
                 SceneObject* table = Box("Table", at, {1.6f, 0.8f, 1.6f});
                 table->AddComponent<NavMeshSource>()->size = {1.6f, 0.8f, 1.6f};
                 tables.push_back(at);

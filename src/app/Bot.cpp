@@ -468,7 +468,8 @@ bool Bot::Flee(platform::Engine& engine, platform::InputCommand& command, const 
         if (catOn) catWays_.From(from.position, mesh, engine.sceneLoadCount(), refuges_.size());
         if (herOn) teacherWays_.From(her.position, mesh, engine.sceneLoadCount(), refuges_.size());
         auto way = [&](RefugeWays& ways, size_t i) -> const platform::NavPath* {
-            if (ways.found[i] < 0) ways.found[i] = nav->CalculatePath(ways.from, refuges_[i], ways.paths[i]) ? 1 : 0;
+            if (ways.found[i] < 0)
+                ways.found[i] = nav->CalculatePath(ways.from, refuges_[i], ways.paths[i]) ? 1 : 0;
             return ways.found[i] ? &ways.paths[i] : nullptr;
         };
         for (size_t i = 0; i < refuges_.size(); ++i) {

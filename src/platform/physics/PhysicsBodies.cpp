@@ -1,8 +1,8 @@
 // The physics world's bodies: registering colliders and bodies, their Bullet objects and shapes, and bringing
 // them to their transforms.
 
-#include "platform/physics/PhysicsWorldImpl.h"
 #include <cmath>
+#include "platform/physics/PhysicsWorldImpl.h"
 
 namespace platform {
 
@@ -22,8 +22,7 @@ Rigidbody* PhysicsWorld::Impl::FindBody(const Collider& c) {
 const Component* PhysicsWorld::Impl::FindController(const Collider& c) {
     for (const SceneObject* o = &c.gameObject(); o; o = o->parent())
         for (auto& comp : o->components())
-            if (auto* k = dynamic_cast<Collider*>(comp.get());
-                k && k->isCharacter() && k->link_.registered)
+            if (auto* k = dynamic_cast<Collider*>(comp.get()); k && k->isCharacter() && k->link_.registered)
                 return k;
     return nullptr;
 }
@@ -160,8 +159,8 @@ void PhysicsWorld::Impl::Refresh(PhysicsProxy& p) {
     AddToWorld(p);
 }
 
-std::unique_ptr<btCollisionShape> PhysicsWorld::Impl::BuildShape(const ColliderShape& s, glm::vec3 scale, bool allowConcave,
-                                             PhysicsProxy& p) {
+std::unique_ptr<btCollisionShape> PhysicsWorld::Impl::BuildShape(const ColliderShape& s, glm::vec3 scale,
+                                                                 bool allowConcave, PhysicsProxy& p) {
     scale = glm::abs(scale);
     switch (s.kind) {
         case ColliderShapeKind::Box: {
@@ -218,7 +217,9 @@ std::unique_ptr<btCollisionShape> PhysicsWorld::Impl::BuildShape(const ColliderS
     return nullptr;
 }
 
-btTransform PhysicsWorld::Impl::ColliderPose(const Collider& c) const { return ToBt(c.WorldCenter(), c.WorldRotation()); }
+btTransform PhysicsWorld::Impl::ColliderPose(const Collider& c) const {
+    return ToBt(c.WorldCenter(), c.WorldRotation());
+}
 
 void PhysicsWorld::Impl::BuildColliderShape(PhysicsProxy& p) {
     Collider& c = *p.collider;
@@ -326,8 +327,8 @@ void PhysicsWorld::Impl::RebuildBody(PhysicsProxy& p) {
     std::unique_ptr<btCollisionShape> shape;
     const Transform& t = p.object->transform();
     btTransform bodyPose = ToBt(t.position(), t.rotation());
-    bool direct = p.parts.size() == 1 && &p.parts[0]->gameObject() == p.object &&
-                  p.parts[0]->center == glm::vec3(0.0f);
+    bool direct =
+        p.parts.size() == 1 && &p.parts[0]->gameObject() == p.object && p.parts[0]->center == glm::vec3(0.0f);
     if (direct) {
         Collider& c = *p.parts[0];
         p.builtShapes.push_back(c.shape());
@@ -499,9 +500,8 @@ void PhysicsWorld::Impl::SyncProxy(PhysicsProxy& p, std::vector<Collider*>& reki
             const Transform& t = o.transform();
             btTransform pose = ToBt(t.position(), t.rotation());
             b->setWorldTransform(pose);
-            if (p.dynamic ||
-                (pose.getOrigin() - b->getInterpolationWorldTransform().getOrigin()).length() >
-                    kTeleportDistance)
+            if (p.dynamic || (pose.getOrigin() - b->getInterpolationWorldTransform().getOrigin()).length() >
+                                 kTeleportDistance)
                 b->setInterpolationWorldTransform(pose);
             if (p.dynamic) b->activate(true);
             if (p.inWorld) world.updateSingleAabb(b);

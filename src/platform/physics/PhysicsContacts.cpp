@@ -1,9 +1,9 @@
 // The physics world's contact events: the step's touching pairs, compared with the last step's into exits
 // and enters.
 
-#include "platform/physics/PhysicsWorldImpl.h"
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <functional>
+#include "platform/physics/PhysicsWorldImpl.h"
 
 namespace platform {
 
@@ -50,8 +50,8 @@ Collider* PhysicsWorld::Impl::PartAt(const PhysicsProxy& p, int index, const btV
         btScalar d = SIMD_INFINITY;
         if (child->isConvex()) {
             btGjkEpaSolver2::sResults r;
-            d = btGjkEpaSolver2::SignedDistance(local, 0.0f, static_cast<const btConvexShape*>(child),
-                                                pose, r);
+            d = btGjkEpaSolver2::SignedDistance(local, 0.0f, static_cast<const btConvexShape*>(child), pose,
+                                                r);
         }
         if (d == SIMD_INFINITY) {  // not convex, or the distance failed: the child's box will do
             btVector3 lo, hi;
@@ -86,8 +86,7 @@ ContactPair PhysicsWorld::Impl::Begin(const Touch& t) const {
         // A sweep's point is the swept body's centre where its sweep sphere met body 1: the surface it
         // met lies one sweep radius from there, against the normal.
         if (t.swept)
-            point =
-                ToGlm(pt.getPositionWorldOnB()) - normalOn0 * t.p0->object3d->getCcdSweptSphereRadius();
+            point = ToGlm(pt.getPositionWorldOnB()) - normalOn0 * t.p0->object3d->getCcdSweptSphereRadius();
         glm::vec3 rel0 = VelocityAt(*t.p1, point) - VelocityAt(*t.p0, point);
         pair.point = point;
         pair.normal = t.swap ? -normalOn0 : normalOn0;
@@ -189,13 +188,11 @@ void PhysicsWorld::Impl::Deliver(const ContactPair& pair, bool enter) {
     if (!a || !b) return;
     if (pair.trigger) {
         Notify(a->gameObject(), [&](Component& c) {
-            if (Collider* other = pair.b.Get())
-                enter ? c.OnTriggerEnter(*other) : c.OnTriggerExit(*other);
+            if (Collider* other = pair.b.Get()) enter ? c.OnTriggerEnter(*other) : c.OnTriggerExit(*other);
         });
         if (!(b = pair.b.Get()) || !(a = pair.a.Get())) return;
         Notify(b->gameObject(), [&](Component& c) {
-            if (Collider* other = pair.a.Get())
-                enter ? c.OnTriggerEnter(*other) : c.OnTriggerExit(*other);
+            if (Collider* other = pair.a.Get()) enter ? c.OnTriggerEnter(*other) : c.OnTriggerExit(*other);
         });
         return;
     }

@@ -39,8 +39,7 @@ void PhysicsWorld::Impl::DropJointsOf(PhysicsProxy& p) {
 
 void PhysicsWorld::Impl::BuildJoint(JointRecord& j) {
     btRigidBody* body = j.body->link_.proxy->rigid();
-    btRigidBody* other =
-        j.toWorld ? &btTypedConstraint::getFixedBody() : j.connected->link_.proxy->rigid();
+    btRigidBody* other = j.toWorld ? &btTypedConstraint::getFixedBody() : j.connected->link_.proxy->rigid();
     if (!j.framesSet) {
         btTransform world0;
         if (j.kind == JointRecord::Kind::Hinge) {
@@ -54,8 +53,8 @@ void PhysicsWorld::Impl::BuildJoint(JointRecord& j) {
         j.framesSet = true;
     }
     if (j.kind == JointRecord::Kind::Hinge) {
-        auto c = std::make_unique<btGeneric6DofSpring2Constraint>(*other, *body, j.frameConnected,
-                                                                  j.frameBody);
+        auto c =
+            std::make_unique<btGeneric6DofSpring2Constraint>(*other, *body, j.frameConnected, j.frameBody);
         c->setLinearLowerLimit(btVector3(0, 0, 0));
         c->setLinearUpperLimit(btVector3(0, 0, 0));
         j.constraint = std::move(c);
@@ -70,8 +69,8 @@ void PhysicsWorld::Impl::BuildJoint(JointRecord& j) {
 void PhysicsWorld::Impl::ApplyHinge(JointRecord& j) {
     if (!j.hinge || !j.constraint) return;
     const HingeJoint& h = *j.hinge;
-    auto want = std::make_tuple(h.useSpring, h.spring, h.damper, h.targetAngle, h.useLimits, h.minAngle,
-                                h.maxAngle);
+    auto want =
+        std::make_tuple(h.useSpring, h.spring, h.damper, h.targetAngle, h.useLimits, h.minAngle, h.maxAngle);
     if (j.settingsApplied && want == j.applied) return;
     auto* c = static_cast<btGeneric6DofSpring2Constraint*>(j.constraint.get());
     // Bullet measures the angle the other way round from the right-hand rule about the axis.

@@ -14,7 +14,7 @@ int PhysicsWorld::Impl::PartOf(const btCollisionWorld::LocalShapeInfo* info) {
 }
 
 void PhysicsWorld::Impl::Fill(RaycastHit& hit, Collider& c, const glm::vec3& point, const glm::vec3& normal,
-                 float distance) {
+                              float distance) {
     hit.collider = &c;
     hit.gameObject = &c.gameObject();
     hit.rigidbody = c.attachedRigidbody();
@@ -24,7 +24,7 @@ void PhysicsWorld::Impl::Fill(RaycastHit& hit, Collider& c, const glm::vec3& poi
 }
 
 bool PhysicsWorld::Impl::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-             const QueryFilter& filter, RaycastHit* out) {
+                                 const QueryFilter& filter, RaycastHit* out) {
     Prepare();
     float len = glm::length(direction);
     if (len <= 0.0f || !(maxDistance > 0.0f)) return false;
@@ -41,9 +41,8 @@ bool PhysicsWorld::Impl::Raycast(const glm::vec3& origin, const glm::vec3& direc
             best = c;
             m_collisionObject = r.m_collisionObject;
             m_closestHitFraction = r.m_hitFraction;
-            normal = normalInWorld
-                         ? r.m_hitNormalLocal
-                         : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            normal = normalInWorld ? r.m_hitNormalLocal
+                                   : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
             return m_closestHitFraction;
         }
     } cb;
@@ -60,7 +59,7 @@ bool PhysicsWorld::Impl::Raycast(const glm::vec3& origin, const glm::vec3& direc
 
 // Every collider touching a shape placed at `pose`, with its deepest contact.
 std::vector<Penetration> PhysicsWorld::Impl::Touching(const btCollisionShape& shape, const btTransform& pose,
-                                  const QueryFilter& filter) {
+                                                      const QueryFilter& filter) {
     Prepare();
     btCollisionObject probe;
     probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
@@ -73,8 +72,7 @@ std::vector<Penetration> PhysicsWorld::Impl::Touching(const btCollisionShape& sh
         btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                                  const btCollisionObjectWrapper* w1, int, int index1) override {
             bool selfFirst = w0->getCollisionObject() == self;
-            const btCollisionObject* other =
-                selfFirst ? w1->getCollisionObject() : w0->getCollisionObject();
+            const btCollisionObject* other = selfFirst ? w1->getCollisionObject() : w0->getCollisionObject();
             Collider* c = q.Pick(other, selfFirst ? index1 : index0);
             if (!c) return 0;
             // normalWorldOnB points from body B towards body A.
@@ -102,8 +100,8 @@ std::vector<Penetration> PhysicsWorld::Impl::Touching(const btCollisionShape& sh
     return std::move(cb.found);
 }
 
-std::unique_ptr<btConvexShape> PhysicsWorld::Impl::CapsuleAlong(const glm::vec3& p0, const glm::vec3& p1, float radius,
-                                                   btTransform& pose) {
+std::unique_ptr<btConvexShape> PhysicsWorld::Impl::CapsuleAlong(const glm::vec3& p0, const glm::vec3& p1,
+                                                                float radius, btTransform& pose) {
     glm::vec3 axis = p1 - p0;
     float len = glm::length(axis);
     glm::quat rot(1.0f, 0.0f, 0.0f, 0.0f);
@@ -114,8 +112,9 @@ std::unique_ptr<btConvexShape> PhysicsWorld::Impl::CapsuleAlong(const glm::vec3&
     return std::make_unique<btCapsuleShape>(radius, len);
 }
 
-bool PhysicsWorld::Impl::CapsuleCast(const glm::vec3& p0, const glm::vec3& p1, float radius, const glm::vec3& direction,
-                 float maxDistance, RaycastHit& hit, const QueryFilter& filter) {
+bool PhysicsWorld::Impl::CapsuleCast(const glm::vec3& p0, const glm::vec3& p1, float radius,
+                                     const glm::vec3& direction, float maxDistance, RaycastHit& hit,
+                                     const QueryFilter& filter) {
     Prepare();
     float len = glm::length(direction);
     if (len <= 0.0f || !(maxDistance > 0.0f)) return false;
@@ -134,9 +133,9 @@ bool PhysicsWorld::Impl::CapsuleCast(const glm::vec3& p0, const glm::vec3& p1, f
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
             Collider* c = q.Pick(r.m_hitCollisionObject, PartOf(r.m_localShapeInfo));
             if (!c || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
-            btVector3 n = normalInWorld ? r.m_hitNormalLocal
-                                        : r.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                              r.m_hitNormalLocal;
+            btVector3 n = normalInWorld
+                              ? r.m_hitNormalLocal
+                              : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
             if (glm::dot(ToGlm(n), dir) >= 0.0f) return m_closestHitFraction;  // moving away from it
             best = c;
             m_closestHitFraction = r.m_hitFraction;

@@ -1,4 +1,5 @@
-// The physics world (Bullet): the pair rules, the fixed step and the interface the components and queries use.
+// The physics world (Bullet): the pair rules, the fixed step and the interface the components and queries
+// use.
 #include "platform/physics/PhysicsWorld.h"
 
 #include "platform/physics/PhysicsWorldImpl.h"
@@ -75,8 +76,7 @@ void PhysicsWorld::Impl::Clamp(PhysicsProxy& p) {
     const Rigidbody& rb = *p.body;
     if (rb.maxLinearVelocity > 0.0f) {
         btVector3 v = b->getLinearVelocity();
-        if (v.length() > rb.maxLinearVelocity)
-            b->setLinearVelocity(v * (rb.maxLinearVelocity / v.length()));
+        if (v.length() > rb.maxLinearVelocity) b->setLinearVelocity(v * (rb.maxLinearVelocity / v.length()));
     }
     if (rb.maxAngularVelocity > 0.0f) {
         btVector3 w = b->getAngularVelocity();
@@ -100,10 +100,9 @@ void PhysicsWorld::Impl::OrderWriteBack() {
         last = p->depth;
     }
     if (!sorted)
-        std::stable_sort(writeBackOrder.begin(), writeBackOrder.end(),
-                         [](PhysicsProxy* a, PhysicsProxy* b) {
-                             return std::tie(a->depth, a->order) < std::tie(b->depth, b->order);
-                         });
+        std::stable_sort(writeBackOrder.begin(), writeBackOrder.end(), [](PhysicsProxy* a, PhysicsProxy* b) {
+            return std::tie(a->depth, a->order) < std::tie(b->depth, b->order);
+        });
 }
 
 void PhysicsWorld::Impl::Step(float dt) {

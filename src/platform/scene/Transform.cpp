@@ -114,7 +114,8 @@ void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& r) {
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
     // Each ancestor in turn, from this one up: scale, turn, then shift into its parent's space.
     glm::vec3 p = local;
-    for (const Transform* t = this; t; t = t->parent()) p = t->localPosition_ + t->localRotation_ * (t->localScale_ * p);
+    for (const Transform* t = this; t; t = t->parent())
+        p = t->localPosition_ + t->localRotation_ * (t->localScale_ * p);
     return p;
 }
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {

@@ -4,8 +4,8 @@
 #include "platform/content/Registry.h"
 #include "platform/scene/Engine.h"
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <functional>
 #include <memory>
@@ -15,7 +15,9 @@ using namespace platform;
 namespace {
 
 // The world position by matrices, the slow way, to hold the kept value against.
-glm::vec3 ByMatrices(const Transform& t) { return glm::vec3(t.localToWorld() * glm::vec4(0, 0, 0, 1)); }
+glm::vec3 ByMatrices(const Transform& t) {
+    return glm::vec3(t.localToWorld() * glm::vec4(0, 0, 0, 1));
+}
 
 void ExpectNear(const glm::vec3& a, const glm::vec3& b) {
     EXPECT_NEAR(a.x, b.x, 1e-4f);
@@ -48,6 +50,7 @@ TEST(KeptPose, AWriteAnywhereAboveIsSeenBelowAfterTheLeafWasRead) {
         const char* what;
         std::function<void(Chain&)> write;
     };
+    // clang-format off
     const Row rows[] = {
         {"root moved", [](Chain& c) { c.root->transform().SetPosition({-3, 1, 2}); }},
         {"root turned", [](Chain& c) { c.root->transform().SetLocalEulerAngles({30, 10, 0}); }},
@@ -58,6 +61,7 @@ TEST(KeptPose, AWriteAnywhereAboveIsSeenBelowAfterTheLeafWasRead) {
         {"mid reparented, not staying", [](Chain& c) { c.mid->SetParent(c.other, false); }},
         {"leaf to the root", [](Chain& c) { c.leaf->SetParent(nullptr, false); }},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         Chain c;
@@ -68,9 +72,9 @@ TEST(KeptPose, AWriteAnywhereAboveIsSeenBelowAfterTheLeafWasRead) {
         uint64_t versionBefore = leaf.version();
         row.write(c);
         ExpectNear(leaf.position(), ByMatrices(leaf));
-        ExpectNear(leaf.lossyScale(),
-                   {glm::length(glm::vec3(leaf.localToWorld()[0])), glm::length(glm::vec3(leaf.localToWorld()[1])),
-                    glm::length(glm::vec3(leaf.localToWorld()[2]))});
+        ExpectNear(leaf.lossyScale(), {glm::length(glm::vec3(leaf.localToWorld()[0])),
+                                       glm::length(glm::vec3(leaf.localToWorld()[1])),
+                                       glm::length(glm::vec3(leaf.localToWorld()[2]))});
         ExpectNear(leaf.forward(), glm::normalize(glm::vec3(leaf.localToWorld()[2])));
         EXPECT_GT(leaf.version(), versionBefore) << "followers must see the write";
     }
@@ -82,13 +86,13 @@ TEST(KeptPose, KeptValuesAreBitForBitWhatAWalkGives) {
     SceneObject* root = c.root;
     SceneObject* mid = c.mid;
     const Transform& leaf = c.leaf->transform();
-    glm::vec3 walked = root->transform().TransformPoint(mid->transform().localPosition() +
-                                                        mid->transform().localRotation() *
-                                                            (mid->transform().localScale() * leaf.localPosition()));
+    glm::vec3 walked = root->transform().TransformPoint(
+        mid->transform().localPosition() +
+        mid->transform().localRotation() * (mid->transform().localScale() * leaf.localPosition()));
     EXPECT_EQ(leaf.position(), walked);
     EXPECT_EQ(leaf.position(), walked) << "a second read is the kept value";
-    EXPECT_EQ(leaf.rotation(), root->transform().localRotation() * mid->transform().localRotation() *
-                                   leaf.localRotation());
+    EXPECT_EQ(leaf.rotation(),
+              root->transform().localRotation() * mid->transform().localRotation() * leaf.localRotation());
 }
 
 TEST(KeptPose, ReadingAChildFirstStillLetsAParentWriteThrough) {
@@ -162,7 +166,8 @@ TEST(TickLists, TypesTheListsCannotSeeAreStillCalled) {
     counter->calls = &calls;
     counter->label = "plain";
     o->AddComponent(std::unique_ptr<Component>(std::move(counter)));
-    auto* fixed = static_cast<FixedOnly*>(o->AddComponent(std::unique_ptr<Component>(std::make_unique<FixedOnly>())));
+    auto* fixed =
+        static_cast<FixedOnly*>(o->AddComponent(std::unique_ptr<Component>(std::make_unique<FixedOnly>())));
     engine.clock().SetFixedDeltaTime(1.0 / 120.0);
     engine.Tick();
     engine.Tick();
