@@ -102,6 +102,7 @@ void PhysicsWorld::Impl::Detach(Collider& c) {
 }
 
 void PhysicsWorld::Impl::DestroyProxy(PhysicsProxy& p) {
+    jointsDirty = true;
     DropJointsOf(p);
     RemoveFromWorld(p);
     for (Collider* part : p.parts)
@@ -117,6 +118,7 @@ void PhysicsWorld::Impl::DestroyProxy(PhysicsProxy& p) {
 
 void PhysicsWorld::Impl::AddToWorld(PhysicsProxy& p) {
     if (p.inWorld) return;
+    jointsDirty = true;
     const int group = btBroadphaseProxy::DefaultFilter, mask = btBroadphaseProxy::AllFilter;
     if (btRigidBody* b = p.rigid()) {
         world.addRigidBody(b, group, mask);
@@ -139,6 +141,7 @@ void PhysicsWorld::Impl::AddToWorld(PhysicsProxy& p) {
 
 void PhysicsWorld::Impl::RemoveFromWorld(PhysicsProxy& p) {
     if (!p.inWorld) return;
+    jointsDirty = true;
     for (auto& [id, j] : joints)
         if (j->inWorld && JointUses(*j, p)) {
             world.removeConstraint(j->constraint.get());

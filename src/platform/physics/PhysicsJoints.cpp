@@ -88,8 +88,13 @@ void PhysicsWorld::Impl::ApplyHinge(JointRecord& j) {
 }
 
 void PhysicsWorld::Impl::SyncJoints() {
+    // A ball joint only waits for its two bones to be in the world; that changes only when a body joins,
+    // leaves or is rebuilt. A hinge's settings are plain fields, read every time.
+    const bool structural = jointsDirty;
+    jointsDirty = false;
     for (auto& [id, jp] : joints) {
         JointRecord& j = *jp;
+        if (!structural && j.kind == JointRecord::Kind::Ball) continue;
         if (!JointReady(j)) {
             if (j.inWorld) {
                 world.removeConstraint(j.constraint.get());
@@ -117,7 +122,7 @@ uint64_t PhysicsWorld::AddBallJoint(Rigidbody& body, Rigidbody& connected, const
     j->twist = glm::radians(std::max(twistDegrees, 0.0f));
     uint64_t id = ++impl_->nextJoint;
     impl_->joints[id] = std::move(j);
-    impl_->structureDirty = true;
+    impl_->structureDirty = impl_->jointsDirty = true;
     return id;
 }
 
@@ -134,7 +139,7 @@ uint64_t PhysicsWorld::Add(HingeJoint& hinge) {
     j->axis = hinge.axis;
     uint64_t id = ++impl_->nextJoint;
     impl_->joints[id] = std::move(j);
-    impl_->structureDirty = true;
+    impl_->structureDirty = impl_->jointsDirty = true;
     return id;
 }
 
@@ -143,6 +148,7 @@ void PhysicsWorld::RemoveJoint(uint64_t joint) {
     if (it == impl_->joints.end()) return;
     if (it->second->inWorld) impl_->world.removeConstraint(it->second->constraint.get());
     impl_->joints.erase(it);
+    impl_->jointsDirty = true;
 }
 
 float PhysicsWorld::JointAngle(uint64_t joint) const {

@@ -113,21 +113,21 @@ void PhysicsWorld::Impl::Step(float dt) {
     for (auto& p : proxies) {
         if (!p->inWorld) continue;
         if (p->kind == Kind::Body && p->dynamic) Clamp(*p);
-        if (btRigidBody* b = p->rigid()) {
+        btRigidBody* b = p->rigid();
+        if (!b) continue;
+        if (p->dynamic) {
             p->preLinear = ToGlm(b->getLinearVelocity());
             p->preAngular = ToGlm(b->getAngularVelocity());
             p->preMove.known = true;
-        }
-    }
-    // Kinematic velocities come from the move since the last step; only a contact that begins asks for
-    // them, so the move is kept and the velocity worked out then.
-    for (auto& p : proxies)
-        if (p->inWorld && !p->dynamic && p->rigid()) {
+        } else {
+            // Kinematic velocities come from the move since the last step; only a contact that begins asks
+            // for them, so the move is kept and the velocity worked out then.
             p->preMove.known = false;
-            p->preMove.from = p->object3d->getInterpolationWorldTransform();
-            p->preMove.to = p->object3d->getWorldTransform();
+            p->preMove.from = b->getInterpolationWorldTransform();
+            p->preMove.to = b->getWorldTransform();
             p->preMove.seconds = dt;
         }
+    }
     world.stepSimulation(dt, 0, dt);
     ++steps;
     LetTriggersRest();

@@ -159,6 +159,8 @@ struct PhysicsWorld::Impl {
     std::vector<const btPersistentManifold*> sweeps;  // the step's sweep manifolds, sorted, reused
 
     std::map<uint64_t, std::unique_ptr<JointRecord>> joints;
+    bool jointsDirty =
+        true;  // a body joined, left or was rebuilt, or a joint came or went, since the last sync
     uint64_t nextJoint = 0;
 
     // Pair rules (PhysicsWorld.cpp).
