@@ -77,8 +77,9 @@ class Bot : public InputSource {
     // Runs from the teacher while she is nearer than `safeDistance`; false when she is not.
     bool Flee(platform::Engine& engine, platform::InputCommand& command, const glm::vec3& chaser,
               float safeDistance);
-    static float ClearanceFrom(const std::vector<glm::vec3>& corners, const glm::vec3& chaser,
-                               const glm::vec3& cat);
+    // Whether a way keeps clear of the teacher (see kClearance).
+    static bool KeepsClear(const std::vector<glm::vec3>& corners, const glm::vec3& chaser,
+                           const glm::vec3& cat);
     // Walks along the navigation mesh towards `target`; false when the cat is already within `stopAt`.
     bool WalkTo(platform::Engine& engine, platform::InputCommand& command, const glm::vec3& target,
                 float stopAt);
