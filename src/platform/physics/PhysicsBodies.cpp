@@ -569,7 +569,19 @@ void PhysicsWorld::Impl::SyncTransforms() {
 
 void PhysicsWorld::Impl::Prepare() {
     if (structureDirty) Flush();
-    if (needsSync || lastSyncFrame != engine.clock().frameCount()) SyncTransforms();
+    if (lastSyncFrame != engine.clock().frameCount()) {
+        SyncTransforms();
+    } else if (needsSync) {
+        // After a step in the same tick: when no transform anywhere was written since the step synced (its
+        // write-back included), every body and collider already stands where Bullet has it, and the query
+        // runs on that (a plain field changed since then, a collider's size or layer, is picked up by the
+        // next tick's first query or step).
+        if (Transform::writeCount() == writesAtStepSync) {
+            needsSync = false;
+        } else {
+            SyncTransforms();
+        }
+    }
 }
 
 }  // namespace platform

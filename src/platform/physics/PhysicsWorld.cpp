@@ -109,6 +109,7 @@ void PhysicsWorld::Impl::Step(float dt) {
     if (dt <= 0.0f) return;
     lastStep = dt;
     SyncTransforms();
+    writesAtStepSync = Transform::writeCount();
     ApplyPending(dt);
     for (auto& p : proxies) {
         if (!p->inWorld) continue;

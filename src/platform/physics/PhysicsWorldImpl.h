@@ -148,6 +148,7 @@ struct PhysicsWorld::Impl {
     bool structureDirty = false;
     bool attachmentDirty = false;
     bool needsSync = true;
+    uint64_t writesAtStepSync = 0;  // Transform::writeCount() when the last step had synced
     uint64_t lastSyncFrame = ~0ull;
     uint64_t nextSerial = 0;
     uint64_t nextProxyOrder = 0;
