@@ -1,5 +1,6 @@
 // What one tick of level 9 costs: Miss Krumb, the play-area and generic kids on their rounds, physics,
-// agents and animators; and the same level with the kids switched off, so the difference is their share.
+// agents and animators; the same level with the kids switched off, so the difference is their share; and a
+// tick of level 1, the level most players spend their first minutes in.
 #include "BenchScene.h"
 #include "core/GameManager.h"
 
@@ -40,3 +41,20 @@ void BM_Level9Tick(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_Level9Tick)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+void BM_Level1Tick(benchmark::State& state) {
+    // Through the splash, past the load and the teacher's first round of the classroom.
+    auto engine = tabby::BenchScene{.seed = 1, .level = 1, .scene = 0, .settleSeconds = 10.0}.Start();
+    tabby::GameManager* gm = tabby::GameManager::instance.Get();
+    if (!gm) {
+        state.SkipWithError("level 1 did not load");
+        return;
+    }
+    engine->Tick();
+    const double start = engine->clock().time();
+    for (auto _ : state) engine->Tick();
+    const double gameSeconds = engine->clock().time() - start;
+    state.counters["game_s_per_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    state.counters["kids"] = static_cast<double>(gm->AIKids.size());
+}
+BENCHMARK(BM_Level1Tick)->Unit(benchmark::kMicrosecond);

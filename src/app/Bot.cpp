@@ -464,16 +464,22 @@ bool Bot::Flee(platform::Engine& engine, platform::InputCommand& command, const 
         const bool catOn = nav->SamplePosition(at, 1.0f, from),
                    herOn = nav->SamplePosition(chaser, 1.5f, her);
         float best = -1e9f;
-        for (const glm::vec3& refuge : refuges_) {
-            platform::NavPath mine, hers;
-            if (!catOn || !nav->CalculatePath(from.position, refuge, mine) ||
-                mine.status != platform::NavPathStatus::Complete)
-                continue;
-            if (ClearanceFrom(mine.corners, chaser, at) < kClearance) continue;
-            float herWay = herOn && nav->CalculatePath(her.position, refuge, hers)
-                               ? hers.Length()
-                               : FlatDistance(chaser, refuge);
-            float margin = herWay / kTeacherChaseSpeed - mine.Length() / kCatSpeed;
+        const void* mesh = nav->mesh();
+        if (catOn) catWays_.From(from.position, mesh, engine.sceneLoadCount(), refuges_.size());
+        if (herOn) teacherWays_.From(her.position, mesh, engine.sceneLoadCount(), refuges_.size());
+        auto way = [&](RefugeWays& ways, size_t i) -> const platform::NavPath* {
+            if (ways.found[i] < 0)
+                ways.found[i] = nav->CalculatePath(ways.from, refuges_[i], ways.paths[i]) ? 1 : 0;
+            return ways.found[i] ? &ways.paths[i] : nullptr;
+        };
+        for (size_t i = 0; i < refuges_.size(); ++i) {
+            const glm::vec3& refuge = refuges_[i];
+            const platform::NavPath* mine = catOn ? way(catWays_, i) : nullptr;
+            if (!mine || mine->status != platform::NavPathStatus::Complete) continue;
+            if (!KeepsClear(mine->corners, chaser, at)) continue;
+            const platform::NavPath* hers = herOn ? way(teacherWays_, i) : nullptr;
+            float herWay = hers ? hers->Length() : FlatDistance(chaser, refuge);
+            float margin = herWay / kTeacherChaseSpeed - mine->Length() / kCatSpeed;
             if (margin > best) {
                 best = margin;
                 fleeTarget_ = refuge;
@@ -488,23 +494,31 @@ bool Bot::Flee(platform::Engine& engine, platform::InputCommand& command, const 
     return true;
 }
 
-float Bot::ClearanceFrom(const std::vector<glm::vec3>& corners, const glm::vec3& chaser,
-                         const glm::vec3& cat) {
-    // The nearest the way comes to the teacher, leaving out its first metre and a half (the cat is where it
-    // is).
-    float clearance = 1e9f;
+void Bot::RefugeWays::From(const glm::vec3& start, const void* currentMesh, int sceneLoad, size_t refuges) {
+    if (start == from && currentMesh == mesh && sceneLoad == load && found.size() == refuges) return;
+    from = start;
+    mesh = currentMesh;
+    load = sceneLoad;
+    found.assign(refuges, -1);
+    paths.resize(refuges);
+}
+
+bool Bot::KeepsClear(const std::vector<glm::vec3>& corners, const glm::vec3& chaser, const glm::vec3& cat) {
+    // The way must stay kClearance from the teacher all along, leaving out its first metre and a half (the
+    // cat is where it is); the first point too near decides.
+    const glm::vec3 c = Flat(chaser), here = Flat(cat);
     float walked = 0.0f;
     for (size_t i = 1; i < corners.size(); ++i) {
-        glm::vec3 a = Flat(corners[i - 1]), b = Flat(corners[i]), c = Flat(chaser);
+        glm::vec3 a = Flat(corners[i - 1]), b = Flat(corners[i]);
         float length = glm::length(b - a);
         for (float s = 0.0f; s <= length; s += 0.5f) {
             glm::vec3 p = length > 0.0f ? a + (b - a) * (s / length) : a;
-            if (walked + s > 1.5f || glm::length(p - Flat(cat)) > 1.5f)
-                clearance = std::min(clearance, glm::length(p - c));
+            if ((walked + s > 1.5f || glm::length(p - here) > 1.5f) && glm::length(p - c) < kClearance)
+                return false;
         }
         walked += length;
     }
-    return clearance;
+    return true;
 }
 
 void Bot::Play(platform::Engine& engine, platform::InputCommand& command) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/InputSources.h"
+#include "platform/nav/NavPath.h"
 #include "platform/scene/Handle.h"
 
 #include <glm/glm.hpp>
@@ -76,8 +77,9 @@ class Bot : public InputSource {
     // Runs from the teacher while she is nearer than `safeDistance`; false when she is not.
     bool Flee(platform::Engine& engine, platform::InputCommand& command, const glm::vec3& chaser,
               float safeDistance);
-    static float ClearanceFrom(const std::vector<glm::vec3>& corners, const glm::vec3& chaser,
-                               const glm::vec3& cat);
+    // Whether a way keeps clear of the teacher (see kClearance).
+    static bool KeepsClear(const std::vector<glm::vec3>& corners, const glm::vec3& chaser,
+                           const glm::vec3& cat);
     // Walks along the navigation mesh towards `target`; false when the cat is already within `stopAt`.
     bool WalkTo(platform::Engine& engine, platform::InputCommand& command, const glm::vec3& target,
                 float stopAt);
@@ -134,6 +136,19 @@ class Bot : public InputSource {
     glm::vec3 fleeTarget_{1e9f};
     double fleeTime_ = -1.0;
     std::vector<glm::vec3> refuges_;
+    // The ways to each refuge from one start, kept while the start and the mesh stay exactly the same (a
+    // cat at rest near a refuge plans again every tick; a teacher who stands still keeps her ways), so a
+    // plan made again from the same places costs nothing and comes out the same.
+    struct RefugeWays {
+        glm::vec3 from{1e9f};
+        const void* mesh = nullptr;
+        int load = -1;
+        std::vector<int8_t> found;  // per refuge: -1 not asked yet, 0 no path, 1 path
+        std::vector<platform::NavPath> paths;
+        // Makes the ways belong to this start, forgetting them when it moved.
+        void From(const glm::vec3& start, const void* currentMesh, int sceneLoad, size_t refuges);
+    };
+    RefugeWays catWays_, teacherWays_;
     double heldSince_ = -1.0;
 };
 

@@ -417,7 +417,7 @@ SceneObject* ContentLibrary::Copy(SceneObject& original, SceneObject* parent) {
         to->transform().SetLocalPosition(from.transform().localPosition());
         to->transform().SetLocalRotation(from.transform().localRotation());
         to->transform().SetLocalScale(from.transform().localScale());
-        to->activeSelf_ = from.activeSelf_;
+        to->SetActive(from.activeSelf_);  // not awoken yet: no callbacks, but its children see it
         for (auto& c : from.components()) {
             const ComponentTypeInfo* info = engine_.registry().Find(*c);
             if (!info || !info->clone) {

@@ -333,6 +333,7 @@ struct ComponentTypeInfo {
     std::map<std::string, FieldInfo, std::less<>> fields;
     std::map<std::string, std::function<void(Component&, const OpArg&)>, std::less<>> operations;
     const ComponentTypeInfo* base = nullptr;  // fields and operations inherited
+    uint8_t callbacks = kAllCallbacks;         // the per-tick callbacks the type overrides
     const FieldInfo* FindField(std::string_view name) const;
     bool HasOperation(std::string_view name) const;
     const std::function<void(Component&, const OpArg&)>* FindOperation(std::string_view name) const;
@@ -428,6 +429,7 @@ public:
         auto info = std::make_unique<ComponentTypeInfo>();
         info->name = name;
         info->type = std::type_index(typeid(T));
+        info->callbacks = CallbacksOf<T>();
         if constexpr (std::is_default_constructible_v<T>) info->create = [] { return std::make_unique<T>(); };
         if constexpr (std::is_copy_constructible_v<T>)
             info->clone = [](const Component& c) { return std::make_unique<T>(static_cast<const T&>(c)); };

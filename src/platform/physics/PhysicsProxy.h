@@ -68,7 +68,15 @@ struct PhysicsProxy {
     std::vector<ColliderShape> builtShapes;  // per part, what the shape was built from
     std::vector<glm::vec3> builtScales;
     AppliedBodySettings applied;
-    glm::vec3 preLinear{0.0f}, preAngular{0.0f};  // velocities just before the step (contact reports)
+    // Velocities just before the step (contact reports). A kinematic body's come from its move since the
+    // last step, worked out from `preMove` when a contact first asks.
+    mutable glm::vec3 preLinear{0.0f}, preAngular{0.0f};
+    struct Move {
+        bool known = true;
+        btTransform from, to;
+        float seconds = 0.0f;
+    };
+    mutable Move preMove;
 
     btRigidBody* rigid() const { return btRigidBody::upcast(object3d.get()); }
     Collider* Part(int index) const {

@@ -67,8 +67,9 @@ class PhysicsWorld : public EngineSystem, public Lifetime {
     // One physics step of `seconds` (the engine calls it with the clock's fixed step).
     void Step(float seconds);
     // Brings colliders and kinematic bodies to their transforms now. Queries do it themselves once a tick
-    // (at the tick's first query) and after every step, so a move made later in the same tick is seen by
-    // queries from the next tick on, or at once after a call to this.
+    // (at the tick's first query) and after every step (unless no transform was written since the step),
+    // so a move made later in the same tick is seen by queries from the next tick on, or at once after a
+    // call to this.
     void SyncTransforms();
 
     glm::vec3 gravity() const;

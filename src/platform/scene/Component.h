@@ -16,6 +16,9 @@ class Transform;
 class Collider;
 struct Collision;
 
+// The per-tick callbacks a component type has its own code for: the engine's tick lists hold only those.
+enum : uint8_t { kHasUpdate = 1, kHasFixedUpdate = 2, kAllCallbacks = kHasUpdate | kHasFixedUpdate };
+
 class Component : public Lifetime {
 public:
     Component() = default;
@@ -67,6 +70,7 @@ private:
     friend class SceneObject;
     friend class Engine;
     SceneObject* owner_ = nullptr;
+    uint8_t callbacks_ = kAllCallbacks;  // what the type overrides, when it is known
     const std::string* typeName_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -77,5 +81,23 @@ private:
 
 template <class T>
 concept ComponentType = std::is_base_of_v<Component, T>;
+
+// Which per-tick callbacks T (or a class between it and Component) overrides. A member declared where it
+// cannot be named from here is taken as overridden: only a class below Component can have declared it.
+template <class T>
+constexpr uint8_t CallbacksOf() {
+    uint8_t has = 0;
+    if constexpr (requires { &T::Update; }) {
+        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) has |= kHasUpdate;
+    } else {
+        has |= kHasUpdate;
+    }
+    if constexpr (requires { &T::FixedUpdate; }) {
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) has |= kHasFixedUpdate;
+    } else {
+        has |= kHasFixedUpdate;
+    }
+    return has;
+}
 
 }  // namespace platform

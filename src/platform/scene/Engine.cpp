@@ -67,9 +67,9 @@ void Engine::Tick() {
     int steps = clock_.TakePhysicsSteps();
     for (int i = 0; i < steps; ++i) {
         if (updateListDirty_) RebuildUpdateList();
-        for (size_t k = 0; k < updateList_.size(); ++k) {
-            Component* c = updateList_[k];
-            if (c->IsAlive() && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+        for (size_t k = 0; k < fixedUpdateList_.size(); ++k) {
+            Component* c = fixedUpdateList_[k];
+            if (c->started_ && c->enabled_ && c->IsAlive() && c->owner_->activeInHierarchy_) c->FixedUpdate();
         }
         RunPhase(TickPhase::PhysicsStep);
         scheduler_.ResumeAfterPhysicsStep();
@@ -125,13 +125,22 @@ void Engine::RunPendingStarts() {
     }
 }
 
+void Engine::ListSubtree(SceneObject& o) {
+    if (o.destroyQueued_ || !o.IsAlive()) return;
+    for (auto& c : o.components_) {
+        if (c->callbacks_ & kHasUpdate) updateList_.push_back(c.get());
+        if (c->callbacks_ & kHasFixedUpdate) fixedUpdateList_.push_back(c.get());
+    }
+    for (size_t i = 0; i < o.childView_.size(); ++i) ListSubtree(*o.childView_[i]);
+}
+
 void Engine::RebuildUpdateList() {
     updateList_.clear();
-    VisitObjects(true, [this](SceneObject& o) {
-        for (auto& c : o.components_) updateList_.push_back(c.get());
-        return true;
-    });
+    fixedUpdateList_.clear();
+    for (Scene* s : {persistent_.get(), active_.get()})
+        for (size_t i = 0; i < s->roots_.size(); ++i) ListSubtree(*s->roots_[i]);
     updateListDirty_ = false;
+    destroyedSinceRebuild_ = false;
 }
 
 void Engine::RunUpdates() {
@@ -140,7 +149,9 @@ void Engine::RunUpdates() {
     // the tick, so the list's pointers stay valid.
     for (size_t k = 0, n = updateList_.size(); k < n && k < updateList_.size(); ++k) {
         Component* c = updateList_[k];
-        if (c->IsAlive() && c->started_ && c->isActiveAndEnabled() && !c->owner_->destroyQueued_) c->Update();
+        if (c->started_ && c->enabled_ && c->IsAlive() && c->owner_->activeInHierarchy_ &&
+            !c->owner_->destroyQueued_)
+            c->Update();
     }
 }
 
@@ -149,6 +160,7 @@ SceneObject* Engine::CreateObject(std::string name, SceneObject* parent, bool de
     SceneObject* raw = obj.get();
     objects_.push_back(std::move(obj));
     raw->parent_ = parent;
+    raw->activeInHierarchy_ = !parent || parent->activeInHierarchy_;
     if (parent) {
         raw->scene_ = parent->scene_;
         parent->childView_.push_back(raw);
@@ -255,6 +267,7 @@ void Engine::Destroy(SceneObject* object) {
     if (!object || object->destroyQueued_ || !object->IsAlive()) return;
     object->destroyQueued_ = true;
     destroyQueue_.push_back(object);
+    destroyedSinceRebuild_ = true;
 }
 
 void Engine::Destroy(Component* component) {

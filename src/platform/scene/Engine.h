@@ -158,6 +158,11 @@ public:
     void ComponentEnabledChanged(Component& component);
     void ComponentAttached(Component& component);
     void HierarchyChanged() { updateListDirty_ = true; }
+    // Activation alone never changes what the tick lists hold (inactive components stay listed and are
+    // skipped): only an object queued for destruction since the last rebuild would leave them.
+    void ActivationChanged() {
+        if (destroyedSinceRebuild_) updateListDirty_ = true;
+    }
 
 private:
     struct PendingLoad {
@@ -179,6 +184,7 @@ private:
     void Enable(Component& c);
     void Disable(Component& c);
     void RebuildUpdateList();
+    void ListSubtree(SceneObject& o);
     void VisitSubtree(SceneObject& o, bool includeInactive, const std::function<bool(SceneObject&)>& visit,
                       bool& go) const;
 
@@ -207,8 +213,12 @@ private:
     std::vector<Handle<Component>> pendingStarts_;
     std::vector<SceneObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
+    // Components whose type has an Update (FixedUpdate), in hierarchy order, inactive ones included: a
+    // component switched on earlier in the same loop is called at its place like any other.
     std::vector<Component*> updateList_;
+    std::vector<Component*> fixedUpdateList_;
     bool updateListDirty_ = true;
+    bool destroyedSinceRebuild_ = false;
     uint64_t lastObjectId_ = 0;
     bool quitRequested_ = false;
     bool inTick_ = false;

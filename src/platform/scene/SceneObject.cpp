@@ -16,19 +16,21 @@ SceneObject::~SceneObject() {
     components_.clear();
 }
 
-bool SceneObject::activeInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+void SceneObject::RefreshActiveInHierarchy() {
+    bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;  // so nothing below changes either
+    activeInHierarchy_ = now;
+    for (SceneObject* child : childView_) child->RefreshActiveInHierarchy();
 }
 
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
     bool now = activeInHierarchy();
     if (born_ && was != now) engine_.ObjectActivationChanged(*this, now);
-    engine_.HierarchyChanged();
+    engine_.ActivationChanged();
 }
 
 void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
@@ -48,6 +50,8 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
         roots.erase(std::remove(roots.begin(), roots.end(), this), roots.end());
     }
     parent_ = newParent;
+    transform_.ParentChanged();
+    RefreshActiveInHierarchy();
     Scene* newScene = newParent ? newParent->scene_ : (scene_ ? scene_ : engine_.activeScene());
     if (newParent) {
         newParent->childView_.push_back(this);
@@ -117,10 +121,14 @@ bool SceneObject::IsChildOf(const SceneObject& ancestor) const {
     return false;
 }
 
-Component* SceneObject::Attach(std::unique_ptr<Component> c) {
+Component* SceneObject::Attach(std::unique_ptr<Component> c, uint8_t callbacks) {
     Component* raw = c.get();
     raw->owner_ = this;
-    if (auto* info = engine_.registry().Find(*raw)) raw->typeName_ = &info->name;
+    raw->callbacks_ = callbacks;
+    if (auto* info = engine_.registry().Find(*raw)) {
+        raw->typeName_ = &info->name;
+        raw->callbacks_ &= info->callbacks;
+    }
     components_.push_back(std::move(c));
     engine_.ComponentAttached(*raw);
     return raw;

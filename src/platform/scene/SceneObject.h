@@ -35,7 +35,7 @@ public:
 
     // Activation: an object is active in the hierarchy when it and all its ancestors are active.
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool IsDestroyed() const { return destroyQueued_ || !IsAlive(); }
     // Awoken: callbacks reach its components. Objects built from content wait until the whole tree is built.
@@ -59,7 +59,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        Attach(std::move(c));
+        Attach(std::move(c), CallbacksOf<T>());
         return raw;
     }
     Component* AddComponent(std::unique_ptr<Component> c) { return Attach(std::move(c)); }
@@ -105,7 +105,9 @@ private:
     friend class Engine;
     friend class Scene;
     friend class ContentLibrary;
-    Component* Attach(std::unique_ptr<Component> c);
+    Component* Attach(std::unique_ptr<Component> c, uint8_t callbacks = kAllCallbacks);
+    // Works activeInHierarchy out again for this object and whatever below it changed.
+    void RefreshActiveInHierarchy();
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) {
         if (!includeInactive && !activeInHierarchy()) return;
@@ -119,6 +121,7 @@ private:
     uint64_t id_;
     Transform transform_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;  // kept: read every tick for every callback
     bool born_ = false;  // awoken: callbacks run from now on
     bool destroyQueued_ = false;
     SceneObject* parent_ = nullptr;

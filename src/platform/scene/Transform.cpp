@@ -17,12 +17,26 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-void Transform::Touched() { ownVersion_ = ++gTransformWrites; }
+void Transform::Touched() {
+    ownVersion_ = ++gTransformWrites;
+    Invalidate();
+}
+
+uint64_t Transform::writeCount() { return gTransformWrites; }
+
+void Transform::Invalidate() const {
+    if (kept_ == 0) return;  // nothing kept here, so nothing below either
+    kept_ = 0;
+    for (SceneObject* child : owner_.children()) child->transform().Invalidate();
+}
 
 uint64_t Transform::version() const {
-    uint64_t v = ownVersion_;
-    for (Transform* p = parent(); p; p = p->parent()) v = std::max(v, p->ownVersion_);
-    return v;
+    if (!(kept_ & kVersionKept)) {
+        Transform* p = parent();
+        worldVersion_ = p ? std::max(ownVersion_, p->version()) : ownVersion_;
+        kept_ |= kVersionKept;
+    }
+    return worldVersion_;
 }
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
@@ -49,16 +63,32 @@ glm::mat4 Transform::localToWorld() const {
 glm::mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
 
 glm::vec3 Transform::position() const {
-    if (Transform* p = parent()) return p->TransformPoint(localPosition_);
-    return localPosition_;
+    if (!(kept_ & kPositionKept)) {
+        if (Transform* p = parent()) {
+            p->position();  // kept there first, so a write to the parent reaches this value
+            worldPosition_ = p->TransformPoint(localPosition_);
+        } else {
+            worldPosition_ = localPosition_;
+        }
+        kept_ |= kPositionKept;
+    }
+    return worldPosition_;
 }
 glm::quat Transform::rotation() const {
-    if (Transform* p = parent()) return p->rotation() * localRotation_;
-    return localRotation_;
+    if (!(kept_ & kRotationKept)) {
+        Transform* p = parent();
+        worldRotation_ = p ? p->rotation() * localRotation_ : localRotation_;
+        kept_ |= kRotationKept;
+    }
+    return worldRotation_;
 }
 glm::vec3 Transform::lossyScale() const {
-    if (Transform* p = parent()) return p->lossyScale() * localScale_;
-    return localScale_;
+    if (!(kept_ & kScaleKept)) {
+        Transform* p = parent();
+        worldScale_ = p ? p->lossyScale() * localScale_ : localScale_;
+        kept_ |= kScaleKept;
+    }
+    return worldScale_;
 }
 void Transform::SetPosition(const glm::vec3& p) {
     if (Transform* par = parent()) {
@@ -82,8 +112,10 @@ void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& r) {
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-    glm::vec3 p = localPosition_ + localRotation_ * (localScale_ * local);
-    if (Transform* par = parent()) return par->TransformPoint(p);
+    // Each ancestor in turn, from this one up: scale, turn, then shift into its parent's space.
+    glm::vec3 p = local;
+    for (const Transform* t = this; t; t = t->parent())
+        p = t->localPosition_ + t->localRotation_ * (t->localScale_ * p);
     return p;
 }
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {

@@ -57,14 +57,32 @@ public:
     // Increases on every write to this transform or to an ancestor's, so followers (bodies, agents)
     // can tell an outside write from their own.
     uint64_t version() const;
+    // Increases on every write to any transform: a follower that saw the same count has nothing to catch up.
+    static uint64_t writeCount();
+
+    // The parent changed (the scene object calls it): the world pose is read afresh.
+    void ParentChanged() { Invalidate(); }
 
 private:
+    // The world pose is read far more often than written (bodies, agents, the camera, the game each ask
+    // several times a tick), so it is kept and worked out again only after a write to this transform or an
+    // ancestor's. Each value is computed the same way, in the same order, as walking the chain would, so a
+    // kept value is bit for bit the one a fresh walk gives. A value is only ever kept when the parent's
+    // is: so a transform whose values are all stale has stale descendants, and a write stops there.
+    enum : uint8_t { kPositionKept = 1, kRotationKept = 2, kScaleKept = 4, kVersionKept = 8 };
+
     SceneObject& owner_;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     uint64_t ownVersion_ = 0;
+    mutable uint8_t kept_ = 0;
+    mutable glm::vec3 worldPosition_{0.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 worldScale_{1.0f};
+    mutable uint64_t worldVersion_ = 0;
     void Touched();
+    void Invalidate() const;
 };
 
 // Helpers on rotations in degrees, the unit of the game's rules.

@@ -154,3 +154,38 @@ TEST(Overlaps, ASweptCapsuleStopsAtTheFirstSolidInItsWay) {
 }
 
 }  // namespace
+
+namespace {
+
+// Queries made after a step run on the world as the step left it, plus whatever was moved since: a falling
+// body's child volume is found where the body fell to, and a box pushed aside after the step is missed
+// where it was. A move made after a tick's first query is seen from the next tick on.
+TEST(QueriesAfterAStep, SeeTheStepsWriteBackAndEveryMoveSinceIt) {
+    PhysicsTestScene s;
+    SceneObject* ball = s.Object("Ball", {0, 5, 0});
+    s.AddSphere(ball, 0.2f);
+    s.AddBody(ball);
+    SceneObject* reach = s.Object("Reach", {0, 0, 0}, ball);
+    reach->transform().SetLocalPosition({0, 0, 0});
+    s.AddSphere(reach, 0.04f, true);  // smaller than a step of the fall
+    s.Wake(ball);
+    SceneObject* box = s.Object("Box", {10, 0, 0});
+    s.AddBox(box, {1, 1, 1});
+    s.Wake(box);
+    for (int i = 0; i < 30; ++i) s.engine.Tick();  // the ball falls; the ticks step the world
+    const glm::vec3 there = reach->transform().position();
+    ASSERT_LT(there.y, 4.0f);
+    std::array<Collider*, 4> found{};
+    EXPECT_EQ(Physics::OverlapSphere(s.engine, there, 0.01f, LayerMask::All(), found.data(), 4), 2)
+        << "the ball and its volume, where the ball is now";
+    EXPECT_TRUE(Physics::Raycast(s.engine, {10, 5, 0}, {0, -1, 0}, 10.0f));
+    box->transform().SetPosition({20, 0, 0});
+    EXPECT_TRUE(Physics::Raycast(s.engine, {10, 5, 0}, {0, -1, 0}, 10.0f)) << "this tick's first query is done";
+    s.engine.Tick();
+    EXPECT_FALSE(Physics::Raycast(s.engine, {10, 5, 0}, {0, -1, 0}, 10.0f)) << "moved away before this tick";
+    box->transform().SetPosition({10, 0, 0});
+    s.engine.Tick();
+    EXPECT_TRUE(Physics::Raycast(s.engine, {10, 5, 0}, {0, -1, 0}, 10.0f)) << "and back";
+}
+
+}  // namespace
