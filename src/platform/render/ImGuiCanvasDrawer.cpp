@@ -163,12 +163,23 @@ void ImGuiCanvasDrawer::Text(const TextDraw& t) {
     if (row == 1) y += (t.rect.height() - total) * 0.5f;
     if (row == 2) y += t.rect.height() - total;
     ImU32 col = Colour(t.colour);
+    // The rim is the text drawn eight times around its place, under the text itself.
+    const bool rim = t.outlineWidth > 0.0f && t.outlineColour.a > 0.0f;
+    const ImU32 rimCol = Colour(t.outlineColour);
+    const float w = std::max(1.0f, std::round(t.outlineWidth));
+    static constexpr float kAround[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
     for (const TextLine& line : lines) {
         float x = t.rect.min.x;
         if (column == 1) x += (t.rect.width() - line.width) * 0.5f;
         if (column == 2) x += t.rect.width() - line.width;
-        if (line.end > line.begin)
-            list_.AddText(font, size, ImVec2(std::round(x), std::round(y)), col, line.begin, line.end);
+        if (line.end > line.begin) {
+            const ImVec2 at(std::round(x), std::round(y));
+            if (rim)
+                for (const auto& d : kAround)
+                    list_.AddText(font, size, ImVec2(at.x + d[0] * w, at.y + d[1] * w), rimCol, line.begin,
+                                  line.end);
+            list_.AddText(font, size, at, col, line.begin, line.end);
+        }
         y += lineHeight;
     }
 }

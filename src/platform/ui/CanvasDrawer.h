@@ -59,6 +59,10 @@ struct TextDraw {
     glm::vec4 colour{1.0f};
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;  // break lines at the rectangle's width
+    // A rim of this colour around every glyph, `outlineWidth` pixels wide, so a light text stays readable on
+    // a light floor. Alpha 0 or width 0: none.
+    glm::vec4 outlineColour{0.0f};
+    float outlineWidth = 0.0f;
 };
 
 // Strings passed in are valid only during the call. Clips nest: each one is intersected with the one

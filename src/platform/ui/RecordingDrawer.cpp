@@ -65,6 +65,8 @@ void RecordingDrawer::Text(const TextDraw& text) {
     op.colour = text.colour;
     op.alignment = text.alignment;
     op.wrap = text.wrap;
+    op.outlineColour = text.outlineColour;
+    op.outlineWidth = text.outlineWidth;
     ops.push_back(std::move(op));
 }
 

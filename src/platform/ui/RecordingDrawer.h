@@ -30,6 +30,8 @@ class RecordingDrawer : public CanvasDrawer {
         float rotation = 0.0f;
         TextAnchor alignment = TextAnchor::UpperLeft;
         bool wrap = true;
+        glm::vec4 outlineColour{0.0f};  // a text's rim
+        float outlineWidth = 0.0f;
     };
 
     std::vector<Op> ops;

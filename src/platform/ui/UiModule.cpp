@@ -53,7 +53,9 @@ void InstallUi(Engine& engine) {
         .Field("text", &UiText::text)
         .Field("fontSize", &UiText::fontSize)
         .Field("alignment", &UiText::alignment)
-        .Field("wrap", &UiText::wrap);
+        .Field("wrap", &UiText::wrap)
+        .Field("outlineColour", &UiText::outlineColour)
+        .Field("outlineWidth", &UiText::outlineWidth);
 
     r.Register<UiAlphaGroup>("UiAlphaGroup")
         .Field("alpha", &UiAlphaGroup::alpha)

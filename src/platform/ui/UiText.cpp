@@ -46,6 +46,10 @@ void UiText::Paint(CanvasDrawer& drawer, const UiPaint& paint) const {
     draw.colour = colour;
     draw.alignment = alignment;
     draw.wrap = wrap;
+    if (outlineWidth > 0.0f && outlineColour.a > 0.0f) {
+        draw.outlineColour = outlineColour * glm::vec4(1.0f, 1.0f, 1.0f, paint.tint.a * color.a);
+        draw.outlineWidth = outlineWidth * paint.pixelsPerUnit.y;
+    }
     drawer.Text(draw);
 }
 

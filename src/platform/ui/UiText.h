@@ -36,6 +36,10 @@ class UiText : public UiGraphic {
     float fontSize = 36.0f;  // canvas units
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
+    // A rim around the glyphs for texts drawn over the world (hints, labels): canvas units wide, none at
+    // alpha 0. It fades with the text.
+    glm::vec4 outlineColour{0.0f};
+    float outlineWidth = 0.0f;
 
     // "{0} ({1}/{2})" with each argument in place of its index; "{{" and "}}" are braces. A placeholder
     // without an argument stays as written.

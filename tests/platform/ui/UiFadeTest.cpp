@@ -43,6 +43,20 @@ TEST_F(Fades, AGroupFadeMultipliesWhatItsBranchDraws) {
     EXPECT_NEAR(DrawnAlpha(), 0.5f, 1e-4f);
 }
 
+TEST_F(Fades, ATextsOutlineFadesWithItAndScalesWithTheCanvas) {
+    text->outlineColour = {0, 0, 0, 0.8f};
+    text->outlineWidth = 2.0f;
+    group->alpha = 0.5f;
+    RecordingDrawer d = Draw();
+    const auto* op = d.FindText("Vending machine jammed!");
+    ASSERT_NE(op, nullptr);
+    EXPECT_NEAR(op->outlineColour.a, 0.8f * 0.5f * 0.5f, 1e-5f) << "the group's and the text's own alpha";
+    EXPECT_NEAR(op->outlineWidth / op->fontSize, 2.0f / text->fontSize, 1e-5f) << "canvas units, like the font";
+
+    text->outlineWidth = 0.0f;
+    EXPECT_EQ(Draw().FindText("Vending machine jammed!")->outlineWidth, 0.0f) << "no outline asked, none drawn";
+}
+
 TEST_F(Fades, AGraphicFadeKeepsItsColourAndFreezesWithThePause) {
     ui::FadeAlpha(*text, 0.0f, 1.0f).SetEase(Ease::Linear);
     TickFor(30);
