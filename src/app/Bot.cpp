@@ -558,6 +558,7 @@ void Bot::Play(platform::Engine& engine, platform::InputCommand& command) {
     if (teacher && goal != Goal::Teacher &&
         Flee(engine, command, teacher->transform().position(), kPrankDistance))
         return;
+    if (PlayPawPranks(engine, command, chased)) return;
     if (!PawFull(cat)) {
         heldSince_ = -1.0;
         PickableItem* item = item_.Get();
