@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -20,6 +21,10 @@ struct LevelRun {
     int seed;
     const char* tasks;
 };
+
+void PrintTo(const LevelRun& r, std::ostream* os) {
+    *os << "level " << r.level << " seed " << r.seed;
+}
 
 class BotPranks : public ::testing::TestWithParam<LevelRun> {};
 
@@ -40,7 +45,10 @@ TEST_P(BotPranks, TheLevelPlaysThroughOnThisSeed) {
 INSTANTIATE_TEST_SUITE_P(Seeds, BotPranks,
                          ::testing::Values(LevelRun{"2", 1, "tasks 3/3"}, LevelRun{"2", 2, "tasks 3/3"},
                                            LevelRun{"2", 3, "tasks 3/3"}, LevelRun{"6", 1, "tasks 3/3"},
-                                           LevelRun{"6", 2, "tasks 3/3"}, LevelRun{"6", 3, "tasks 3/3"}));
+                                           LevelRun{"6", 2, "tasks 3/3"}, LevelRun{"6", 3, "tasks 3/3"}),
+                         [](const ::testing::TestParamInfo<LevelRun>& info) {
+                             return std::string("Level") + info.param.level + "Seed" + std::to_string(info.param.seed);
+                         });
 
 TEST(BotPranksRepeat, OneSeedPlaysLevelsTwoAndSixTheSameWayTwice) {
     for (const char* level : {"2", "6"}) {

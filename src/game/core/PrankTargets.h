@@ -35,6 +35,8 @@ class TeacherPrankTarget {
     virtual platform::SceneObject* PrankModel() = 0;
     // Under an ability (disco ball, bee hive...): scratches do not reach her then.
     virtual bool UnderAbility() const = 0;
+    // She already has a cause to chase (a prank's, or a kid's slap): a kid does not dare slap her then.
+    virtual bool OnTheWarpath() const = 0;
     // The cat's scratch (or a kid's slap): she stops where she is with a cause to chase.
     virtual void ScratchedHalt() = 0;
     // Slips: on water, and on pencils (as on a banana).

@@ -14,6 +14,10 @@ void AiInteraction::OnTriggerEnter(platform::Collider& other) {
     platform::SceneObject& o = other.gameObject();
     const bool teacher = o.CompareTag("MissKrumb");
     if (!teacher && !o.CompareTag("KidAI")) return;
+    // A teacher already on the warpath is let be: the one she chases would slap her again the moment she
+    // reached it, and the chase would never end.
+    if (teacher)
+        if (auto* her = FindPrankTargetAbove<TeacherPrankTarget>(o); !her || her->OnTheWarpath()) return;
     if (!once) {
         if (auto* a = aiAnimator.Get()) a->SetTrigger(slap);
         if (auto* hand = boxCollider.Get()) hand->SetActive(true);

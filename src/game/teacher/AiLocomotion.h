@@ -139,6 +139,7 @@ class AiLocomotion : public platform::Component, public TeacherPrankTarget {
     // The prank props' view of her (core/PrankTargets.h).
     platform::SceneObject* PrankModel() override { return NormalModel.Get(); }
     bool UnderAbility() const override { return hitByAbility; }
+    bool OnTheWarpath() const override { return HasChaseCause(); }
     void ScratchedHalt() override;
     void SlipInPuddle(platform::SceneObject* slipPos) override { MakeMissKrumbSlip(slipPos); }
     void SlipOnPencils(platform::SceneObject* slipPos) override { MakeMissKrumbSlipBanana(slipPos); }

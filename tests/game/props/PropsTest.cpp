@@ -208,6 +208,14 @@ TEST_F(Props, ASlapVolumeOnAKidSlapsWhoeverWalksIn) {
     EXPECT_FALSE(volume.once);
     EXPECT_EQ(CurrentTask().scratchKid, 0) << "a kid's slap is no scratch of the cat's";
 
+    // Back in while she is still after it: it does not dare slap her again.
+    Stand(Teacher()->gameObject(), {10.0f, 0.0f, 0.0f});
+    TicksFor(0.5);
+    ASSERT_TRUE(Teacher()->HasChaseCause());
+    Stand(Teacher()->gameObject(), {30.0f, 0.0f, -5.5f});
+    TicksFor(0.2);
+    EXPECT_FALSE(volume.once);
+
     // Another kid walks in: it is slapped.
     Stand(Teacher()->gameObject(), {10.0f, 0.0f, 0.0f});
     TicksFor(0.5);
