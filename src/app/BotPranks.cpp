@@ -9,6 +9,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/UiText.h"
+#include "player/PickableItem.h"
+#include "player/PickableItemNew.h"
 #include "teacher/AiLocomotion.h"
 #include "ui/UIManager.h"
 
@@ -157,6 +159,18 @@ bool Bot::PlayPawPranks(platform::Engine& engine, platform::InputCommand& comman
         pawTarget_.Reset();
     }
     return true;
+}
+
+bool Bot::SlipObjective() {
+    UIManager* ui = UIManager::instance.Get();
+    return ui && ui->objectiveText && Has(LowerOf(ui->objectiveText->text), "slip");
+}
+
+bool Bot::ServesSlipPrank(const PickableItem& item) {
+    if (!SlipObjective()) return true;
+    PickableItemNew* offer = item.pickableItemNew.Get();
+    const PickableTypes kind = offer ? offer->itemType : PickableTypes::None;
+    return kind == PickableTypes::WaterBottle || kind == PickableTypes::Dustbin;
 }
 
 }  // namespace tabby
