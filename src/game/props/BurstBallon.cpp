@@ -13,6 +13,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/routine/Scheduler.h"
 #include "platform/scene/Engine.h"
+#include "platform/services/Services.h"
 #include "platform/tween/Tween.h"
 #include "props/EnableDisableObjects.h"
 #include "props/PropTasks.h"
@@ -30,6 +31,11 @@ platform::SceneObject* KidRootOf(platform::SceneObject& struck) {
     for (platform::SceneObject* o = &struck; o; o = o->parent())
         if (o->CompareTag("KidAI") || o->CompareTag("Bully")) return o;
     return &struck;
+}
+
+void HideMeshes(platform::SceneObject& o) {
+    for (auto* mesh : o.GetComponents<platform::MeshShape>()) mesh->visible = false;
+    for (auto* child : o.children()) HideMeshes(*child);
 }
 
 }  // namespace
@@ -59,6 +65,7 @@ void BurstBallon::OnTriggerEnter(platform::Collider& other) {
 
 void BurstBallon::BurstBalloon(platform::SceneObject& balloon) {
     ballon = &balloon;
+    engine().log().Info("balloon burst: " + balloon.name);
     // A balloon bursts once: its volume goes with the first touch.
     for (auto* box : balloon.GetComponents<platform::BoxCollider>()) box->SetEnabled(false);
     PropTasks::Count(engine(), TaskKind::Balloons);
@@ -67,7 +74,8 @@ void BurstBallon::BurstBalloon(platform::SceneObject& balloon) {
         burst->gameObject().SetActive(true);
         burst->Play();
     }
-    if (auto* mesh = balloon.GetComponent<platform::MeshShape>()) mesh->visible = false;
+    // The rubber is gone, knot and string with it; the pop's particles stay a moment.
+    HideMeshes(balloon);
     platform::Handle<platform::SceneObject> gone(&balloon);
     engine().scheduler().Call(
         nullptr,
@@ -84,6 +92,7 @@ void BurstBallon::ScratchTeacher(TeacherPrankTarget& teacher) {
     // Her hit box rests after a reaction: a scratch then goes through her.
     if (hitBox && !hitBox->enabled()) return;
     teacherHit_ = true;
+    engine().log().Info(std::string(isAI ? "a kid slapped" : "the cat scratched") + " Miss Krumb");
     auto* self = dynamic_cast<platform::Component*>(&teacher);
     platform::SceneObject& root = self->gameObject();
     glm::vec3 towards = transform().position() - root.transform().position();
@@ -113,6 +122,7 @@ void BurstBallon::SlapKid(platform::SceneObject& struck) {
         return;
     kidsHit_.emplace_back(root);
     kid = root;
+    engine().log().Info(std::string(isAI ? "a kid slapped " : "the cat scratched ") + root->name);
     if (auto* target = FindPrankTarget<KidPrankTarget>(*root)) target->PrankSlap();
     if (!isAI) After(kScratchCountDelay, &BurstBallon::KidScratchCount);
 }

@@ -38,6 +38,7 @@ void EmojiSpawner::SpawnEmoji(platform::SceneObject& parent, EmojiKind kind) {
     const auto& pick = list[static_cast<size_t>(draw.RangeInt(0, static_cast<int>(list.size())))];
     platform::SceneObject* bubble = engine().content().Instantiate(pick.name, &parent);
     if (!bubble) return;
+    engine().log().Info(bubble->name + " over " + parent.name);
     bubble->transform().SetLocalPosition(draw.RangeInt(0, 2) == 0 ? kidPos : teacherPos);
     platform::Handle<platform::SceneObject> gone(bubble);
     Invoke(

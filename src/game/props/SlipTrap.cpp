@@ -60,14 +60,17 @@ void SlipTrap::OnTriggerEnter(platform::Collider& other) {
         auto* teacher = FindPrankTargetAbove<TeacherPrankTarget>(o);
         if (!teacher || teacherSlipped_) return;
         teacherSlipped_ = true;
+        engine().log().Info("Miss Krumb stepped in " + gameObject().name);
         OnTeacher(*teacher);
     } else if (o.CompareTag("Player")) {
         auto* cat = o.GetComponentInParent<PlayerKidReactions>();
         if (!cat) cat = o.GetComponentInChildren<PlayerKidReactions>();
+        engine().log().Info("the cat stepped in " + gameObject().name);
         if (cat) OnCat(*cat);
         else engine().log().Warning(o.name + " stepped in a slip trap with no PlayerKidReactions");
     } else if (o.CompareTag("KidAI")) {
         kid = &o;
+        engine().log().Info(o.name + " stepped in " + gameObject().name);
         // A kid object without a hit reaction is no kid of ours.
         if (auto* target = FindPrankTarget<KidPrankTarget>(o)) OnKid(*target);
     }

@@ -112,6 +112,9 @@ TEST_F(Props, AScratchOnMissKrumbPlaysCatScratchSetsHerAfterTheCatAndCountsOnce)
     TicksFor(0.3);
     EXPECT_TRUE(TeacherAnimator().IsInState("CatScratch"));
     EXPECT_TRUE(Teacher()->isHitByObjectByPlayer) << "a scratch gives her a cause to chase";
+    platform::SceneObject* marks = Teacher()->NormalModel->FindInChildren("ScratchMarks");
+    ASSERT_NE(marks, nullptr);
+    EXPECT_TRUE(marks->activeSelf()) << "the paw's marks on her face";
     EXPECT_FALSE(GameManager::instance->slapByAI);
     EXPECT_EQ(CurrentTask().scratchTeacher, 1);
     EXPECT_EQ(Objective(), "Scratch Miss Krumb (1/2)");
@@ -129,6 +132,7 @@ TEST_F(Props, AScratchOnMissKrumbPlaysCatScratchSetsHerAfterTheCatAndCountsOnce)
     EXPECT_TRUE(bubble->GetComponent<platform::Billboard>());
     TicksFor(3.2);
     EXPECT_FALSE(bubble) << "gone after its lifetime";
+    EXPECT_FALSE(marks->activeSelf()) << "and the marks fade";
 }
 
 TEST_F(Props, ASwingThatMissesCountsNothing) {
