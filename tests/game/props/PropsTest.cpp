@@ -15,6 +15,8 @@
 #include "platform/ui/UiText.h"
 #include "props/AiInteraction.h"
 #include "props/BurstBallon.h"
+#include "props/DisableMeWithDelay.h"
+#include "props/EnableDisableObjects.h"
 #include "props/EmojiSpawner.h"
 #include "props/PlayerKidReactions.h"
 #include "props/SlipTrap.h"
@@ -310,6 +312,19 @@ TEST_F(Props, ATrapThatGoesHandsItsLuredKidsBackToTheirRounds) {
     }
 }
 
+// The scene goes with the traps and their lured kids in it: the kids are not handed back into a scene
+// that is being taken down.
+TEST_F(Props, TrapsStillLyingAroundWhenTheLevelEndsGoWithTheScene) {
+    SetUpLevel(4, false);
+    for (const char* trap : {"WaterPuddle", "PencilsStack", "BananaPeel"})
+        engine->content().Instantiate(trap, {-2.0f, 0.0f, 0.0f}, glm::quat(1, 0, 0, 0));
+    TicksFor(0.5);
+    engine->LoadScene(2);
+    TicksFor(0.5);
+    EXPECT_EQ(SceneName(), "LevelEnd");
+    EXPECT_EQ(Named("WaterPuddle"), nullptr);
+}
+
 TEST_F(Props, PencilsTripTheTeacherAndCountNothing) {
     SetUpLevel(4, false);
     MakeTaskCurrent(1);
@@ -350,6 +365,61 @@ TEST_F(Props, AnEmojiWithNoSpawnerInTheSceneIsAWarning) {
     int warnings = 0;
     for (auto& line : engine->log().lines()) warnings += line.find("no EmojiSpawner") != std::string::npos;
     EXPECT_EQ(warnings, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// --- Small scene behaviours ------------------------------------------------------------------------------
+
+// An effect that switches itself off does so on the real clock, so a paused game (time scale 0) still loses
+// it; one that destroys itself waits for game time.
+TEST_F(Props, AnEffectSwitchesItselfOffOnTheRealClockAndDestroysItselfOnGameTime) {
+    Launch();
+    engine->clock().SetTimeScale(0.0f);
+    struct Case {
+        bool shouldDestroy;
+        bool goneWhilePaused;
+    };
+    for (const Case& c : {Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(c.shouldDestroy ? "destroy" : "switch off");
+        platform::SceneObject* effect = engine->CreateObject("Effect");
+        platform::Handle<platform::SceneObject> handle(effect);
+        effect->SetActive(false);
+        auto* timer = effect->AddComponent<DisableMeWithDelay>();
+        timer->delayBeforeDisable = 0.5f;
+        timer->shouldDestroy = c.shouldDestroy;
+        effect->SetActive(true);
+        TicksFor(0.7);
+        const bool gone = !handle || !handle->activeSelf();
+        EXPECT_EQ(gone, c.goneWhilePaused);
+    }
+    engine->clock().SetTimeScale(1.0f);
+}
+
+// The timed switches run from the start each time the component comes on when they are meant to.
+TEST_F(Props, TimedSwitchesRunEachTimeTheComponentComesOn) {
+    Launch();
+    platform::SceneObject* holder = engine->CreateObject("Holder");
+    platform::SceneObject* mark = engine->CreateObject("Mark", holder);
+    mark->SetActive(false);
+    auto* switches = holder->AddComponent<EnableDisableObjects>();
+    switches->IsActiveOnEnable = true;
+    switches->objectsToEnable = {mark};
+    switches->objectsEnableTime = {0.2f};
+    switches->objectsToDisable = {mark};
+    switches->objectsDisableTime = {1.0f};
+    switches->SetEnabled(false);
+    switches->SetEnabled(true);
+    TicksFor(0.3);
+    EXPECT_TRUE(mark->activeSelf());
+    TicksFor(0.8);
+    EXPECT_FALSE(mark->activeSelf());
+    switches->SetEnabled(false);
+    switches->SetEnabled(true);
+    TicksFor(0.3);
+    EXPECT_TRUE(mark->activeSelf()) << "again from the start";
 }
 
 }  // namespace
