@@ -286,7 +286,7 @@ Bot::Goal Bot::ReadGoal() const {
     std::string line = ui && ui->objectiveText ? Lower(ui->objectiveText->text) : "";
     if (line.find("break") != std::string::npos || line.find("smash") != std::string::npos)
         return Goal::Break;
-    if (line.find("kid") != std::string::npos) return Goal::Kids;
+    if (line.find("kid") != std::string::npos || SlipObjective()) return Goal::Kids;
     return Goal::Teacher;
 }
 
@@ -398,7 +398,7 @@ PickableItem* Bot::ChooseItem(platform::Engine& engine, Goal goal, const glm::ve
         const bool breakable = PickableItem::IsBreakableKind(item->itemName);
         if (goal == Goal::Break && !breakable) continue;
         // Breakables are kept for the break tasks while there is something else to throw.
-        const bool preferred = goal == Goal::Break || !breakable;
+        const bool preferred = (goal == Goal::Break || !breakable) && ServesSlipPrank(*item);
         const glm::vec3 at = o.transform().position();
         float length = FlatDistance(from, at) * 1.5f;
         platform::NavPath path;
@@ -572,6 +572,7 @@ void Bot::Play(platform::Engine& engine, platform::InputCommand& command) {
     if (teacher && goal != Goal::Teacher &&
         Flee(engine, command, teacher->transform().position(), kPrankDistance))
         return;
+    if (PlayPawPranks(engine, command, chased)) return;
     if (!PawFull(cat)) {
         heldSince_ = -1.0;
         PickableItem* item = item_.Get();

@@ -93,6 +93,19 @@ class Bot : public InputSource {
     bool EndAim(platform::InputCommand& command);
     bool Stuck(platform::Engine& engine, const glm::vec3& cat);
 
+    // The pranks of the paw (src/app/BotPranks.cpp): scratching the teacher or kids and bursting balloons,
+    // by walking up to them and slapping. True when the objective is one of them (the tick is theirs).
+    bool PlayPawPranks(platform::Engine& engine, platform::InputCommand& command, bool chased);
+    platform::SceneObject* ChoosePawTarget(platform::Engine& engine, const std::string& objective,
+                                           const glm::vec3& from);
+    // A slip is made with what leaves a trap where it lands: a water bottle's puddle, a tipped dustbin's
+    // banana peel. Thrown at a kid, the trap is left in the kids' way. (BotPranks.cpp)
+    static bool SlipObjective();
+    static bool ServesSlipPrank(const PickableItem& item);
+    platform::Handle<platform::SceneObject> pawTarget_;
+    double pawChooseTime_ = -1.0;
+    double lastSlap_ = -1.0;
+
     BotEntry entry_;
     Outcome outcome_ = Outcome::Playing;
     bool levelEnded_ = false;  // the level-end scene was reached

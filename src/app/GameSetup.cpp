@@ -10,6 +10,7 @@
 #include "platform/content/Library.h"
 #include "platform/setup/Modules.h"
 #include "player/PlayerComponents.h"
+#include "props/PropsComponents.h"
 #include "teacher/TeacherComponents.h"
 #include "ui/UiComponents.h"
 
@@ -26,6 +27,7 @@ void InstallGame(platform::Engine& engine) {
     RegisterPlayerComponents(registry);
     RegisterTeacherComponents(engine);
     RegisterKidsComponents(engine);
+    RegisterPropsComponents(registry);
 }
 
 std::unique_ptr<platform::Engine> CreateGameEngine(platform::EngineOptions options, std::vector<std::string>& errors) {

@@ -965,4 +965,26 @@ void KidHitReaction::KidFlail() {
     flailCount = 0;
 }
 
+// --- The prank props' lure and hand-back ------------------------------------------------------------------
+
+void KidHitReaction::WalkDistractedTo(const glm::vec3& where, float speed) {
+    platform::NavAgent* agent = Agent();
+    if (!agent || !agent->isActiveAndEnabled() || !agent->isOnNavMesh()) return;
+    if (AiLocomotionKid* kid = kidLocomotion.Get()) {
+        kid->StopAllCorroutinesOfAI();
+        kid->IsDistracted = true;
+        kid->SetNavMeshSpeed(speed);
+    }
+    agent->isStopped = false;
+    agent->updateRotation = true;
+    PlayState("Movement");
+    if (auto* a = anim.Get()) a->SetFloat("Speed", speed);
+    agent->SetDestination(where);
+}
+
+void KidHitReaction::HandBackFromPrank() {
+    SetWaterCoverStatus(false);
+    RestartKidAI();
+}
+
 }  // namespace tabby

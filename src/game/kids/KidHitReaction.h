@@ -5,6 +5,7 @@
 
 #include "core/GameLayer.h"
 
+#include "core/PrankTargets.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
@@ -27,7 +28,7 @@ namespace tabby {
 
 class AiLocomotionKid;
 
-class KidHitReaction : public platform::Component {
+class KidHitReaction : public platform::Component, public KidPrankTarget {
   public:
     using ObjectHandle = platform::Handle<platform::SceneObject>;
     using ObjectList = std::vector<ObjectHandle>;
@@ -167,6 +168,16 @@ class KidHitReaction : public platform::Component {
 
     platform::NavAgent* Agent() const;
     platform::SceneObject* Root() const;
+
+    // The prank props' view of the kid (core/PrankTargets.h).
+    platform::SceneObject* PrankModel() override { return &gameObject(); }
+    platform::SceneObject* PrankRoot() override { return Root(); }
+    void PrankSlap() override { OnSlapReaction(); }
+    void SlipInPuddle(platform::SceneObject* slipPos) override { MoveKidToWaterSlipPosition(slipPos); }
+    void SlipOnPencils(platform::SceneObject* slipPos) override { MoveKidToPencilSlipPosition(slipPos); }
+    void SlipOnBanana() override { MoveKidToBananaSlipPosition(); }
+    void WalkDistractedTo(const glm::vec3& where, float speed) override;
+    void HandBackFromPrank() override;
 
   private:
     enum class RunTargets { Unchanged, CafeKids, MicrowaveBlast, SodaBlast, SandBlast };

@@ -2,6 +2,7 @@
 #include "kids/KidLinks.h"
 
 #include "audio/SoundManager.h"
+#include "core/EmojiEvents.h"
 #include "core/GameManager.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
@@ -86,8 +87,7 @@ void KidLinks::StopGeneric() {
 }
 
 void KidLinks::SpawnEmoji(platform::SceneObject& on, bool angry) {
-    CallOnFirstOfType(on.engine(), "EmojiSpawner", angry ? "SpawnAngryEmoji" : "SpawnLaughEmoji",
-                      platform::OpArg{platform::Handle<platform::SceneObject>(&on)});
+    EmojiEvents::Raise(on, angry ? EmojiKind::Angry : EmojiKind::Laugh);
 }
 
 bool KidLinks::CallOnFirstOfType(platform::Engine& engine, std::string_view typeName,

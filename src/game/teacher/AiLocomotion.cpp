@@ -285,6 +285,12 @@ void AiLocomotion::Halt() {
     }
 }
 
+void AiLocomotion::ScratchedHalt() {
+    Halt();
+    isHitByObjectByPlayer = true;
+    if (auto* agent = NavAgent.Get()) agent->isStopped = true;
+}
+
 void AiLocomotion::TurnToCat(std::function<void()> then) {
     glm::quat target(1.0f, 0.0f, 0.0f, 0.0f);
     if (platform::SceneObject* cat = TeacherLinks::CatController()) {

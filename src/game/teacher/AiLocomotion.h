@@ -5,6 +5,7 @@
 #include "core/GameLayer.h"
 
 #include "core/GameTypes.h"
+#include "core/PrankTargets.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/content/Registry.h"
 #include "platform/scene/Component.h"
@@ -27,7 +28,7 @@ class FieldOfView;
 class PrankSound;
 class WayPoint;
 
-class AiLocomotion : public platform::Component {
+class AiLocomotion : public platform::Component, public TeacherPrankTarget {
   public:
     using ObjectHandle = platform::Handle<platform::SceneObject>;
     using ObjectList = std::vector<ObjectHandle>;
@@ -134,6 +135,14 @@ class AiLocomotion : public platform::Component {
 
     // A chase cause is set.
     bool HasChaseCause() const { return isHitByObjectByPlayer || IsBreakingItem || hitByAbility; }
+
+    // The prank props' view of her (core/PrankTargets.h).
+    platform::SceneObject* PrankModel() override { return NormalModel.Get(); }
+    bool UnderAbility() const override { return hitByAbility; }
+    bool OnTheWarpath() const override { return HasChaseCause(); }
+    void ScratchedHalt() override;
+    void SlipInPuddle(platform::SceneObject* slipPos) override { MakeMissKrumbSlip(slipPos); }
+    void SlipOnPencils(platform::SceneObject* slipPos) override { MakeMissKrumbSlipBanana(slipPos); }
 
   private:
     void NormalBehaviour();

@@ -3,6 +3,7 @@
 
 #include "audio/GameplayBgMusic.h"
 #include "audio/SoundManager.h"
+#include "core/EmojiEvents.h"
 #include "core/GameManager.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
@@ -204,6 +205,8 @@ void TeacherLinks::RestartKid(platform::SceneObject& kidRoot) {
     }
 }
 
-void TeacherLinks::SpawnEmoji(platform::SceneObject& /*on*/, bool /*angry*/) {}
+void TeacherLinks::SpawnEmoji(platform::SceneObject& on, bool angry) {
+    EmojiEvents::Raise(on, angry ? EmojiKind::Angry : EmojiKind::Laugh);
+}
 
 }  // namespace tabby

@@ -1,0 +1,25 @@
+// Timed end of an effect.
+#include "props/DisableMeWithDelay.h"
+
+#include "platform/content/Registry.h"
+#include "platform/routine/Scheduler.h"
+#include "platform/scene/Engine.h"
+
+namespace tabby {
+
+void DisableMeWithDelay::OnEnable() {
+    if (shouldDestroy) {
+        Invoke([this] { engine().Destroy(&gameObject()); }, delayBeforeDisable, "DestroyMe");
+        return;
+    }
+    engine().scheduler().Call(
+        this, [this] { gameObject().SetActive(false); }, delayBeforeDisable, 0.0, "DisableMe", true);
+}
+
+void DisableMeWithDelay::Register(platform::ContentRegistry& r) {
+    r.Register<DisableMeWithDelay>("DisableMeWithDelay")
+        .Field("delayBeforeDisable", &DisableMeWithDelay::delayBeforeDisable)
+        .Field("shouldDestroy", &DisableMeWithDelay::shouldDestroy);
+}
+
+}  // namespace tabby

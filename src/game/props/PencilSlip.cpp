@@ -1,0 +1,32 @@
+// The scattered pencils.
+#include "props/PencilSlip.h"
+
+#include "core/PrankTargets.h"
+#include "platform/content/Registry.h"
+#include "props/PlayerKidReactions.h"
+
+namespace tabby {
+
+void PencilSlip::OnEnable() {
+    SlipTrap::OnEnable();
+    // The pencils stay: a kid that never reaches them must not wait for them forever.
+    Invoke([this] { ResetKids(); }, lureSeconds, "LureOver");
+}
+
+void PencilSlip::OnTeacher(TeacherPrankTarget& teacher) {
+    teacher.SlipOnPencils(slipPos.Get());
+}
+
+void PencilSlip::OnCat(PlayerKidReactions& cat) {
+    cat.MakePlayerKidSlipPencil(slipPos.Get());
+}
+
+void PencilSlip::OnKid(KidPrankTarget& kid) {
+    kid.SlipOnPencils(slipPos.Get());
+}
+
+void PencilSlip::Register(platform::ContentRegistry& r) {
+    r.Register<PencilSlip>("PencilSlip").Inherits(*r.Find("SlipTrap")).Field("lureSeconds", &PencilSlip::lureSeconds);
+}
+
+}  // namespace tabby

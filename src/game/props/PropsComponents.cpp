@@ -1,0 +1,36 @@
+// Registers the prank props' component types: each class registers its own fields and operations.
+#include "props/PropsComponents.h"
+
+#include "props/AiInteraction.h"
+#include "props/BananaSlip.h"
+#include "props/BeeHive.h"
+#include "props/BurstBallon.h"
+#include "props/CakeFace.h"
+#include "props/DisableMeWithDelay.h"
+#include "props/EmojiSpawner.h"
+#include "props/EnableDisableObjects.h"
+#include "props/PencilSlip.h"
+#include "props/PlayerKidReactions.h"
+#include "props/ScaleAnim.h"
+#include "props/WaterPuddle.h"
+
+namespace tabby {
+
+void RegisterPropsComponents(platform::ContentRegistry& registry) {
+    BurstBallon::Register(registry);
+    AiInteraction::Register(registry);
+    EmojiSpawner::Register(registry);
+    PlayerKidReactions::Register(registry);
+    // The traps' shared fields first: each trap inherits them.
+    SlipTrap::RegisterShared(registry);
+    WaterPuddle::Register(registry);
+    BananaSlip::Register(registry);
+    PencilSlip::Register(registry);
+    BeeHive::Register(registry);
+    CakeFace::Register(registry);
+    EnableDisableObjects::Register(registry);
+    ScaleAnim::Register(registry);
+    DisableMeWithDelay::Register(registry);
+}
+
+}  // namespace tabby
