@@ -124,6 +124,13 @@ TEST_F(Hud, ATaskDoneFadesTheLineOutOverASecondAndBringsItBackAfterOnePointOne) 
     EXPECT_EQ(text->alpha(), 1.0f);
     EXPECT_EQ(image->alpha(), 1.0f);
     EXPECT_EQ(glm::vec3(text->color), textColour) << "only the alpha comes back";
+
+    // The feedback clears itself, so it never stays over the next task's line.
+    RunSeconds(1.7);
+    EXPECT_FALSE(Active("Canvas/HUD/ObjectiveOverlay/ObjectiveCompleted"));
+    EXPECT_FALSE(Active("Canvas/HUD/ObjectiveOverlay/Tick"));
+    ui->ObjectiveCompletedUI();
+    EXPECT_TRUE(Active("Canvas/HUD/ObjectiveOverlay/Tick")) << "and plays again for the next task";
 }
 
 TEST_F(Hud, TheEternityCardFadesInAndOutWithItsCaption) {
