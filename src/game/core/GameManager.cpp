@@ -386,7 +386,7 @@ platform::SceneObject* GameManager::GetRandomFoodFightPoint() {
 // --- The first tutorial's camera step ----------------------------------------------------------------------
 
 void GameManager::CameraRotateTutorial() {
-    Invoke([this] { CameraRotate(); }, kCameraStepDelay, "CameraRotate");
+    Invoke([this] { CameraRotate(); }, kCameraStepDelay);
 }
 
 void GameManager::CameraRotate() {
@@ -494,7 +494,7 @@ void GameManager::ChangeTask() {
     if (!level) return;
     ++level->taskNo;
     if (level->taskNo >= level->totalTasks) {
-        Invoke([this] { TaskComplete(); }, kTaskCompleteDelay, "TaskComplete");
+        Invoke([this] { TaskComplete(); }, kTaskCompleteDelay);
         return;
     }
     if (LevelManager* loader = levelManager ? levelManager.Get() : LevelManager::Instance.Get())

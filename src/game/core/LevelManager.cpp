@@ -100,7 +100,7 @@ void LevelManager::LoadLevel(int index) {
             SetActive(ui->lookRegion, false);
             SetActive(ui->gameplayUI, false);
         }
-        Invoke([this] { SetTeacherSpeedForTutorial(); }, 0.1f, "SetTeacherSpeedForTutorial");
+        Invoke([this] { SetTeacherSpeedForTutorial(); }, 0.1f);
     }
 
     // 3. The level's own tutorials, each once per install.

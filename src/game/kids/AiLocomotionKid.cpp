@@ -381,7 +381,7 @@ void AiLocomotionKid::SetNavMeshSpeed(float speeds) {
 
 void AiLocomotionKid::StopAllCorroutinesOfAI() {
     StopAllRoutines();
-    CancelInvoke();
+    legCalls_.CancelAll();
 }
 
 // --- Rag doll ----------------------------------------------------------------------------------------------
@@ -476,7 +476,7 @@ void AiLocomotionKid::RotateTowardsPlayer() {
 }
 
 void AiLocomotionKid::MovementStartAgain() {
-    Invoke([this] { AnimateOnHit(); }, kMovementAgainDelay);
+    legCalls_.Add(After(kMovementAgainDelay, [this] { AnimateOnHit(); }));
 }
 
 void AiLocomotionKid::EndofAbilitiesAnimation() {
@@ -494,7 +494,7 @@ void AiLocomotionKid::StopAI() {
 void AiLocomotionKid::performSearchingAnimation() {
     if (auto* a = animator.Get()) a->SetTrigger("LookAround");
     KidState = tabby::KidState::Idle;
-    if (!IsDistracted) Invoke([this] { GetRandomWaypoint(); }, static_cast<float>(kSearchSeconds));
+    if (!IsDistracted) legCalls_.Add(After(static_cast<float>(kSearchSeconds), [this] { GetRandomWaypoint(); }));
     isReached = true;
 }
 

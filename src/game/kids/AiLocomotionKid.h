@@ -120,6 +120,10 @@ class AiLocomotionKid : public platform::Component {
     WayPoint* CurrentWayPoint() const;
 
   private:
+    // What the current leg of its behaviour has scheduled (the next waypoint, the end of a reaction, the
+    // objects of a catch); a halt, a catch or a restart cancels them together.
+    platform::DelayedCalls legCalls_;
+
     void NormalBehaviour();
     void performTaskonWaypointReached();
     void PerformTalkingTask();

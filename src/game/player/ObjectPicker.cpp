@@ -109,7 +109,7 @@ void ObjectPicker::ThrowItem() {
                     // The level's last task: it ends at the item's first landing, or shortly anyway, so an
                     // item thrown clean out of the school cannot hold the level open.
                     if (level->taskNo >= level->totalTasks && gm)
-                        gm->Invoke([gm] { gm->TaskComplete(); }, kLastTaskCompleteDelay, "TaskComplete");
+                        gm->Invoke([gm] { gm->TaskComplete(); }, kLastTaskCompleteDelay);
                 }
             }
         }

@@ -115,7 +115,7 @@ void OurThirdPersonController::Slap() {
             [volume] {
                 if (auto* v = volume.Get()) v->SetActive(false);
             },
-            kSlapSeconds, "SlapEnd");
+            kSlapSeconds);
     }
     if (auto* animator = gameObject().GetComponentInChildren<platform::Animator>())
         animator->SetTrigger("Slap");

@@ -129,7 +129,7 @@ void PickableItem::DropItem() {
         }
         if (auto* gm = GameManager::instance.Get()) gm->ActiveAI();
     }
-    Invoke([this] { ActiveCollider(); }, kColliderBackDelay, "ActiveCollider");
+    Invoke([this] { ActiveCollider(); }, kColliderBackDelay);
     gameObject().SetParent(originalParent.Get());
     ResetScale();
     if (auto* rb = gameObject().GetComponent<platform::Rigidbody>()) rb->SetKinematic(false);
@@ -162,7 +162,7 @@ void PickableItem::Break() {
         teacher->IsBreakingItem = true;
         teacher->DistractedMissKrumbByPropSound(false, false);
     }
-    Invoke([this] { ScatterItem(); }, kScatterDelay, "ScatterItem");
+    Invoke([this] { ScatterItem(); }, kScatterDelay);
     if (auto* bank = SoundManager::instance.Get()) bank->PLayBreakSound();
     isBreakItem = false;
 }
@@ -190,7 +190,7 @@ void PickableItem::ScatterItem() {
     if (auto* mesh = parentRenderer.Get()) mesh->SetEnabled(false);
     gameObject().tag = "Untagged";
     gameObject().layer = 0;
-    Invoke([this] { DisableColliders(); }, kShardCollidersDelay, "DisableColliders");
+    Invoke([this] { DisableColliders(); }, kShardCollidersDelay);
 }
 
 void PickableItem::DisableColliders() {

@@ -117,7 +117,7 @@ void PickableItem::Impact(platform::SceneObject& it, const platform::Collision& 
 }
 
 void PickableItem::DisableIn(float seconds) {
-    Invoke([this] { Disable(); }, seconds, "Disable");
+    Invoke([this] { Disable(); }, seconds);
 }
 
 bool PickableItem::ImpactRow(platform::SceneObject& it, const platform::Collision& collision) {
@@ -283,7 +283,7 @@ bool PickableItem::ImpactRow(platform::SceneObject& it, const platform::Collisio
             engine().content().Instantiate(gm->waterPuddle.name, collision.point,
                                            glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         isThrownByPlayer = false;
-        Invoke([this] { ReturnToPos(); }, static_cast<float>(kPuddleReturnDelay), "ReturnToPos");
+        Invoke([this] { ReturnToPos(); }, static_cast<float>(kPuddleReturnDelay));
         return true;
     }
     return false;
@@ -434,7 +434,7 @@ void PickableItem::ChangeTask() {
     if (!level) return;
     ++level->taskNo;
     if (level->taskNo >= level->totalTasks) {
-        Invoke([this] { TaskComplete(); }, 1.5f, "TaskComplete");
+        Invoke([this] { TaskComplete(); }, 1.5f);
         return;
     }
     if (auto* loader = LevelManager::Instance.Get()) loader->CheckNextTask();
@@ -444,7 +444,7 @@ void PickableItem::ChangeTask() {
 void PickableItem::CheckLevelComplete() {
     LevelData* level = Level();
     if (!level || level->taskNo != level->totalTasks) return;
-    Invoke([this] { TaskComplete(); }, 1.2f, "TaskComplete");
+    Invoke([this] { TaskComplete(); }, 1.2f);
     checkTask = false;
 }
 

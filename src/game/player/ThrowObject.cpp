@@ -140,7 +140,7 @@ void ThrowObject::Throw() {
         item->transform().SetPositionAndRotation(point->transform().position(),
                                                  point->transform().rotation());
         item->transform().SetLocalScale(glm::vec3(1.0f));
-        Invoke([this] { DisableTrail(); }, kTrailSeconds, "DisableTrail");
+        Invoke([this] { DisableTrail(); }, kTrailSeconds);
         if (auto* rb = item->GetComponent<platform::Rigidbody>()) {
             platform::Transform* target = NearestTarget();
             if (auto* p = picker.Get()) p->ThrowItem();
@@ -154,7 +154,7 @@ void ThrowObject::Throw() {
         ui->ThrowBtn(false);
         ui->EnableSlapButton();
     }
-    Invoke([this] { DisableCheck(); }, kInFlightSeconds, "DisableCheck");
+    Invoke([this] { DisableCheck(); }, kInFlightSeconds);
 }
 
 glm::vec3 ThrowObject::ThrowImpulse(const platform::Transform& point, const platform::Transform* target,

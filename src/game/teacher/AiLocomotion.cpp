@@ -114,7 +114,7 @@ void AiLocomotion::StartMissKrumb() {
     TeacherLinks::SetCatAttacking(false);
     TeacherState = tabby::TeacherState::Walk;
     NormalBehaviour();
-    Invoke([this] { ReviveCHECK(); }, static_cast<float>(kReviveSeconds), "ReviveCHECK");
+    legCalls_.Add(After(static_cast<float>(kReviveSeconds), [this] { ReviveCHECK(); }));
     StartRoutine(MoveToPlayerEvery40Seconds());
 }
 
@@ -122,7 +122,7 @@ void AiLocomotion::NormalBehaviour() {
     IsDistracted = false;
     SetNavMeshSpeed(kWalkSpeed);
     StopAllRoutines();
-    CancelInvoke();
+    legCalls_.CancelAll();
     GetRandomWaypoint();
 }
 
@@ -205,7 +205,7 @@ void AiLocomotion::Update() {
 void AiLocomotion::performSearchingAnimation() {
     if (auto* a = animator.Get()) a->SetTrigger("LookAround");
     TeacherState = tabby::TeacherState::Idle;
-    Invoke([this] { GetRandomWaypoint(); }, static_cast<float>(kSearchSeconds), "GetRandomWaypoint");
+    legCalls_.Add(After(static_cast<float>(kSearchSeconds), [this] { GetRandomWaypoint(); }));
     isReached = true;
 }
 
@@ -219,12 +219,10 @@ void AiLocomotion::performTaskonWaypointReached() {
         point->PlayAudioClips();
         taskTime = point->TaskTime;
     }
-    Invoke(
-        [this] {
+    legCalls_.Add(After(taskTime, [this] {
             DisablePreviousObjects();
             GetRandomWaypoint();
-        },
-        taskTime, "TaskDone");
+        }));
 }
 
 platform::Routine AiLocomotion::RotateTeacher(glm::quat target) {
@@ -252,7 +250,7 @@ void AiLocomotion::DisablePreviousObjects() {
 void AiLocomotion::StopAI() {
     // The level is over: nothing she had planned may still send her walking or chasing.
     StopAllRoutines();
-    CancelInvoke();
+    legCalls_.CancelAll();
     TeacherState = tabby::TeacherState::Idle;
     IsDistracted = true;
     SetNavMeshSpeed(0.0f);
@@ -271,7 +269,7 @@ void AiLocomotion::SetNavMeshSpeed(float speeds) {
 
 void AiLocomotion::Halt() {
     StopAllRoutines();
-    CancelInvoke();
+    legCalls_.CancelAll();
     IsDistracted = true;
     SetNavMeshSpeed(0.0f);
     if (auto* agent = NavAgent.Get()) {
@@ -319,7 +317,7 @@ void AiLocomotion::DistractedMissKrumbByPropSound(bool discoBallHit, bool beeHiv
         RotateTowardsPlayer(false, true);
     } else if (!isHitByObjectByPlayer) {
         // A broken item: no hit animation, the chase starts after a moment.
-        Invoke([this] { AnimateOnHit(); }, static_cast<float>(kReactionEndDelay), "AnimateOnHit");
+        legCalls_.Add(After(static_cast<float>(kReactionEndDelay), [this] { AnimateOnHit(); }));
     } else {
         if (gm) gm->isObjectThrownByPlayer = false;
         if (auto* a = animator.Get()) a->SetTrigger("Hit");
@@ -403,12 +401,12 @@ void AiLocomotion::DisableBeeHive() {
 void AiLocomotion::MovementStartAgain() {
     TeacherLinks::SetMusicObjectActive(true);
     if (!hitByAbility)
-        Invoke([this] { AnimateOnHit(); }, static_cast<float>(kReactionEndDelay), "AnimateOnHit");
+        legCalls_.Add(After(static_cast<float>(kReactionEndDelay), [this] { AnimateOnHit(); }));
 }
 
 void AiLocomotion::RestartMissKrumbAfterFun() {
     TeacherLinks::SetMusicObjectActive(true);
-    Invoke([this] { AnimateOnHit(); }, static_cast<float>(kReactionEndDelay), "AnimateOnHit");
+    legCalls_.Add(After(static_cast<float>(kReactionEndDelay), [this] { AnimateOnHit(); }));
 }
 
 void AiLocomotion::AnimateOnHit() {
@@ -450,7 +448,7 @@ void AiLocomotion::ActiveNormalModel() {
         [self] {
             if (auto* me = self.Get()) me->EnableNormalModelBoxCollider();
         },
-        kHitBoxRestSeconds, 0.0, "EnableNormalModelBoxCollider");
+        kHitBoxRestSeconds);
 }
 
 void AiLocomotion::EnableNormalModelBoxCollider() {
@@ -531,7 +529,7 @@ void AiLocomotion::PickRunTarget() {
 
 void AiLocomotion::Distracted(platform::SceneObject* /*pos*/) {
     StopAllRoutines();
-    CancelInvoke();
+    legCalls_.CancelAll();
     if (auto* agent = NavAgent.Get()) {
         if (!agent->enabled()) {
             agent->SetEnabled(true);
@@ -579,7 +577,7 @@ void AiLocomotion::ActivationObjects() {
     for (size_t i = 0; i < ObjectsToEnableOnFail.size(); ++i) {
         float delay = i < TimeToEnableOnFail.size() ? TimeToEnableOnFail[i] : 0.0f;
         ObjectHandle target = ObjectsToEnableOnFail[i];
-        Invoke([target] { SetActive(target, true); }, delay, "ActivationObjects");
+        legCalls_.Add(After(delay, [target] { SetActive(target, true); }));
     }
 }
 
@@ -587,7 +585,7 @@ void AiLocomotion::DeActivationObjects() {
     for (size_t i = 0; i < ObjectsToDisableOnFail.size(); ++i) {
         float delay = i < TimeToDisableOnFail.size() ? TimeToDisableOnFail[i] : 0.0f;
         ObjectHandle target = ObjectsToDisableOnFail[i];
-        Invoke([target] { SetActive(target, false); }, delay, "DeActivationObjects");
+        legCalls_.Add(After(delay, [target] { SetActive(target, false); }));
     }
 }
 

@@ -136,6 +136,10 @@ class AiLocomotion : public platform::Component {
     bool HasChaseCause() const { return isHitByObjectByPlayer || IsBreakingItem || hitByAbility; }
 
   private:
+    // What the current leg of her behaviour has scheduled (the next waypoint, the end of a reaction, the
+    // objects of a catch); a halt, a catch or a restart cancels them together.
+    platform::DelayedCalls legCalls_;
+
     void NormalBehaviour();
     void GetRandomWaypoint();
     void setwaypoint(int index);

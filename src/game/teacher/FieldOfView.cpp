@@ -195,7 +195,7 @@ platform::Routine FieldOfView::PlayAnimAndFailLevel() {
         if (auto* a = teacher->animator.Get()) a->SetTrigger("HeldKid");
         teacher->PlayCatchSound();
     }
-    Invoke([this] { AtiveParticle(); }, kParticleDelay, "AtiveParticle");
+    Invoke([this] { AtiveParticle(); }, kParticleDelay);
     co_await platform::NextFrame();
 }
 
@@ -207,12 +207,12 @@ void FieldOfView::AtiveParticle() {
     particles->SetActive(true);
     if (auto* burst = particles->GetComponent<platform::ParticleBurst>()) burst->Play();
     platform::Handle<platform::SceneObject> off(particles);
-    Invoke([off] { SetActive(off, false); }, kParticleSeconds, "OffHitParticles");
+    Invoke([off] { SetActive(off, false); }, kParticleSeconds);
 }
 
 void FieldOfView::EndOfHitAnimation() {
     if (auto* music = BgSound.Get()) music->volume = kMusicVolumeAfterCatch;
-    Invoke([this] { LevelFailed(); }, kFailDelay, "LevelFailed");
+    Invoke([this] { LevelFailed(); }, kFailDelay);
 }
 
 void FieldOfView::EndOfAIAnimation() {

@@ -88,9 +88,9 @@ void UIManager::OnDestroy() {
 
 void UIManager::Start() {
     if (PrefManager::IsTutorialLevel()) {
-        Invoke([this] { DelayedStart(); }, kStartDelay, "DelayedStart");
+        Invoke([this] { DelayedStart(); }, kStartDelay);
     } else {
-        Invoke([this] { DelayedStartFirstTime(); }, kStartDelay, "DelayedStartFirstTime");
+        Invoke([this] { DelayedStartFirstTime(); }, kStartDelay);
     }
 }
 
@@ -270,8 +270,7 @@ void UIManager::ObjectiveCompletedUI() {
         image->gameObject().AddComponent<FadeGraphic>()->fadeDuration = 1.0f;
     if (auto* bank = SoundManager::instance.Get())
         SoundManager::PlayOneShot(bank->genericAudioSource, bank->completeTask);
-    Invoke([this] { ObjectiveCompletedUIWithDelay(); }, kObjectiveFeedbackDelay,
-           "ObjectiveCompletedUIWithDelay");
+    Invoke([this] { ObjectiveCompletedUIWithDelay(); }, kObjectiveFeedbackDelay);
 }
 
 void UIManager::ObjectiveCompletedUIWithDelay() {
@@ -388,7 +387,7 @@ void UIManager::ClosePausePanel() {
     engine().clock().SetTimeScale(1.0f);
     isGamePaused = false;
     Constant::LogDesignEvent("Gameplay:Resume:Tap");
-    Invoke([this] { TurnPausePanelOff(); }, kPausePanelOffDelay, "TurnPausePanelOff");
+    Invoke([this] { TurnPausePanelOff(); }, kPausePanelOffDelay);
 }
 
 void UIManager::TurnPausePanelOff() {
@@ -501,7 +500,7 @@ void UIManager::Home() {
         if (auto* b = homeButton.Get()) b->interactable = false;
     }
     Constant::isGameStarted = false;
-    Invoke([this] { engine().LoadScene(kGamePlayScene, /*async=*/true); }, kLoadDelay, "DelayedSceneLoading");
+    Invoke([this] { engine().LoadScene(kGamePlayScene, /*async=*/true); }, kLoadDelay);
 }
 
 void UIManager::PauseHome() {
@@ -518,7 +517,7 @@ void UIManager::PauseHome() {
 
 void UIManager::LevelComplete() {
     Constant::LogDesignEvent("LevelComplete:Next:Tap");
-    Invoke([this] { engine().LoadScene(kGamePlayScene); }, kLoadDelay, "LoadScene");
+    Invoke([this] { engine().LoadScene(kGamePlayScene); }, kLoadDelay);
 }
 
 void UIManager::Restart() {
@@ -562,7 +561,7 @@ void UIManager::ShowLevelCompletePanel() {
     Show(gameplayUI, false);
     Show(hud, false);
     Show(objectiveOverlay, false);
-    Invoke([this] { ShowLevelCompleteWithDelay(); }, kLevelCompleteDelay, "ShowLevelCompleteWithDelay");
+    Invoke([this] { ShowLevelCompleteWithDelay(); }, kLevelCompleteDelay);
 }
 
 void UIManager::ShowLevelCompleteWithDelay() {

@@ -120,7 +120,7 @@ void UIManager::TutorialsAfterVideo() {
             [this] {
                 if (!PrefManager::isTeacherThrowTutorial()) SetTeacherSpeedForTutorial();
             },
-            kTeacherFreezeDelay, "SetTeacherSpeedForTutorial");
+            kTeacherFreezeDelay);
     }
 }
 
@@ -149,7 +149,7 @@ void UIManager::EnableScratchImage() {
             animator->SetTrigger("Slap");
     }
     PrefManager::SetIsTutorialCostumePanelUsed(true);
-    Invoke([this] { AttackImage(); }, kScratchSeconds, "AttackImage");
+    Invoke([this] { AttackImage(); }, kScratchSeconds);
 }
 
 void UIManager::AttackImage() {

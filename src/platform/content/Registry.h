@@ -9,6 +9,7 @@
 // specialising FieldCodec.
 #pragma once
 
+#include "platform/content/ContentValues.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
@@ -33,30 +34,6 @@ namespace platform {
 
 using json = nlohmann::json;
 class ContentLibrary;
-
-// The argument of a named operation, as an animation event or a button binding gives it.
-struct OpArg {
-    std::variant<std::monostate, int, float, bool, std::string, Handle<SceneObject>> value;
-    int AsInt() const;
-    float AsFloat() const;
-    bool AsBool() const;
-    std::string AsString() const;
-    SceneObject* AsObject() const;
-};
-
-// A 32-bit set of physics layers, written in content as a list of layer names.
-struct LayerMask {
-    uint32_t bits = 0;
-    bool Contains(int layer) const { return layer >= 0 && layer < 32 && (bits >> layer) & 1u; }
-    static LayerMask All() { return {0xFFFFFFFFu}; }
-    friend bool operator==(LayerMask, LayerMask) = default;
-};
-
-// The name of a template or resource to copy at run time ("Level 5", "Kid").
-struct TemplateRef {
-    std::string name;
-    bool empty() const { return name.empty(); }
-};
 
 // Everything a reader needs while one file is loaded: where it is, what went wrong, references to resolve.
 class LoadContext {

@@ -48,7 +48,7 @@ void HintManager::TakeHint() {
 }
 
 void HintManager::InvokeHint() {
-    Invoke([this] { CheckForCustomizedHint(); }, kHintDelay, "CheckForCustomizedHint");
+    Invoke([this] { CheckForCustomizedHint(); }, kHintDelay);
 }
 
 void HintManager::CheckForCustomizedHint() {
