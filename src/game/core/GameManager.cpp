@@ -14,6 +14,7 @@
 #include "platform/content/Library.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/scene/Activation.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/UiFloatingJoystick.h"
 #include "platform/ui/UiImage.h"
@@ -35,10 +36,6 @@ constexpr double kEternityCardSeconds = 4.0;  // the card stays opaque
 constexpr float kEternityFadeSeconds = 1.0f;  // each way
 constexpr double kAfterCardSeconds = 2.0;     // before the fight counts
 constexpr float kKidsCafeWalkSpeed = 0.75f;   // metres per second, and the animator's "Speed"
-
-void SetActive(const GameManager::ObjectHandle& object, bool on) {
-    if (auto* o = object.Get()) o->SetActive(on);
-}
 
 // The waypoints of a set, in order: the children of its root.
 GameManager::ObjectList WaypointsUnder(platform::SceneObject* root) {

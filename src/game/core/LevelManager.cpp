@@ -7,16 +7,13 @@
 #include "core/PrefManager.h"
 #include "platform/content/Library.h"
 #include "platform/nav/NavAgent.h"
+#include "platform/scene/Activation.h"
 #include "platform/scene/Engine.h"
 #include "ui/UIManager.h"
 
 namespace tabby {
 
 namespace {
-
-void SetActive(const platform::Handle<platform::SceneObject>& object, bool on) {
-    if (auto* o = object.Get()) o->SetActive(on);
-}
 
 // Puts `object` where `spot` is, facing the same way.
 void MoveTo(platform::SceneObject* object, const platform::SceneObject* spot) {

@@ -12,6 +12,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Ragdoll.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/Activation.h"
 #include "platform/scene/Engine.h"
 #include "platform/tween/Tween.h"
 #include "teacher/AiLocomotion.h"
@@ -36,10 +37,6 @@ constexpr float kLaunchForward = 10.0f;
 constexpr float kLaunchUp = 15.0f;
 constexpr float kLaunchTorque = 5.0f;
 constexpr float kCustomLaunchTorque = 10.0f;
-
-void SetActive(const AiLocomotionKid::ObjectHandle& object, bool on) {
-    if (auto* o = object.Get()) o->SetActive(on);
-}
 
 platform::AudioClipPtr RandomClip(platform::Engine& engine,
                                   const std::vector<platform::AudioClipPtr>& clips) {

@@ -13,6 +13,7 @@
 #include "platform/nav/NavAgent.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/Activation.h"
 #include "platform/scene/Engine.h"
 #include "platform/tween/Tween.h"
 
@@ -46,14 +47,6 @@ constexpr std::array<glm::vec4, 4> kPaints{{
     {0.0f, 1.0f, 0.0f, 1.0f},
     {1.0f, 0.4f, 0.7f, 1.0f},
 }};
-
-void SetActive(const KidHitReaction::ObjectHandle& object, bool on) {
-    if (auto* o = object.Get()) o->SetActive(on);
-}
-
-void SetAllActive(const KidHitReaction::ObjectList& objects, bool on) {
-    for (auto& o : objects) SetActive(o, on);
-}
 
 bool FlatLook(const glm::vec3& from, const glm::vec3& to, glm::quat& out) {
     glm::vec3 d = to - from;
@@ -725,10 +718,10 @@ void KidHitReaction::ToggleInHandCrayone(bool state) {
     SetActive(inHandCrayon, state);
 }
 void KidHitReaction::ToggleInHandToy(bool state) {
-    SetAllActive(inHandCar, state);
+    SetActive(inHandCar, state);
 }
 void KidHitReaction::ActivatePlayAreaItem(bool state) {
-    SetAllActive(playAreaItem, state);
+    SetActive(playAreaItem, state);
 }
 void KidHitReaction::ToggleInHandBag(bool state) {
     SetActive(inHandBag, state);
@@ -877,7 +870,7 @@ void KidHitReaction::SpawnLaughEmoji() {
     KidLinks::SpawnEmoji(gameObject(), false);
 }
 void KidHitReaction::TurnOffFoodItem() {
-    SetAllActive(inHandFoodItems, false);
+    SetActive(inHandFoodItems, false);
 }
 
 // --- Run laps ----------------------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "platform/graphics/Outline.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/Activation.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/UiText.h"
 #include "player/PickableItem.h"
@@ -26,10 +27,6 @@ namespace tabby {
 namespace {
 constexpr float kMinDirection = 1e-5f;          // metres
 constexpr float kLastTaskCompleteDelay = 1.5f;  // seconds, as after any last task
-
-void SetActive(const platform::Handle<platform::SceneObject>& o, bool on) {
-    if (auto* obj = o.Get()) obj->SetActive(on);
-}
 
 LevelData* CurrentLevel() {
     auto* loader = LevelManager::Instance.Get();

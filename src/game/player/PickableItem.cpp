@@ -11,6 +11,7 @@
 #include "platform/graphics/Outline.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/Activation.h"
 #include "platform/scene/Engine.h"
 #include "player/ObjectPicker.h"
 #include "player/PickableItemNew.h"
@@ -29,9 +30,6 @@ constexpr float kColliderBackDelay = 0.1f;  // seconds after the drop
 constexpr float kScatterDelay = 0.3f;       // seconds from the impact to the shards flying
 constexpr float kShardCollidersDelay = 0.3f;
 
-void SetActive(const platform::Handle<platform::SceneObject>& o, bool on) {
-    if (auto* obj = o.Get()) obj->SetActive(on);
-}
 }  // namespace
 
 bool PickableItem::IsBreakableKind(ItemsEnums name) {

@@ -16,6 +16,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/Activation.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/UiText.h"
 #include "player/PickableItem.h"
@@ -56,10 +57,6 @@ void KidLine() {
 void MusicOff() {
     if (auto* bank = Bank())
         if (auto* music = bank->bgAudioSource.Get()) music->gameObject().SetActive(false);
-}
-
-void SetActive(const platform::Handle<platform::SceneObject>& o, bool on) {
-    if (auto* obj = o.Get()) obj->SetActive(on);
 }
 
 bool Listed(const Tasks& task, ItemsEnums name) {

@@ -8,6 +8,7 @@
 #include "core/PrefManager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/Activation.h"
 #include "platform/scene/Engine.h"
 #include "player/ObjectPicker.h"
 #include "player/ObjectPickerManager.h"
@@ -20,10 +21,6 @@ namespace tabby {
 
 namespace {
 constexpr double kColliderRestSeconds = 0.25;
-
-void SetActive(const platform::Handle<platform::SceneObject>& o, bool on) {
-    if (auto* obj = o.Get()) obj->SetActive(on);
-}
 
 bool InFlight() {
     auto* gm = GameManager::instance.Get();

@@ -9,6 +9,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/scene/Activation.h"
 #include "platform/scene/Engine.h"
 #include "platform/tween/Tween.h"
 #include "teacher/AnimationHandler.h"
@@ -35,10 +36,6 @@ constexpr float kSlipMoveSeconds = 0.5f;
 constexpr double kChaseTimerDelay = 0.1;   // a chase leg's timer starts counting this much later
 constexpr double kReactionEndDelay = 0.5;  // from the end of a reaction to its chase
 constexpr double kHitBoxRestSeconds = 2.0;
-
-void SetActive(const AiLocomotion::ObjectHandle& object, bool on) {
-    if (auto* o = object.Get()) o->SetActive(on);
-}
 
 platform::AudioClipPtr RandomClip(platform::Engine& engine,
                                   const std::vector<platform::AudioClipPtr>& clips) {

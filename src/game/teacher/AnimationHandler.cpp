@@ -21,7 +21,7 @@ constexpr int kRunLaps = 12;
 constexpr int kFireBurgerLaps = 3;
 constexpr float kScreamVolumeScale = 0.2f;
 
-void SetActive(const AnimationHandler::ObjectHandle& object, bool on) {
+void SetEffectActive(const AnimationHandler::ObjectHandle& object, bool on) {
     platform::SceneObject* o = object.Get();
     if (!o) return;
     // An effect left on by an earlier reaction bursts again, so every reaction shows its effect.
@@ -86,7 +86,7 @@ void AnimationHandler::PlayAngrySound() {
 }
 
 void AnimationHandler::EarsSmoke() {
-    for (auto& o : earsParticles) SetActive(o, true);
+    for (auto& o : earsParticles) SetEffectActive(o, true);
 }
 
 void AnimationHandler::PlayAngryShot() {
@@ -94,7 +94,7 @@ void AnimationHandler::PlayAngryShot() {
 }
 
 void AnimationHandler::GroundHitAngryparticles() {
-    SetActive(GroundHitParticles, true);
+    SetEffectActive(GroundHitParticles, true);
 }
 
 void AnimationHandler::SpawnAngryEmoji() {
@@ -113,13 +113,13 @@ void AnimationHandler::EndofDiscoDance() {
 }
 
 void AnimationHandler::ToggleHairs() {
-    SetActive(beehiveHair, true);
-    SetActive(originalHair, false);
+    SetEffectActive(beehiveHair, true);
+    SetEffectActive(originalHair, false);
 }
 
 void AnimationHandler::ToggleHairsReverse() {
-    SetActive(beehiveHair, false);
-    SetActive(originalHair, true);
+    SetEffectActive(beehiveHair, false);
+    SetEffectActive(originalHair, true);
 }
 
 void AnimationHandler::EndBeeHive() {
@@ -143,25 +143,25 @@ void AnimationHandler::PlaySlippingSounds(int i) {
 }
 
 void AnimationHandler::ActiveWaterSplash() {
-    SetActive(waterSplashfx, true);
+    SetEffectActive(waterSplashfx, true);
 }
 void AnimationHandler::DeactiveWaterSplash() {
-    SetActive(waterSplashfx, false);
+    SetEffectActive(waterSplashfx, false);
 }
 
 void AnimationHandler::SetWaterCoverStatus(int isToON) {
     if (isToON == 1)
-        SetActive(waterCovering, true);
+        SetEffectActive(waterCovering, true);
     else if (isToON == 0)
-        SetActive(waterCovering, false);
+        SetEffectActive(waterCovering, false);
 }
 
 void AnimationHandler::DisableWaterCovering() {
-    SetActive(waterCovering, false);
+    SetEffectActive(waterCovering, false);
 }
 
 void AnimationHandler::RestartMissKrumb() {
-    SetActive(waterCovering, false);
+    SetEffectActive(waterCovering, false);
     if (auto* t = Teacher()) t->RestartMissKrumbAfterFun();
 }
 
@@ -185,16 +185,16 @@ void AnimationHandler::PlayKidFartFall() {
 }
 
 void AnimationHandler::StartFartEffect() {
-    SetActive(fartFx, true);
+    SetEffectActive(fartFx, true);
 }
 void AnimationHandler::EndFartEffect() {
-    SetActive(fartFx, false);
+    SetEffectActive(fartFx, false);
 }
 void AnimationHandler::EnableFallSmokeEffect() {
-    SetActive(fallSmokeFx, true);
+    SetEffectActive(fallSmokeFx, true);
 }
 void AnimationHandler::DisableFallSmokeEffect() {
-    SetActive(fallSmokeFx, false);
+    SetEffectActive(fallSmokeFx, false);
 }
 
 void AnimationHandler::SetGibberishSound(bool stat) {
@@ -208,7 +208,7 @@ void AnimationHandler::SetGibberishSound(bool stat) {
 // --- Run laps ---------------------------------------------------------------------------------------------
 
 void AnimationHandler::EnablePlunger() {
-    SetActive(plungerOnMissKrumbFace, true);
+    SetEffectActive(plungerOnMissKrumbFace, true);
 }
 
 void AnimationHandler::PlayPlungerRunAnimation() {
@@ -247,7 +247,7 @@ void AnimationHandler::RunLap(bool isKetchup) {
 }
 
 void AnimationHandler::HandBackAfterRun() {
-    if (auto* t = Teacher()) SetActive(t->teacherSlapTrigger, false);
+    if (auto* t = Teacher()) SetEffectActive(t->teacherSlapTrigger, false);
     EnableNormalMaterials();
     StopAndUnloop(TeacherLinks::GenericSource());
     EndofAbilityAnimationUsedAsPerNeed();
@@ -271,30 +271,30 @@ void AnimationHandler::GetRandomWayointtoRun(bool isKetchup) {
 // --- Burger -----------------------------------------------------------------------------------------------
 
 void AnimationHandler::EnableBurger() {
-    SetActive(Burger, true);
+    SetEffectActive(Burger, true);
 }
 void AnimationHandler::EnableBurgerParticle() {
-    SetActive(BurgerVFX, true);
+    SetEffectActive(BurgerVFX, true);
 }
 void AnimationHandler::EnableFire() {
-    SetActive(Fire, true);
+    SetEffectActive(Fire, true);
 }
 void AnimationHandler::EnableDanceEmoji() {
-    SetActive(BurgerEatEmoji, true);
+    SetEffectActive(BurgerEatEmoji, true);
 }
 void AnimationHandler::DisableDanceEmoji() {
-    SetActive(BurgerEatEmoji, false);
+    SetEffectActive(BurgerEatEmoji, false);
 }
 void AnimationHandler::EnableScaredEmoji() {
-    SetActive(BurgerScaredEmoji, true);
+    SetEffectActive(BurgerScaredEmoji, true);
 }
 void AnimationHandler::DisableScaredEmoji() {
-    SetActive(BurgerScaredEmoji, false);
+    SetEffectActive(BurgerScaredEmoji, false);
 }
 
 void AnimationHandler::EnableBurgerEffect() {
-    SetActive(BurgerEatEmoji, false);
-    SetActive(BombEffect, true);
+    SetEffectActive(BurgerEatEmoji, false);
+    SetEffectActive(BombEffect, true);
     Paint(Body, BodyBombMaterial);
 }
 
@@ -334,20 +334,20 @@ void AnimationHandler::BurgerEatSound(int i) {
 }
 
 void AnimationHandler::DisableBurger() {
-    SetActive(BurgerVFX, false);
-    SetActive(Burger, false);
+    SetEffectActive(BurgerVFX, false);
+    SetEffectActive(Burger, false);
 }
 void AnimationHandler::DisableEffect() {
-    SetActive(BombEffect, false);
+    SetEffectActive(BombEffect, false);
 }
 void AnimationHandler::DisableFire() {
-    SetActive(Fire, false);
+    SetEffectActive(Fire, false);
 }
 
 void AnimationHandler::EnableNormalMaterials() {
     CakeAnimationEnd();
     Paint(Body, BodyNormalMaterial);
-    SetActive(BurgerScaredEmoji, false);
+    SetEffectActive(BurgerScaredEmoji, false);
 }
 
 // --- Cake -------------------------------------------------------------------------------------------------
@@ -356,19 +356,19 @@ void AnimationHandler::OnFaceHit() {
     Paint(CakeFace, CakeFaceMaterial);
 }
 void AnimationHandler::LickFace() {
-    SetActive(DizzyParticles, false);
+    SetEffectActive(DizzyParticles, false);
 }
 void AnimationHandler::Wink() {
-    SetActive(EyeStarParticle, true);
+    SetEffectActive(EyeStarParticle, true);
 }
 
 void AnimationHandler::EnableCake() {
-    SetActive(LickSmugEmoji, false);
+    SetEffectActive(LickSmugEmoji, false);
     Paint(CakeFace, NormalFaceAFterCake);
 }
 
 void AnimationHandler::EnableEmojiCake() {
-    SetActive(LickSmugEmoji, true);
+    SetEffectActive(LickSmugEmoji, true);
 }
 
 void AnimationHandler::CakeSound(int i) {
@@ -381,7 +381,7 @@ void AnimationHandler::CakeSound(int i) {
 }
 
 void AnimationHandler::DisableCake() {
-    SetActive(CakeObject, false);
+    SetEffectActive(CakeObject, false);
     Paint(CakeFace, NormalFaceAFterCake);
 }
 
@@ -392,16 +392,16 @@ void AnimationHandler::CakeAnimationEnd() {
 // --- Iron -------------------------------------------------------------------------------------------------
 
 void AnimationHandler::EnableIron() {
-    SetActive(IronObj, true);
+    SetEffectActive(IronObj, true);
 }
 void AnimationHandler::EnableFootIron() {
-    SetActive(IronFootObj, true);
+    SetEffectActive(IronFootObj, true);
 }
 void AnimationHandler::DisableIron() {
-    SetActive(IronObj, false);
+    SetEffectActive(IronObj, false);
 }
 void AnimationHandler::DisableFootIron() {
-    SetActive(IronFootObj, false);
+    SetEffectActive(IronFootObj, false);
 }
 
 void AnimationHandler::PlayIronHitSound(int i) {
@@ -415,27 +415,27 @@ void AnimationHandler::PlayIronHitSound(int i) {
 }
 
 void AnimationHandler::IronHitFace() {
-    SetActive(HitFaceVFX, true);
-    SetActive(InjuredEmoji, true);
-    SetActive(FaceReformVFX, false);
+    SetEffectActive(HitFaceVFX, true);
+    SetEffectActive(InjuredEmoji, true);
+    SetEffectActive(FaceReformVFX, false);
 }
 
 void AnimationHandler::IronHitFoot() {
-    SetActive(InjuredEmoji, false);
-    SetActive(BangText, true);
+    SetEffectActive(InjuredEmoji, false);
+    SetEffectActive(BangText, true);
 }
 
 void AnimationHandler::FaceReform() {
-    SetActive(HitFaceVFX, false);
-    SetActive(FaceReformVFX, true);
-    SetActive(BangText, false);
+    SetEffectActive(HitFaceVFX, false);
+    SetEffectActive(FaceReformVFX, true);
+    SetEffectActive(BangText, false);
 }
 
 // --- Power-ups, scratch, costume voices, catch
 // --------------------------------------------------------------
 
 void AnimationHandler::EnableTeacherSlapTrigger() {
-    if (auto* t = Teacher()) SetActive(t->teacherSlapTrigger, true);
+    if (auto* t = Teacher()) SetEffectActive(t->teacherSlapTrigger, true);
 }
 
 void AnimationHandler::EndofAbilityAnimationUsedAsPerNeed() {
@@ -498,9 +498,9 @@ void AnimationHandler::ResetBurgerAnimation() {
 void AnimationHandler::ResetCakeAnimation() {
     DisableCake();
     CakeAnimationEnd();
-    SetActive(EyeStarParticle, false);
-    SetActive(LickSmugEmoji, false);
-    SetActive(DizzyParticles, false);
+    SetEffectActive(EyeStarParticle, false);
+    SetEffectActive(LickSmugEmoji, false);
+    SetEffectActive(DizzyParticles, false);
     if (auto* source = TeacherLinks::GenericSource()) source->Stop();
 }
 
@@ -509,7 +509,7 @@ void AnimationHandler::ResetIronAnimation() {
     DisableIron();
     DisableFootIron();
     FaceReform();
-    SetActive(InjuredEmoji, false);
+    SetEffectActive(InjuredEmoji, false);
 }
 
 void AnimationHandler::ResetAnimatorState() {

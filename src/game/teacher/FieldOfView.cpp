@@ -9,6 +9,7 @@
 #include "platform/graphics/ParticleBurst.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/scene/Activation.h"
 #include "platform/scene/Engine.h"
 #include "teacher/AiLocomotion.h"
 #include "teacher/AnimationHandler.h"
@@ -31,9 +32,6 @@ float SquaredDistance(const glm::vec3& a, const glm::vec3& b) {
     return glm::dot(d, d);
 }
 
-void SetActive(const platform::Handle<platform::SceneObject>& object, bool on) {
-    if (auto* o = object.Get()) o->SetActive(on);
-}
 }  // namespace
 
 AiLocomotion* FieldOfView::Teacher() {

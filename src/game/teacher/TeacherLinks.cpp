@@ -8,6 +8,7 @@
 #include "core/LevelManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Registry.h"
+#include "platform/scene/Activation.h"
 #include "platform/scene/Engine.h"
 #include "player/OurThirdPersonController.h"
 #include "teacher/AiLocomotion.h"
@@ -20,10 +21,6 @@ namespace tabby {
 namespace {
 platform::Engine* CurrentEngine() {
     return platform::Engine::Current();
-}
-
-void SetActive(const platform::Handle<platform::SceneObject>& object, bool on) {
-    if (auto* o = object.Get()) o->SetActive(on);
 }
 
 // The patrol sets by the names the school gives their holders.

@@ -9,14 +9,11 @@
 #include "player/OurThirdPersonController.h"
 #include "ui/IntroVideo.h"
 #include "ui/UIManager.h"
+#include "platform/scene/Activation.h"
 
 namespace tabby {
 
 namespace {
-void SetActive(const platform::Handle<platform::SceneObject>& o, bool on) {
-    if (auto* obj = o.Get()) obj->SetActive(on);
-}
-
 void Offer(platform::Handle<platform::SceneObject>& screenManagers,
            const platform::Handle<platform::SceneObject>& ours) {
     if (!screenManagers) screenManagers = ours;
