@@ -427,7 +427,7 @@ PickableItem* Bot::HintedItem() const {
 
 platform::SceneObject* Bot::ChooseVictim(platform::Engine& engine, Goal goal, const glm::vec3& from) {
     if (goal == Goal::Teacher) {
-        AiLocomotion* teacher = AiLocomotion::Instance.Get();
+        AiLocomotion* teacher = AiLocomotion::Live();
         return teacher && teacher->gameObject().activeInHierarchy() ? &teacher->gameObject() : nullptr;
     }
     platform::SceneObject* best = nullptr;
@@ -535,7 +535,7 @@ void Bot::Play(platform::Engine& engine, platform::InputCommand& command) {
         return;
     }
 
-    AiLocomotion* teacher = AiLocomotion::Instance.Get();
+    AiLocomotion* teacher = AiLocomotion::Live();
     // A prank gives her a cause to chase: the cat keeps its distance until she has given up.
     const bool chased =
         teacher && (teacher->HasChaseCause() || teacher->TeacherState == TeacherState::ChasePlayer ||

@@ -4,8 +4,10 @@
 #include "audio/GameplayBgMusic.h"
 #include "core/AreaFetcherScript.h"
 #include "core/Constant.h"
+#include "core/KidReactions.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
+#include "core/MissKrumb.h"
 #include "core/PrefManager.h"
 #include "kids/AiLocomotionKid.h"
 #include "platform/anim/Animator.h"
@@ -16,6 +18,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/Activation.h"
 #include "platform/scene/Engine.h"
+#include "platform/services/Services.h"
 #include "platform/ui/UiFloatingJoystick.h"
 #include "platform/ui/UiImage.h"
 #include "teacher/WayPoint.h"
@@ -274,8 +277,16 @@ void GameManager::RestartAIScene() {
 
 // --- Kids -------------------------------------------------------------------------------------------------
 
-void GameManager::CallOnKid(const ObjectHandle& kidModel, std::string_view operation) {
-    if (auto* model = kidModel.Get()) engine().registry().CallOperation(*model, operation);
+void GameManager::CallOnKid(const ObjectHandle& kidModel, void (KidReactions::*reaction)()) {
+    platform::SceneObject* model = kidModel.Get();
+    if (!model) return;
+    // Every reactions component of the model hears it, as a message to the model would reach them.
+    auto kids = model->GetComponents<KidReactions>();
+    for (KidReactions* kid : kids) (kid->*reaction)();
+    if (kids.empty()) {
+        std::string text = "the kid model \"" + model->name + "\" has no reactions";
+        engine().log().WarnOnce(text, text);
+    }
 }
 
 bool GameManager::IsKidInZone(const platform::SceneObject& kidRoot, std::string_view zoneTag) const {
@@ -291,28 +302,29 @@ bool GameManager::IsKidInZone(const platform::SceneObject& kidRoot, std::string_
 }
 
 void GameManager::MakeKidsDance() {
-    for (auto& kid : kidsToDance) CallOnKid(kid, "DanceIndiaDance");
+    for (auto& kid : kidsToDance) CallOnKid(kid, &KidReactions::DanceIndiaDance);
 }
 
 void GameManager::PlayKidsBlastReaction() {
     for (auto& root : AIKids)
         if (auto* r = root.Get(); r && IsKidInZone(*r, "Cafe"))
-            CallOnKid(KidModelOf(*r), "OnMicrowaveBlastReaction");
+            CallOnKid(KidModelOf(*r), &KidReactions::OnMicrowaveBlastReaction);
 }
 
 void GameManager::PlayKidsSodaBlastReaction() {
     for (auto& root : AIKids)
-        if (auto* r = root.Get(); r && IsKidInZone(*r, "Cafe")) CallOnKid(KidModelOf(*r), "OnSodaBlast");
+        if (auto* r = root.Get(); r && IsKidInZone(*r, "Cafe"))
+            CallOnKid(KidModelOf(*r), &KidReactions::OnSodaBlast);
 }
 
 void GameManager::PlayKidsBlastReactionPlayArea() {
     for (auto& root : AIKids)
         if (auto* r = root.Get(); r && IsKidInZone(*r, "PlayArea"))
-            CallOnKid(KidModelOf(*r), "OnSandTubBlastReaction");
+            CallOnKid(KidModelOf(*r), &KidReactions::OnSandTubBlastReaction);
 }
 
 void GameManager::ResetAllKidsAfterRagdoll() {
-    for (auto& kid : kidsAfterRagdoll) CallOnKid(kid, "RestartAfterRagDollEffect");
+    for (auto& kid : kidsAfterRagdoll) CallOnKid(kid, &KidReactions::RestartAfterRagDollEffect);
     kidsAfterRagdoll.clear();
 }
 
@@ -421,7 +433,8 @@ void GameManager::StartAllCafeKidFoodFight() {
 platform::Routine GameManager::FoodFightRoutine() {
     if (auto* music = GameplayBgMusic::instance.Get()) music->ChangeMusicOnFoodFight();
     for (auto& root : AICafeKids)
-        if (auto* r = root.Get(); r && IsKidInZone(*r, "Cafe")) CallOnKid(KidModelOf(*r), "StartFoodFight");
+        if (auto* r = root.Get(); r && IsKidInZone(*r, "Cafe"))
+            CallOnKid(KidModelOf(*r), &KidReactions::StartFoodFight);
     co_await platform::WaitSeconds(kFoodFightSeconds);
 
     isFoodFight = false;
@@ -504,8 +517,90 @@ void GameManager::TaskComplete() {
     if (levelCompleted) return;
     levelCompleted = true;
     if (LevelData* level = CurrentLevel()) level->allTasksCompleted = true;
-    if (auto* ai = teacherAiLocomotion.Get()) engine().registry().CallOperation(*ai, "StopAI");
+    if (auto* teacher = dynamic_cast<MissKrumb*>(teacherAiLocomotion.Get())) teacher->StopAI();
     if (auto* ui = UIManager::instance.Get()) ui->ShowLevelCompletePanel();
+}
+
+void GameManager::Register(platform::ContentRegistry& registry) {
+    using G = GameManager;
+    registry.Register<GameManager>("GameManager")
+        .Field("objectsToTurnOff", &G::objectsToTurnOff)
+        .Field("objectsToTurnOffForTutorial", &G::objectsToTurnOffForTutorial)
+        .Field("kidsSpawnParent", &G::kidsSpawnParent)
+        .Field("envSpawnParent", &G::envSpawnParent)
+        .Field("cafeKidsPrefab", &G::cafeKidsPrefab)
+        .Field("nonCafeKidsPrefab", &G::nonCafeKidsPrefab)
+        .Field("playAreaKidsPrefab", &G::playAreaKidsPrefab)
+        .Field("libraryAreaKidsPrefab", &G::libraryAreaKidsPrefab)
+        .Field("genericKidsPrefab", &G::genericKidsPrefab)
+        .Field("cafeteriaPrefab", &G::cafeteriaPrefab)
+        .Field("playAreaPrefab", &G::playAreaPrefab)
+        .Field("libraryPrefab", &G::libraryPrefab)
+        .Field("playAreaDoor", &G::playAreaDoor)
+        .Field("libraryDoor", &G::libraryDoor)
+        .Field("playAreaWps", &G::playAreaWps)
+        .Field("sodaBlastWpsPrefab", &G::sodaBlastWpsPrefab)
+        .Field("microwaveBlastWpsPrefab", &G::microwaveBlastWpsPrefab)
+        .Field("foodFightWpsPrefab", &G::foodFightWpsPrefab)
+        .Field("sandBlastWpsPrefab", &G::sandBlastWpsPrefab)
+        .Field("player", &G::player)
+        .Field("playerControllerTP", &G::playerControllerTP)
+        .Field("playerController", &G::playerController)
+        .Field("thirdPersonController", &G::thirdPersonController)
+        .Field("playerCam", &G::playerCam)
+        .Field("teacher", &G::teacher)
+        .Field("teacherAiLocomotion", &G::teacherAiLocomotion)
+        .Field("waypointHolder", &G::waypointHolder)
+        .Field("kidPos", &G::kidPos)
+        .Field("laughPos", &G::laughPos)
+        .Field("confettiBlastPos", &G::confettiBlastPos)
+        .Field("confettiRotatePos", &G::confettiRotatePos)
+        .Field("respawnPosition", &G::respawnPosition)
+        .Field("slidePoint", &G::slidePoint)
+        .Field("foodFightAfterEffects", &G::foodFightAfterEffects)
+        .Field("cafeteriaChairs", &G::cafeteriaChairs)
+        .Field("pickables", &G::pickables)
+        .Field("waterPuddleParent", &G::waterPuddleParent)
+        .Field("destroyedCafeteria", &G::destroyedCafeteria)
+        .Field("blackboardImages", &G::blackboardImages)
+        .Field("BurgerVFX", &G::BurgerVFX)
+        .Field("WaterBalloonVFX", &G::WaterBalloonVFX)
+        .Field("beeHive", &G::beeHive)
+        .Field("disco", &G::disco)
+        .Field("costumeManager", &G::costumeManager)
+        .Field("costumeFillerManager", &G::costumeFillerManager)
+        .Op("RestartAIScene", &G::RestartAIScene)
+        .Op("ActiveAI", &G::ActiveAI)
+        .Op("EnablePlayer", &G::EnablePlayer)
+        .Op("TurnPlayerOn", &G::TurnPlayerOn)
+        .Op("DisablePlayer", &G::DisablePlayer)
+        .Op("ToggleCam", &G::ToggleCam)
+        .Op("DisableObjects", &G::DisableObjects)
+        .Op("MakeKidsDance", &G::MakeKidsDance)
+        .Op("PlayKidsBlastReaction", &G::PlayKidsBlastReaction)
+        .Op("PlayKidsSodaBlastReaction", &G::PlayKidsSodaBlastReaction)
+        .Op("PlayKidsBlastReactionPlayArea", &G::PlayKidsBlastReactionPlayArea)
+        .Op("ResetAllKidsAfterRagdoll", &G::ResetAllKidsAfterRagdoll)
+        .Op("MoveKidsCafe", &G::MoveKidsCafe)
+        .Op("ShowBlackBoardImages", &G::ShowBlackBoardImages)
+        .Op("TurnOnBurgerVFX", &G::TurnOnBurgerVFX)
+        .Op("TurnOffBurgerVFX", &G::TurnOffBurgerVFX)
+        .Op("TurnOnBallonVFX", &G::TurnOnBallonVFX)
+        .Op("TurnOffBalloonVFX", &G::TurnOffBalloonVFX)
+        .Op("CameraRotateTutorial", &G::CameraRotateTutorial)
+        .Op("CameraRotate", &G::CameraRotate)
+        .Op("StartAllCafeKidFoodFight", &G::StartAllCafeKidFoodFight)
+        .Op("SpawnCafeKids", &G::SpawnCafeKids)
+        .Op("SpawnNonCafeKids", &G::SpawnNonCafeKids)
+        .Op("SpawnPlayAreaKids", &G::SpawnPlayAreaKids)
+        .Op("SpawnLibraryKids", &G::SpawnLibraryKids)
+        .Op("SpawnGenericKids", &G::SpawnGenericKids)
+        .Op("TaskDelay", &G::TaskDelay)
+        .Op("ChangeTask", &G::ChangeTask)
+        .Op("TaskComplete", &G::TaskComplete)
+        // What thrown items leave behind.
+        .Field("waterPuddle", &GameManager::waterPuddle)
+        .Field("pencilsStack", &GameManager::pencilsStack);
 }
 
 }  // namespace tabby

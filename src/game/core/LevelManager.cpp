@@ -6,6 +6,7 @@
 #include "core/LevelData.h"
 #include "core/PrefManager.h"
 #include "platform/content/Library.h"
+#include "platform/content/Registry.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/scene/Activation.h"
 #include "platform/scene/Engine.h"
@@ -154,6 +155,15 @@ void LevelManager::SetTeacherSpeedForTutorial() {
     if (!teacher) return;
     MoveTo(teacher, level->teacherSpawnPoint.Get());
     if (auto* agent = teacher->GetComponent<platform::NavAgent>()) agent->speed = 0.0f;
+}
+
+void LevelManager::Register(platform::ContentRegistry& registry) {
+    registry.Register<LevelManager>("LevelManager")
+        .Field("barrierToOpen", &LevelManager::barrierToOpen)
+        .Field("libraryBarriers", &LevelManager::libraryBarriers)
+        .Op("CheckNextTask", &LevelManager::CheckNextTask)
+        .Op("LoadLevel", &LevelManager::LoadLevel)
+        .Op("SetTeacherSpeedForTutorial", &LevelManager::SetTeacherSpeedForTutorial);
 }
 
 }  // namespace tabby

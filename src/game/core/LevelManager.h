@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class ContentRegistry;
+}  // namespace platform
+
 namespace tabby {
 
 class LevelData;
@@ -18,6 +22,7 @@ class UIManager;
 
 class LevelManager : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     static inline platform::Handle<LevelManager> Instance;
 
     // The LevelData of the placed template.

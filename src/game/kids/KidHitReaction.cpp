@@ -3,11 +3,14 @@
 
 #include "audio/SoundManager.h"
 #include "core/GameManager.h"
+#include "core/PropReactions.h"
+#include "core/SceneLinks.h"
 #include "kids/AiLocomotionKid.h"
 #include "kids/KidLinks.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Library.h"
+#include "platform/content/Registry.h"
 #include "platform/graphics/MeshShape.h"
 #include "platform/graphics/ParticleBurst.h"
 #include "platform/nav/NavAgent.h"
@@ -371,8 +374,8 @@ void KidHitReaction::RestartKidAI() {
     if (auto* agent = Agent(); agent && agent->isOnNavMesh()) agent->isStopped = false;
     ToggleShadow(true);
     if (kid && kid->isBagPackKid)
-        KidLinks::CallOnFirstOfType(engine(), "BagPackKidsManager", "EnablePassedKid",
-                                    platform::OpArg{platform::Handle<platform::SceneObject>(&gameObject())});
+        if (auto* pair = FirstActiveOrWarn<BagPackKidsManager>(engine(), "bag-pack kids manager"))
+            pair->EnablePassedKid(gameObject());
 }
 
 void KidHitReaction::ClearReaction(bool stopGenericWithoutMusic) {
@@ -522,8 +525,12 @@ void KidHitReaction::MoveKidToConfettiBlastPosition() {
     if (gm && gm->confettiRotatePos &&
         FlatLook(transform().position(), gm->confettiRotatePos->transform().localPosition(), look))
         platform::Tween::Rotate(transform(), look, kFaceTurnSeconds);
-    Invoke([this] { KidLinks::CallOnFirstOfType(engine(), "ConfettiLauncherReaction", "ThrowKid"); },
-           kConfettiThrowDelay);
+    Invoke(
+        [this] {
+            if (auto* launcher = FirstActiveOrWarn<ConfettiLauncherReaction>(engine(), "confetti launcher"))
+                launcher->ThrowKid();
+        },
+        kConfettiThrowDelay);
 }
 
 void KidHitReaction::SlipTo(platform::SceneObject* slipPos, std::string_view trigger) {
@@ -953,9 +960,141 @@ void KidHitReaction::KidScaredRun() {
 void KidHitReaction::KidFlail() {
     if (++flailCount < 10) return;
     if (GameManager* gm = KidLinks::Controller()) MakePassedKidsLaugh(gm->PlayAreaKids);
-    KidLinks::CallOnFirstOfType(engine(), "RockingHorseReaction", "ThrowKid");
+    if (auto* horse = FirstActiveOrWarn<RockingHorseReaction>(engine(), "rocking horse")) horse->ThrowKid();
     SetTrigger("FlailFall");
     flailCount = 0;
+}
+
+void KidHitReaction::Register(platform::ContentRegistry& registry) {
+    using H = KidHitReaction;
+    registry.Register<KidHitReaction>("KidHitReaction")
+        .Field("anim", &H::anim)
+        .Field("kidLocomotion", &H::kidLocomotion)
+        .Field("inHandOpenBook", &H::inHandOpenBook)
+        .Field("inHandTray", &H::inHandTray)
+        .Field("inHandSoda", &H::inHandSoda)
+        .Field("inHandChalk", &H::inHandChalk)
+        .Field("inHandCrayon", &H::inHandCrayon)
+        .Field("inHandCar", &H::inHandCar)
+        .Field("inHandBag", &H::inHandBag)
+        .Field("inHandThinkBubble", &H::inHandThinkBubble)
+        .Field("cryParticles", &H::cryParticles)
+        .Field("earSmokeFx", &H::earSmokeFx)
+        .Field("discoBallProps", &H::discoBallProps)
+        .Field("beeHiveProp", &H::beeHiveProp)
+        .Field("waterSplashfx", &H::waterSplashfx)
+        .Field("waterCovering", &H::waterCovering)
+        .Field("playCountGP", &H::playCountGP)
+        .Field("kidAudioSource", &H::kidAudioSource)
+        .Field("slipSound", &H::slipSound)
+        .Field("dizzySound", &H::dizzySound)
+        .Field("ketchupSound", &H::ketchupSound)
+        .Field("kidSlapTrigger", &H::kidSlapTrigger)
+        .Field("kidFace", &H::kidFace)
+        .Field("normalFaceMaterial", &H::normalFaceMaterial)
+        .Field("isInCafe", &H::isInCafe)
+        .Field("isInPlayArea", &H::isInPlayArea)
+        .Field("inHandFoodItems", &H::inHandFoodItems)
+        .Field("throwFoodItems", &H::throwFoodItems)
+        .Field("throwPoint", &H::throwPoint)
+        .Field("kidShadow", &H::kidShadow)
+        .Field("countingStarsFx", &H::countingStarsFx)
+        .Field("countingStarsSound", &H::countingStarsSound)
+        .Field("plungerInFace", &H::plungerInFace)
+        .Field("plungerSound", &H::plungerSound)
+        .Field("fartFx", &H::fartFx)
+        .Field("fallSmokeFx", &H::fallSmokeFx)
+        .Field("fartSound", &H::fartSound)
+        .Field("fartFallSound", &H::fartFallSound)
+        .Field("gibberishSounds", &H::gibberishSounds)
+        .Field("playAreaItem", &H::playAreaItem)
+        .Field("directionAI", &H::directionAI)
+        .Field("inHandItemIdx", &H::inHandItemIdx)
+        .Field("hasShadow", &H::hasShadow)
+        .Field("flailCount", &H::flailCount)
+        .Field("beeCount", &H::beeCount)
+        .Field("microwaveRunCount", &H::microwaveRunCount)
+        .Field("ketchupRunCount", &H::ketchupRunCount)
+        .Field("scaredRunCount", &H::scaredRunCount)
+        .Field("taskCount", &H::taskCount)
+        // Direct hits and hand-backs.
+        .Op("OnKetchupHitReaction", &H::OnKetchupHitReaction)
+        .Op("MoveKidToBananaSlipPosition", &H::MoveKidToBananaSlipPosition)
+        .Op("MakeKidCount", &H::MakeKidCount)
+        .Op("KidPlungerHit", &H::KidPlungerHit)
+        .Op("KidFartBombReaction", &H::KidFartBombReaction)
+        .Op("KidSneezeReaction", &H::KidSneezeReaction)
+        .Op("OnColorBottleHit", &H::OnColorBottleHit)
+        .Op("OnSlapReaction", &H::OnSlapReaction)
+        .Op("RestartKidAI", &H::RestartKidAI)
+        .Op("RestartAfterRagDollEffect", &H::RestartAfterRagDollEffect)
+        .Op("ToggleShadow", &H::ToggleShadow)
+        .Op("SetWaterCoverStatus", &H::SetWaterCoverStatus)
+        // Props and scene events, also fanned out by name from the level controller.
+        .Op("OnMicrowaveBlastReaction", &H::OnMicrowaveBlastReaction)
+        .Op("OnSandTubBlastReaction", &H::OnSandTubBlastReaction)
+        .Op("OnSodaBlast", &H::OnSodaBlast)
+        .Op("DanceIndiaDance", &H::DanceIndiaDance)
+        .Op("EnableDiscoBall", &H::EnableDiscoBall)
+        .Op("EnableBeeHive", &H::EnableBeeHive)
+        .Op("DisableDiscoBall", &H::DisableDiscoBall)
+        .Op("DisableBeeHive", &H::DisableBeeHive)
+        .Op("MoveKidToConfettiBlastPosition", &H::MoveKidToConfettiBlastPosition)
+        .Op("MoveKidToWaterSlipPosition", &H::MoveKidToWaterSlipPosition)
+        .Op("MoveKidToPencilSlipPosition", &H::MoveKidToPencilSlipPosition)
+        .Op("StartFoodFight", &H::StartFoodFight)
+        // Props in hand.
+        .Op("ToggleInHandBook", &H::ToggleInHandBook)
+        .Op("ToggleInHandTray", &H::ToggleInHandTray)
+        .Op("ToggleInHandSoda", &H::ToggleInHandSoda)
+        .Op("ToggleInHandChalk", &H::ToggleInHandChalk)
+        .Op("ToggleInHandCrayone", &H::ToggleInHandCrayone)
+        .Op("ToggleInHandToy", &H::ToggleInHandToy)
+        .Op("ActivatePlayAreaItem", &H::ActivatePlayAreaItem)
+        .Op("ToggleInHandBag", &H::ToggleInHandBag)
+        .Op("ToggleThinkBubble", &H::ToggleThinkBubble)
+        // Animation events.
+        .Op("KidWalkRestart", &H::KidWalkRestart)
+        .Op("ResetKidSpeed", &H::ResetKidSpeed)
+        .Op("PlaySlipSound", &H::PlaySlipSound)
+        .Op("PlayDizzySound", &H::PlayDizzySound)
+        .Op("PlayKetchupSound", &H::PlayKetchupSound)
+        .Op("PlayScreamSound", &H::PlayScreamSound)
+        .Op("PlayFallSound", &H::PlayFallSound)
+        .Op("PlayKidFartFall", &H::PlayKidFartFall)
+        .Op("SetFartSound", &H::SetFartSound)
+        .Op("SetFallSound", &H::SetFallSound)
+        .Op("SetGibberishSound", &H::SetGibberishSound)
+        .Op("StartFartEffect", &H::StartFartEffect)
+        .Op("EndFartEffect", &H::EndFartEffect)
+        .Op("EnableFallSmokeEffect", &H::EnableFallSmokeEffect)
+        .Op("DisableFallSmokeEffect", &H::DisableFallSmokeEffect)
+        .Op("EnablePlungerProp", &H::EnablePlungerProp)
+        .Op("DisablePlungerProp", &H::DisablePlungerProp)
+        .Op("TurnCountingEffectOn", &H::TurnCountingEffectOn)
+        .Op("TurnCountingEffectOff", &H::TurnCountingEffectOff)
+        .Op("ActiveWaterSplash", &H::ActiveWaterSplash)
+        .Op("DeactiveWaterSplash", &H::DeactiveWaterSplash)
+        .Op("EnableCryParticles", &H::EnableCryParticles)
+        .Op("DisableCryParticles", &H::DisableCryParticles)
+        .Op("EnableEarSmokeFx", &H::EnableEarSmokeFx)
+        .Op("DisableEarSmokeFx", &H::DisableEarSmokeFx)
+        .Op("EnableSlapTrigger", &H::EnableSlapTrigger)
+        .Op("SpawnAngryEmoji", &H::SpawnAngryEmoji)
+        .Op("SpawnLaughEmoji", &H::SpawnLaughEmoji)
+        .Op("TurnOffFoodItem", &H::TurnOffFoodItem)
+        .Op("MicrowaveRunAnim", &H::MicrowaveRunAnim)
+        .Op("SandBlastRun", &H::SandBlastRun)
+        .Op("SodaBlastRun", &H::SodaBlastRun)
+        .Op("KetchupRunAnim", &H::KetchupRunAnim)
+        .Op("BeeHiveRunAnim", &H::BeeHiveRunAnim)
+        .Op("KidScaredRun", &H::KidScaredRun)
+        .Op("KidFlail", &H::KidFlail)
+        .Op("MakeKidsLaugh", &H::MakeKidsLaugh)
+        .Op("MoveOtherKidsToPos", &H::MoveOtherKidsToPos)
+        .Op("TurnOnFoodItem", &H::TurnOnFoodItem)
+        .Op("PlayFoodThrowAnimation", &H::PlayFoodThrowAnimation)
+        .Op("TurnOffRootMotion", &H::TurnOffRootMotion);
 }
 
 }  // namespace tabby

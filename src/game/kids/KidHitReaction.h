@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/GameLayer.h"
+#include "core/KidReactions.h"
 
 #include "platform/audio/AudioClip.h"
 #include "platform/routine/Routine.h"
@@ -17,6 +18,7 @@
 #include <vector>
 
 namespace platform {
+class ContentRegistry;
 class Animator;
 class AudioSource;
 class MeshShape;
@@ -27,8 +29,9 @@ namespace tabby {
 
 class AiLocomotionKid;
 
-class KidHitReaction : public platform::Component {
+class KidHitReaction : public KidReactions {
   public:
+    static void Register(platform::ContentRegistry& registry);
     using ObjectHandle = platform::Handle<platform::SceneObject>;
     using ObjectList = std::vector<ObjectHandle>;
 
@@ -75,7 +78,7 @@ class KidHitReaction : public platform::Component {
     void OnTriggerExit(platform::Collider& other) override;
 
     // Direct hits.
-    void OnHitReactionKid(bool isDiscoBall, bool isBeeHive);
+    void OnHitReactionKid(bool isDiscoBall, bool isBeeHive) override;
     void OnKetchupHitReaction();
     void MoveKidToBananaSlipPosition();
     void MakeKidCount();
@@ -85,18 +88,18 @@ class KidHitReaction : public platform::Component {
     void OnColorBottleHit();
     void OnSlapReaction();
     // The hand-backs to the walking loop.
-    void RestartKidAI();
-    void RestartAfterRagDollEffect();
+    void RestartKidAI() override;
+    void RestartAfterRagDollEffect() override;
     // Throws `kid` as a rag doll and brings it back 3 s later at the respawn point; nothing for null.
     void EnableRagdollForSlap(KidHitReaction* kid);
     void ToggleShadow(bool state);
     void SetWaterCoverStatus(bool isToON);
 
     // Props and scene events.
-    void OnMicrowaveBlastReaction();
-    void OnSandTubBlastReaction();
-    void OnSodaBlast();
-    void DanceIndiaDance();
+    void OnMicrowaveBlastReaction() override;
+    void OnSandTubBlastReaction() override;
+    void OnSodaBlast() override;
+    void DanceIndiaDance() override;
     void EnableDiscoBall();
     void EnableBeeHive();
     void DisableDiscoBall();
@@ -108,7 +111,7 @@ class KidHitReaction : public platform::Component {
     void MoveKidToPencilSlipPosition(platform::SceneObject* slipPos);
     // Every kid of the list but the last one (and this one) turns to this kid and laughs.
     void MakePassedKidsLaugh(const ObjectList& kids);
-    void StartFoodFight();
+    void StartFoodFight() override;
 
     // The props in hand, switched by the task states' prop handler.
     void ToggleInHandBook(bool state);

@@ -5,10 +5,12 @@
 #include "core/GameManager.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
+#include "core/MissKrumb.h"
+#include "core/PropReactions.h"
+#include "core/SceneLinks.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Engine.h"
 #include "player/OurThirdPersonController.h"
-#include "teacher/AiLocomotion.h"
 
 namespace tabby {
 
@@ -21,10 +23,10 @@ GameManager* KidLinks::Controller() {
     return GameManager::instance.Get();
 }
 
-AiLocomotion* KidLinks::Teacher() {
+MissKrumb* KidLinks::Teacher() {
     if (GameManager* gm = Controller())
-        if (auto* t = dynamic_cast<AiLocomotion*>(gm->teacherAiLocomotion.Get())) return t;
-    return AiLocomotion::Instance.Get();
+        if (auto* t = dynamic_cast<MissKrumb*>(gm->teacherAiLocomotion.Get())) return t;
+    return MissKrumb::instance.Get();
 }
 
 platform::SceneObject* KidLinks::Cat() {
@@ -86,22 +88,13 @@ void KidLinks::StopGeneric() {
 }
 
 void KidLinks::SpawnEmoji(platform::SceneObject& on, bool angry) {
-    CallOnFirstOfType(on.engine(), "EmojiSpawner", angry ? "SpawnAngryEmoji" : "SpawnLaughEmoji",
-                      platform::OpArg{platform::Handle<platform::SceneObject>(&on)});
-}
-
-bool KidLinks::CallOnFirstOfType(platform::Engine& engine, std::string_view typeName,
-                                 std::string_view operation, const platform::OpArg& arg) {
-    platform::Component* found = nullptr;
-    engine.VisitObjects(false, [&](platform::SceneObject& o) {
-        for (auto& c : o.components())
-            if (c->isActiveAndEnabled() && c->typeName() == typeName) {
-                found = c.get();
-                return false;
-            }
-        return true;
-    });
-    return found && engine.registry().CallOperation(*found, operation, arg);
+    if (auto* spawner = FirstActiveOrWarn<EmojiSpawner>(on.engine(), "emoji spawner")) {
+        if (angry) {
+            spawner->SpawnAngryEmoji(on);
+        } else {
+            spawner->SpawnLaughEmoji(on);
+        }
+    }
 }
 
 }  // namespace tabby

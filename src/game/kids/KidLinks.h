@@ -18,14 +18,14 @@ class SceneObject;
 
 namespace tabby {
 
-class AiLocomotion;
+class MissKrumb;
 class GameManager;
 class SoundManager;
 
 class KidLinks {
   public:
     static GameManager* Controller();
-    static AiLocomotion* Teacher();
+    static MissKrumb* Teacher();
     // The object of the cat's character controller.
     static platform::SceneObject* Cat();
     // The cat is in its scratch attack: kids stay where they are meanwhile.
@@ -44,10 +44,6 @@ class KidLinks {
 
     // An angry or laughing emoji over `on`, by the emoji spawner when the scene has one.
     static void SpawnEmoji(platform::SceneObject& on, bool angry);
-    // Calls `operation` on the first active component registered as `typeName` (a prop that owns a step of
-    // a kid reaction: the rocking horse, the confetti launcher, the bag-pack pair). False when there is none.
-    static bool CallOnFirstOfType(platform::Engine& engine, std::string_view typeName,
-                                  std::string_view operation, const platform::OpArg& arg = {});
 };
 
 }  // namespace tabby

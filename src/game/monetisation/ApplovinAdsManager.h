@@ -10,10 +10,15 @@
 #include <functional>
 #include <string>
 
+namespace platform {
+class ContentRegistry;
+}  // namespace platform
+
 namespace tabby {
 
 class ApplovinAdsManager : public platform::Component {
-public:
+  public:
+    static void Register(platform::ContentRegistry& registry);
     static inline platform::Handle<ApplovinAdsManager> Instance;
 
     void Start() override;

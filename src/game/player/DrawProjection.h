@@ -23,6 +23,7 @@ class ThrowObject;
 
 class DrawProjection : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     platform::Handle<platform::LineRenderer> fullLine;
     platform::Handle<platform::LineRenderer> halfLine;
     int fullPoints = 200;

@@ -21,6 +21,7 @@ namespace tabby {
 
 class DustbinThrow : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     platform::TemplateRef paperPrefab;
     platform::TemplateRef juicePrefab;
     platform::TemplateRef bananaPeelPrefab;

@@ -13,6 +13,7 @@ namespace tabby {
 
 class LevelItems : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     // By level: the tutorial first, then level 1, 2, ... A level past the end, or an empty name, has none.
     std::vector<platform::TemplateRef> sets;
 

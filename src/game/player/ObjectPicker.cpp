@@ -4,8 +4,10 @@
 #include "audio/SoundManager.h"
 #include "core/Constant.h"
 #include "core/GameManager.h"
+#include "core/GuideDog.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
+#include "core/MissKrumb.h"
 #include "core/PrefManager.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/GraphicsSystem.h"
@@ -16,8 +18,6 @@
 #include "platform/scene/Engine.h"
 #include "platform/ui/UiText.h"
 #include "player/PickableItem.h"
-#include "teacher/AiLocomotion.h"
-#include "teacher/BullDogInstructions.h"
 #include "ui/UIManager.h"
 
 #include <algorithm>
@@ -74,7 +74,7 @@ void ObjectPicker::ThrowItem() {
     if (gm && gm->isPlayerCaught) return;
     UIManager* ui = UIManager::instance.Get();
     if (ui) ui->VGPUsed = false;
-    if (auto* teacher = AiLocomotion::Instance.Get()) {
+    if (auto* teacher = MissKrumb::instance.Get()) {
         teacher->isRandomRunning = false;
         teacher->hitByAbility = false;
     }
@@ -190,7 +190,7 @@ void ObjectPicker::HighlightInteractable() {
                     SetActive(ui->lookRegion, false);
                     SetActive(ui->cameraSwipeTutorial, false);
                 }
-                if (auto* dog = BullDogInstructions::instance.Get()) dog->HideInstruction();
+                if (auto* dog = GuideDog::instance.Get()) dog->HideInstruction();
             }
             previousTarget = target;
             SetActive(pickButton, true);
@@ -211,6 +211,21 @@ void ObjectPicker::InteractWithObject(platform::SceneObject* object) {
     // The school's inspectable props, switches, drawers, cabinets and doors have
     // no reaction to the cat yet.
     (void)object;
+}
+
+void ObjectPicker::Register(platform::ContentRegistry& registry) {
+    registry.Register<ObjectPicker>("ObjectPicker")
+        .Field("rayDistance", &ObjectPicker::rayDistance)
+        .Field("rayLayer", &ObjectPicker::rayLayer)
+        .Field("wallLayer", &ObjectPicker::wallLayer)
+        .Field("handPosition", &ObjectPicker::handPosition)
+        .Field("interactionDistance", &ObjectPicker::interactionDistance)
+        .Field("pickButton", &ObjectPicker::pickButton)
+        .Field("tapThreshold", &ObjectPicker::tapThreshold)
+        .Field("maxHoldTime", &ObjectPicker::maxHoldTime)
+        .Op("ThrowItem", &ObjectPicker::ThrowItem)
+        .Op("ResetState", &ObjectPicker::ResetState)
+        .Op("HighlightInteractable", &ObjectPicker::HighlightInteractable);
 }
 
 }  // namespace tabby

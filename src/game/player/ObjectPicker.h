@@ -19,6 +19,7 @@ class PickableItem;
 
 class ObjectPicker : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     static inline platform::Handle<ObjectPicker> instance;
 
     platform::Handle<LevelManager> levelManager;

@@ -13,6 +13,7 @@
 #include <glm/glm.hpp>
 
 namespace platform {
+class ContentRegistry;
 class CharacterController;
 class FollowCamera;
 }  // namespace platform
@@ -21,6 +22,7 @@ namespace tabby {
 
 class OurThirdPersonController : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     // The paw's hit volume, switched on by the slap control.
     platform::Handle<platform::SceneObject> slapTrigger;
     // A slap or scratch is in progress.

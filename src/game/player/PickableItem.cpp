@@ -4,9 +4,12 @@
 #include "audio/SoundManager.h"
 #include "core/Constant.h"
 #include "core/GameManager.h"
+#include "core/GuideDog.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
+#include "core/MissKrumb.h"
 #include "core/PrefManager.h"
+#include "platform/content/Registry.h"
 #include "platform/graphics/MeshShape.h"
 #include "platform/graphics/Outline.h"
 #include "platform/physics/Collider.h"
@@ -15,8 +18,6 @@
 #include "platform/scene/Engine.h"
 #include "player/ObjectPicker.h"
 #include "player/PickableItemNew.h"
-#include "teacher/AiLocomotion.h"
-#include "teacher/BullDogInstructions.h"
 #include "ui/UIManager.h"
 
 namespace tabby {
@@ -89,7 +90,7 @@ void PickableItem::PickUpItem(platform::SceneObject* handPosition) {
         // the paw it is over, and the throw (which waits for it) is free.
         PrefManager::SetisTeacherThrowTutorial(true);
         if (ui) SetActive(ui->PickButtonHandTutorial, false);
-        if (auto* dog = BullDogInstructions::instance.Get()) dog->HideInstruction();
+        if (auto* dog = GuideDog::instance.Get()) dog->HideInstruction();
     }
     ObjectPicker* picker = ObjectPicker::instance.Get();
     if (!PrefManager::isSwipeTutorialShown()) {
@@ -155,7 +156,7 @@ void PickableItem::Disable() {
 void PickableItem::Break() {
     if (!isBreakItem || !IsBreakableKind(itemName)) return;
     LevelData* level = Level();
-    AiLocomotion* teacher = AiLocomotion::Instance.Get();
+    MissKrumb* teacher = MissKrumb::instance.Get();
     if (teacher && !(level && level->allTasksCompleted) && !teacher->IsBreakingItem) {
         teacher->IsBreakingItem = true;
         teacher->DistractedMissKrumbByPropSound(false, false);
@@ -195,6 +196,34 @@ void PickableItem::DisableColliders() {
     if (auto* rb = gameObject().GetComponent<platform::Rigidbody>()) engine().Destroy(rb);
     if (itemName != ItemsEnums::Vase)
         if (auto* c = parentColliders.Get()) c->SetEnabled(false);
+}
+
+void PickableItem::Register(platform::ContentRegistry& registry) {
+    registry.Register<PickableItem>("PickableItem")
+        .Field("itemName", &PickableItem::itemName)
+        .Field("dependencyItemToCheck", &PickableItem::dependencyItemToCheck)
+        .Field("isRayCasted", &PickableItem::isRayCasted)
+        .Field("isWithinRange", &PickableItem::isWithinRange)
+        .Field("shouldTurnOffObject", &PickableItem::shouldTurnOffObject)
+        .Field("effect", &PickableItem::effect)
+        .Field("isAbility", &PickableItem::isAbility)
+        .Field("scatterForce", &PickableItem::scatterForce)
+        .Field("scatterRange", &PickableItem::scatterRange)
+        .Field("throwForce", &PickableItem::throwForce)
+        .Field("trailRenderer", &PickableItem::trailRenderer)
+        .Field("isTaskItem", &PickableItem::isTaskItem)
+        .Op("Disable", &PickableItem::Disable)
+        .Op("ReturnToPos", &PickableItem::ReturnToPos)
+        .Op("ResetScale", &PickableItem::ResetScale)
+        .Op("ActiveCollider", &PickableItem::ActiveCollider)
+        .Op("DisableColliders", &PickableItem::DisableColliders)
+        .Op("ScatterItem", &PickableItem::ScatterItem)
+        .Op("KetchUpTaskDelay", &PickableItem::KetchUpTaskDelay)
+        .Op("FartBombTaskDelay", &PickableItem::FartBombTaskDelay)
+        .Op("PlungerTaskDelay", &PickableItem::PlungerTaskDelay)
+        .Op("ChangeTask", &PickableItem::ChangeTask)
+        .Op("CheckLevelComplete", &PickableItem::CheckLevelComplete)
+        .Op("TaskComplete", &PickableItem::TaskComplete);
 }
 
 }  // namespace tabby

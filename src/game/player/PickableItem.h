@@ -15,6 +15,7 @@
 #include <glm/glm.hpp>
 
 namespace platform {
+class ContentRegistry;
 class Collider;
 class MeshShape;
 class Outline;
@@ -30,6 +31,7 @@ class PickableItemNew;
 
 class PickableItem : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     // Seconds a hit kid lies as a rag doll before it gets up.
     static constexpr double kRagdollSeconds = 4.0;
     // Seconds after a ketchup, plunger or fart-bomb hit before its task counts.

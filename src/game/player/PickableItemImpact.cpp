@@ -6,7 +6,10 @@
 #include "core/GameManager.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
+#include "core/MissKrumb.h"
 #include "core/PrefManager.h"
+#include "core/PropReactions.h"
+#include "core/SceneLinks.h"
 #include "kids/AiLocomotionKid.h"
 #include "kids/KidHitReaction.h"
 #include "platform/anim/Animator.h"
@@ -21,7 +24,6 @@
 #include "platform/ui/UiText.h"
 #include "player/PickableItem.h"
 #include "player/PickableItemNew.h"
-#include "teacher/AiLocomotion.h"
 #include "ui/UIManager.h"
 
 #include <algorithm>
@@ -81,12 +83,13 @@ AiLocomotionKid* LocomotionOf(KidHitReaction& kid) {
     return kid.gameObject().GetComponentInParent<AiLocomotionKid>();
 }
 
-// The first object of a subtree (the root first) that answers `operation`.
-bool CallInSubtree(platform::SceneObject& root, std::string_view operation) {
-    if (root.engine().registry().CallOperation(root, operation) > 0) return true;
-    for (auto* child : root.children())
-        if (CallInSubtree(*child, operation)) return true;
-    return false;
+// The bully's own reaction, on the bully or below it; the bully of this school has none yet.
+void BullyHit(platform::SceneObject& bully) {
+    if (auto* reaction = bully.GetComponentInChildren<BullyHitReaction>(/*includeInactive=*/true)) {
+        reaction->OnHitReaction();
+    } else {
+        WarnMissing(bully.engine(), "bully hit reaction");
+    }
 }
 
 }  // namespace
@@ -101,7 +104,13 @@ void PickableItem::Impact(platform::SceneObject& it, const platform::Collision& 
         // Anything that touches a kid on the bully's level sets the bully off, and
         // nothing else happens.
         if (LevelData* level = Level())
-            if (auto* bully = level->bully.Get()) engine().registry().CallOperation(*bully, "OnHitReaction");
+            if (auto* bully = level->bully.Get()) {
+                if (auto* reaction = dynamic_cast<BullyHitReaction*>(bully)) {
+                    reaction->OnHitReaction();
+                } else {
+                    WarnMissing(engine(), "bully hit reaction");
+                }
+            }
         return;
     }
     // The bag-pack kid's partner is let go by the bag-pack kids' manager, which this school does not have.
@@ -120,7 +129,7 @@ void PickableItem::DisableIn(float seconds) {
 bool PickableItem::ImpactRow(platform::SceneObject& it, const platform::Collision& collision) {
     if (!isThrownByPlayer) return false;
     SoundManager* bank = Bank();
-    AiLocomotion* teacher = AiLocomotion::Instance.Get();
+    MissKrumb* teacher = MissKrumb::instance.Get();
     GameManager* gm = GameManager::instance.Get();
     const platform::SceneObject& self = gameObject();
     auto flag = [teacher](bool disco, bool beeHive) {
@@ -192,7 +201,7 @@ bool PickableItem::ImpactRow(platform::SceneObject& it, const platform::Collisio
     }
     if (it.CompareTag("Bully")) {
         HitSound();
-        CallInSubtree(it, "OnHitReaction");
+        BullyHit(it);
         ReturnToPos();
         return true;
     }
@@ -288,7 +297,7 @@ bool PickableItem::ImpactRow(platform::SceneObject& it, const platform::Collisio
 
 platform::Routine PickableItem::AngerRoutine() {
     co_await platform::WaitSeconds(kAngerDelay);
-    AiLocomotion* teacher = AiLocomotion::Instance.Get();
+    MissKrumb* teacher = MissKrumb::instance.Get();
     if (teacher)
         if (auto* steam = teacher->AngryParticle.Get()) {
             steam->SetActive(true);
@@ -296,12 +305,12 @@ platform::Routine PickableItem::AngerRoutine() {
         }
     if (auto* bank = Bank()) Play(bank->genericAudioSource, bank->missKrumbAngrySound1);
     co_await platform::WaitSeconds(kAngerDelay);
-    if ((teacher = AiLocomotion::Instance.Get()))
+    if ((teacher = MissKrumb::instance.Get()))
         if (auto* steam = teacher->AngryParticle.Get()) steam->SetActive(false);
 }
 
 void PickableItem::TeacherHitRecord(platform::SceneObject& it, bool& stop) {
-    AiLocomotion* teacher = AiLocomotion::Instance.Get();
+    MissKrumb* teacher = MissKrumb::instance.Get();
     if (it.CompareTag("MissKrumb") && teacher && !teacher->isHitByObjectByPlayer && isThrownByPlayer) {
         Constant::LogDesignEvent("GamePlay:TeacherActivity:GetHit");
         teacher->PlayHitAudio();
@@ -455,7 +464,7 @@ void PickableItem::TaskComplete() {
     LevelData* level = Level();
     if (!level || level->allTasksCompleted) return;
     level->allTasksCompleted = true;
-    if (auto* teacher = AiLocomotion::Instance.Get()) teacher->StopAI();
+    if (auto* teacher = MissKrumb::instance.Get()) teacher->StopAI();
     if (auto* ui = UIManager::instance.Get()) ui->ShowLevelCompletePanel();
 }
 

@@ -6,6 +6,7 @@
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
 #include "core/PrefManager.h"
+#include "platform/content/Registry.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Activation.h"
@@ -226,6 +227,16 @@ platform::Routine PickableItemNew::ToggleCollider() {
     if (auto* c = own.Get()) c->SetEnabled(false);
     co_await platform::WaitSeconds(kColliderRestSeconds);
     if (auto* c = own.Get()) c->SetEnabled(true);
+}
+
+void PickableItemNew::Register(platform::ContentRegistry& registry) {
+    registry.Register<PickableItemNew>("PickableItemNew")
+        .Field("itemType", &PickableItemNew::itemType)
+        .Field("itemInHand", &PickableItemNew::itemInHand)
+        .Op("PickItem", &PickableItemNew::PickItem)
+        .Op("PickItemDiscoBall", &PickableItemNew::PickItemDiscoBall)
+        .Op("PickItemBeehive", &PickableItemNew::PickItemBeehive)
+        .Op("ReturnToPos", &PickableItemNew::ReturnToPos);
 }
 
 }  // namespace tabby

@@ -8,10 +8,15 @@
 #include "platform/scene/SceneObject.h"
 #include "teacher/TeacherTypes.h"
 
+namespace platform {
+class ContentRegistry;
+}  // namespace platform
+
 namespace tabby {
 
 class AIPropManager : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     static inline platform::Handle<AIPropManager> instance;
 
     platform::Handle<platform::SceneObject> wateringCan;

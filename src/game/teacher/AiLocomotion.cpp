@@ -5,6 +5,7 @@
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
 #include "core/PrefManager.h"
+#include "core/Wardrobe.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/nav/NavAgent.h"
@@ -13,7 +14,6 @@
 #include "platform/scene/Engine.h"
 #include "platform/tween/Tween.h"
 #include "teacher/AnimationHandler.h"
-#include "teacher/CharacterCostumeHandler.h"
 #include "teacher/FieldOfView.h"
 #include "teacher/PrankSound.h"
 #include "teacher/TeacherLinks.h"
@@ -44,14 +44,18 @@ platform::AudioClipPtr RandomClip(platform::Engine& engine,
 }
 }  // namespace
 
+AiLocomotion* AiLocomotion::Live() {
+    return dynamic_cast<AiLocomotion*>(MissKrumb::instance.Get());
+}
+
 void AiLocomotion::Awake() {
-    if (!Instance) Instance = this;
+    if (!MissKrumb::instance) MissKrumb::instance = this;
     if (!NavAgent) NavAgent = gameObject().GetComponent<platform::NavAgent>();
     TeacherLinks::Introduce(*this);
 }
 
 void AiLocomotion::OnDestroy() {
-    if (Instance.Get() == this) Instance.Reset();
+    if (MissKrumb::instance.Get() == this) MissKrumb::instance.Reset();
 }
 
 void AiLocomotion::Start() {
@@ -217,9 +221,9 @@ void AiLocomotion::performTaskonWaypointReached() {
         taskTime = point->TaskTime;
     }
     legCalls_.Add(After(taskTime, [this] {
-            DisablePreviousObjects();
-            GetRandomWaypoint();
-        }));
+        DisablePreviousObjects();
+        GetRandomWaypoint();
+    }));
 }
 
 platform::Routine AiLocomotion::RotateTeacher(glm::quat target) {
@@ -234,7 +238,7 @@ platform::Routine AiLocomotion::RotateTeacher(glm::quat target) {
 
 void AiLocomotion::DisablePreviousObjects() {
     WayPoint* point = WaypointAt(currentLocation);
-    CharacterCostumeHandler* costumes = characterCostumeHandler.Get();
+    Wardrobe* costumes = characterCostumeHandler.Get();
     if (!point || !costumes) return;
     const CostumeData* worn = costumes->Costume(PrefManager::SelectedCostumeNumber());
     if (!worn) return;
@@ -584,6 +588,75 @@ void AiLocomotion::DeActivationObjects() {
         ObjectHandle target = ObjectsToDisableOnFail[i];
         legCalls_.Add(After(delay, [target] { SetActive(target, false); }));
     }
+}
+
+void AiLocomotion::Register(platform::ContentRegistry& registry) {
+    using A = AiLocomotion;
+    registry.Register<AiLocomotion>("AiLocomotion")
+        .Field("TeacherState", &A::TeacherState)
+        .Field("NavAgent", &A::NavAgent)
+        .Field("animator", &A::animator)
+        .Field("characterCostumeHandler", &A::characterCostumeHandler)
+        .Field("ObjectsToEnableOnFail", &A::ObjectsToEnableOnFail)
+        .Field("ObjectsToDisableOnFail", &A::ObjectsToDisableOnFail)
+        .Field("TimeToEnableOnFail", &A::TimeToEnableOnFail)
+        .Field("TimeToDisableOnFail", &A::TimeToDisableOnFail)
+        .Field("audioSource", &A::audioSource)
+        .Field("ChaseClips", &A::ChaseClips)
+        .Field("AlertClips", &A::AlertClips)
+        .Field("angryClip", &A::angryClip)
+        .Field("Pranksound", &A::Pranksound)
+        .Field("gb2", &A::gb2)
+        .Field("fieldOfView", &A::fieldOfView)
+        .Field("kidInsideHandPrefab", &A::kidInsideHandPrefab)
+        .Field("kidAIInsideHandPrefab", &A::kidAIInsideHandPrefab)
+        .Field("missKrumbRightHand", &A::missKrumbRightHand)
+        .Field("GettingHitAudio", &A::GettingHitAudio)
+        .Field("discodance", &A::discodance)
+        .Field("catchSound", &A::catchSound)
+        .Field("chaseTime", &A::chaseTime)
+        .Field("NormalModel", &A::NormalModel)
+        .Field("discoProps", &A::discoProps)
+        .Field("teacherBeeHive", &A::teacherBeeHive)
+        .Field("HitParticles", &A::HitParticles)
+        .Field("AngryParticle", &A::AngryParticle)
+        .Field("teacherSlapTrigger", &A::teacherSlapTrigger)
+        .Field("nonCafeWayPoints", &A::nonCafeWayPoints)
+        .Field("cafeWayPoints", &A::cafeWayPoints)
+        .Field("playAreaWayPoints", &A::playAreaWayPoints)
+        .Field("libraryWayPoints", &A::libraryWayPoints)
+        .Op("StartMissKrumb", &A::StartMissKrumb)
+        .Op("StopAI", &A::StopAI)
+        .Op("SetNavMeshSpeed", &A::SetNavMeshSpeed)
+        .Op("PlayMissKrumbKetchupHitReaction", &A::PlayMissKrumbKetchupHitReaction)
+        .Op("PlayMissKrumbPlungerReaction", &A::PlayMissKrumbPlungerReaction)
+        .Op("PlayMissKrumbFartLaunch", &A::PlayMissKrumbFartLaunch)
+        .Op("MakeMissKrumbBananaSlipping", &A::MakeMissKrumbBananaSlipping)
+        .Op("MakeMissKrumbSlip", &A::MakeMissKrumbSlip)
+        .Op("MakeMissKrumbSlipBanana", &A::MakeMissKrumbSlipBanana)
+        .Op("PlayDiscoDance", &A::PlayDiscoDance)
+        .Op("DisableDiscoDance", &A::DisableDiscoDance)
+        .Op("AnimateOnHit", &A::AnimateOnHit)
+        .Op("AnimateOnHitNoChase", &A::AnimateOnHitNoChase)
+        .Op("RestartMissKrumbAfterFun", &A::RestartMissKrumbAfterFun)
+        .Op("MovementStartAgain", &A::MovementStartAgain)
+        .Op("EndofAbilitiesAnimation", &A::EndofAbilitiesAnimation)
+        .Op("GetRandomWaypointForBurgerEndRun", &A::GetRandomWaypointForBurgerEndRun)
+        .Op("AfterChaseEndingScenerio", &A::AfterChaseEndingScenerio)
+        .Op("ChasePlayerToCaught", &A::ChasePlayerToCaught)
+        .Op("Distracted", &A::Distracted)
+        .Op("EnableDiscoProps", &A::EnableDiscoProps)
+        .Op("DisableDiscoProps", &A::DisableDiscoProps)
+        .Op("EnableBeeHive", &A::EnableBeeHive)
+        .Op("DisableBeeHive", &A::DisableBeeHive)
+        .Op("ActiveNormalModel", &A::ActiveNormalModel)
+        .Op("EnableNormalModelBoxCollider", &A::EnableNormalModelBoxCollider)
+        .Op("ActivationObjects", &A::ActivationObjects)
+        .Op("DeActivationObjects", &A::DeActivationObjects)
+        .Op("PlayHitAudio", &A::PlayHitAudio)
+        .Op("PlayAlertAudio", &A::PlayAlertAudio)
+        .Op("PlayAngrySound", &A::PlayAngrySound)
+        .Op("PlayCatchSound", &A::PlayCatchSound);
 }
 
 }  // namespace tabby

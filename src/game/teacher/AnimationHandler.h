@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace platform {
+class ContentRegistry;
 class Animator;
 class AudioSource;
 class MeshShape;
@@ -26,6 +27,7 @@ class AiLocomotion;
 
 class AnimationHandler : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     using ObjectHandle = platform::Handle<platform::SceneObject>;
     using Clip = platform::AudioClipPtr;
 

@@ -55,4 +55,13 @@ void ConeDetection::Scan() {
     }
 }
 
+void ConeDetection::Register(platform::ContentRegistry& registry) {
+    registry.Register<ConeDetection>("ConeDetection")
+        .Field("detectionRadius", &ConeDetection::detectionRadius)
+        .Field("coneAngle", &ConeDetection::coneAngle)
+        .Field("targetLayer", &ConeDetection::targetLayer)
+        .Field("detectionInterval", &ConeDetection::detectionInterval)
+        .Field("useGizmos", &ConeDetection::useGizmos);
+}
+
 }  // namespace tabby

@@ -20,6 +20,7 @@ namespace tabby {
 
 class ConeDetection : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     static constexpr int kBufferSize = 10;
 
     float detectionRadius = 5.0f;  // metres

@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/character/CharacterController.h"
 #include "platform/content/Library.h"
+#include "platform/content/Registry.h"
 #include "platform/graphics/ParticleBurst.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/physics/BoxCollider.h"
@@ -145,7 +146,7 @@ void FieldOfView::AlertBehaviour(platform::SceneObject* target) {
     if (gm && !gm->slapByAI) gm->isPlayerCaught = true;
     AiLocomotion* teacher = Teacher();
     if (teacher) teacher->isReached = true;
-    if (auto* live = AiLocomotion::Instance.Get()) live->TeacherState = TeacherState::CaughtPlayer;
+    if (auto* live = AiLocomotion::Live()) live->TeacherState = TeacherState::CaughtPlayer;
     isAlert = true;
     canSeePlayer = true;
     WasDistracted = true;
@@ -291,6 +292,22 @@ void FieldOfView::ShowRevivePanel() {
     TeacherLinks::ScreenFadeIn();
     TeacherLinks::ShowCanvas(true);
     TeacherLinks::ShowReviveScreen(true);
+}
+
+void FieldOfView::Register(platform::ContentRegistry& registry) {
+    registry.Register<FieldOfView>("FieldOfView")
+        .Field("locomotion", &FieldOfView::locomotion)
+        .Field("BgSound", &FieldOfView::BgSound)
+        .Field("_chaseAudioSource", &FieldOfView::_chaseAudioSource)
+        .Field("spawnPostions", &FieldOfView::spawnPostions)
+        .Field("boxCollider", &FieldOfView::boxCollider)
+        .Op("ChasePlayer", &FieldOfView::ChasePlayer)
+        .Op("EndOfHitAnimation", &FieldOfView::EndOfHitAnimation)
+        .Op("EndOfAIAnimation", &FieldOfView::EndOfAIAnimation)
+        .Op("LevelFailed", &FieldOfView::LevelFailed)
+        .Op("RespawnMissKrumb", &FieldOfView::RespawnMissKrumb)
+        .Op("AtiveParticle", &FieldOfView::AtiveParticle)
+        .Op("ShowRevivePanel", &FieldOfView::ShowRevivePanel);
 }
 
 }  // namespace tabby

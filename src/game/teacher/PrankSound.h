@@ -26,6 +26,7 @@ struct ClipData {
 
 class PrankSound : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     std::vector<ClipData> clipsData;
     platform::Handle<platform::AudioSource> audioSource;    // the voice
     platform::Handle<platform::AudioSource> bgAudioSource;  // the music it ducks

@@ -4,8 +4,11 @@
 #include "audio/GameplayBgMusic.h"
 #include "audio/SoundManager.h"
 #include "core/GameManager.h"
+#include "core/KidReactions.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
+#include "core/PropReactions.h"
+#include "core/SceneLinks.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Registry.h"
 #include "platform/scene/Activation.h"
@@ -65,7 +68,7 @@ void TeacherLinks::FindWaypointSets(AiLocomotion& teacher) {
 AiLocomotion* TeacherLinks::Teacher() {
     if (GameManager* gm = GameManager::instance.Get())
         if (auto* t = dynamic_cast<AiLocomotion*>(gm->teacherAiLocomotion.Get())) return t;
-    return AiLocomotion::Instance.Get();
+    return AiLocomotion::Live();
 }
 
 platform::SceneObject* TeacherLinks::Cat() {
@@ -189,18 +192,23 @@ void TeacherLinks::SetSlapInteractable(bool on) {
 }
 
 void TeacherLinks::RestartKid(platform::SceneObject& kidRoot) {
-    platform::Engine* e = CurrentEngine();
-    if (!e) return;
-    // The kid's hit reaction sits on its model, below the root.
-    std::vector<platform::SceneObject*> stack{&kidRoot};
-    while (!stack.empty()) {
-        platform::SceneObject* o = stack.back();
-        stack.pop_back();
-        if (e->registry().CallOperation(*o, "RestartKidAI") > 0) return;
-        for (auto* child : o->children()) stack.push_back(child);
+    // The kid's reactions sit on its model, below the root.
+    if (auto* kid = kidRoot.GetComponentInChildren<KidReactions>(true)) {
+        kid->RestartKidAI();
+        return;
     }
+    std::string text = "the kid \"" + kidRoot.name + "\" the teacher put down has no reactions to restart";
+    kidRoot.engine().log().WarnOnce(text, text);
 }
 
-void TeacherLinks::SpawnEmoji(platform::SceneObject& /*on*/, bool /*angry*/) {}
+void TeacherLinks::SpawnEmoji(platform::SceneObject& on, bool angry) {
+    if (auto* spawner = FirstActiveOrWarn<EmojiSpawner>(on.engine(), "emoji spawner")) {
+        if (angry) {
+            spawner->SpawnAngryEmoji(on);
+        } else {
+            spawner->SpawnLaughEmoji(on);
+        }
+    }
+}
 
 }  // namespace tabby

@@ -2,6 +2,7 @@
 #include "teacher/WayPoint.h"
 
 #include "platform/audio/AudioSource.h"
+#include "platform/content/Registry.h"
 
 namespace tabby {
 
@@ -21,6 +22,29 @@ platform::Routine WayPoint::PlayClipAfter(size_t index) {
     StopAllRoutines();
     if (auto* source = audioSource.Get(); source && index < audioClips.size() && audioClips[index])
         source->PlayOneShot(audioClips[index]);
+}
+
+void WayPoint::Register(platform::ContentRegistry& registry) {
+    registry.Register<WayPoint>("WayPoint")
+        .Field("waitTime", &WayPoint::waitTime)
+        .Field("TaskTime", &WayPoint::TaskTime)
+        .Field("navAgentSpeedToReach", &WayPoint::navAgentSpeedToReach)
+        .Field("animationSpeedOnReachwaypoint", &WayPoint::animationSpeedOnReachwaypoint)
+        .Field("animationSpeedOnstartWaypoint", &WayPoint::animationSpeedOnstartWaypoint)
+        .Field("animationOnReach", &WayPoint::animationOnReach)
+        .Field("playerDetection", &WayPoint::playerDetection)
+        .Field("objectsToEnableForTitktokGranny", &WayPoint::objectsToEnableForTitktokGranny)
+        .Field("objectsToDisableForTitktokGranny", &WayPoint::objectsToDisableForTitktokGranny)
+        .Field("objectsToEnableForCowGirl", &WayPoint::objectsToEnableForCowGirl)
+        .Field("objectsToDisableForCowGirl", &WayPoint::objectsToDisableForCowGirl)
+        .Field("audioClips", &WayPoint::audioClips)
+        .Field("delaysForAudioClips", &WayPoint::delaysForAudioClips)
+        .Field("audioSource", &WayPoint::audioSource)
+        .Field("isOccupied", &WayPoint::isOccupied)
+        .Field("occupyingKid", &WayPoint::occupyingKid)
+        .Field("room", &WayPoint::room)
+        .Field("foodTray", &WayPoint::foodTray)
+        .Op("PlayAudioClips", &WayPoint::PlayAudioClips);
 }
 
 }  // namespace tabby

@@ -13,13 +13,15 @@
 #include <vector>
 
 namespace platform {
+class ContentRegistry;
 class AudioSource;
-}
+}  // namespace platform
 
 namespace tabby {
 
 class WayPoint : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     float waitTime = 0.0f;  // seconds of pause before walking to this point
     float TaskTime = 0.0f;  // seconds spent working here
     // Carried with the point; the walkers do not read them.

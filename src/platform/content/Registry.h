@@ -399,15 +399,6 @@ public:
         return TypeBuilder<T>(ref);
     }
 
-    // More fields and operations for a type registered elsewhere (a subsystem adding its part to a shared
-    // manager). Empty when T is not registered.
-    template <ComponentType T>
-    std::optional<TypeBuilder<T>> Extend() {
-        auto it = byType_.find(std::type_index(typeid(T)));
-        if (it == byType_.end()) return std::nullopt;
-        return TypeBuilder<T>(*it->second);
-    }
-
     const ComponentTypeInfo* Find(std::string_view name) const;
     const ComponentTypeInfo* Find(const Component& c) const;
     const ComponentTypeInfo* Find(std::type_index type) const;

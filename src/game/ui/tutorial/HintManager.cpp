@@ -5,6 +5,7 @@
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
 #include "monetisation/ApplovinAdsManager.h"
+#include "platform/content/Registry.h"
 #include "platform/graphics/Outline.h"
 #include "platform/scene/Engine.h"
 #include "player/PickableItem.h"
@@ -105,6 +106,15 @@ void HintManager::DisableHintOnTakeAgain() {
     if (auto* a = arrow.Get()) a->SetActive(false);
     for (auto& h : objectsToHighlight)
         if (auto* effect = h.Get()) effect->SetEnabled(false);
+}
+
+void HintManager::Register(platform::ContentRegistry& registry) {
+    registry.Register<HintManager>("HintManager")
+        .Field("objectsToHighlight", &HintManager::objectsToHighlight)
+        .Field("arrow", &HintManager::arrow)
+        .Op("TakeHint", &HintManager::TakeHint)
+        .Op("InvokeHint", &HintManager::InvokeHint)
+        .Op("DisableHintOnTakeAgain", &HintManager::DisableHintOnTakeAgain);
 }
 
 }  // namespace tabby

@@ -12,8 +12,9 @@
 #include <vector>
 
 namespace platform {
+class ContentRegistry;
 class Outline;
-}
+}  // namespace platform
 
 namespace tabby {
 
@@ -21,6 +22,7 @@ class LevelManager;
 
 class HintManager : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     static inline platform::Handle<HintManager> instance;
 
     // Seconds from the advert's reward to the hint.

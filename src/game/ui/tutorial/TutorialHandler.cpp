@@ -6,10 +6,11 @@
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
 #include "core/PrefManager.h"
+#include "platform/content/Registry.h"
+#include "platform/scene/Activation.h"
 #include "player/OurThirdPersonController.h"
 #include "ui/IntroVideo.h"
 #include "ui/UIManager.h"
-#include "platform/scene/Activation.h"
 
 namespace tabby {
 
@@ -91,6 +92,28 @@ void TutorialHandler::ObjecttiveButtonClicked(bool status) {
         SetActive(ui->tutorialImage, true);
         SetActive(ui->hintButton, false);
     }
+}
+
+void TutorialHandler::Register(platform::ContentRegistry& registry) {
+    registry.Register<TutorialHandler>("TutorialHandler")
+        .Field("tutorialImage", &TutorialHandler::tutorialImage)
+        .Field("JoystickHandTutorial", &TutorialHandler::JoystickHandTutorial)
+        .Field("cameraSwipeTutorial", &TutorialHandler::cameraSwipeTutorial)
+        .Field("PickButtonHandTutorial", &TutorialHandler::PickButtonHandTutorial)
+        .Field("throwButtonHandTutorial", &TutorialHandler::throwButtonHandTutorial)
+        .Field("ScratchButtonHandTutorial", &TutorialHandler::ScratchButtonHandTutorial)
+        .Field("TaskTutorail", &TutorialHandler::TaskTutorail)
+        .Field("SlapTutorial", &TutorialHandler::SlapTutorial)
+        .Field("LetterPanel", &TutorialHandler::LetterPanel)
+        .Field("objectiveTutorialPanel", &TutorialHandler::objectiveTutorialPanel)
+        .Field("CostumeFillerTutorial", &TutorialHandler::CostumeFillerTutorial)
+        .Op("OnTutorialUiClick", &TutorialHandler::OnTutorialUiClick)
+        .Op("TaskTutorialComplete", &TutorialHandler::TaskTutorialComplete)
+        .Op("SlapTutorialComplete", &TutorialHandler::SlapTutorialComplete)
+        .Op("PickFromHand", &TutorialHandler::PickFromHand)
+        .Op("ThrowFromHand", &TutorialHandler::ThrowFromHand)
+        .Op("LetterButtonClicked", &TutorialHandler::LetterButtonClicked)
+        .Op("ObjecttiveButtonClicked", &TutorialHandler::ObjecttiveButtonClicked);
 }
 
 }  // namespace tabby
