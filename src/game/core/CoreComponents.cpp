@@ -8,6 +8,7 @@
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
 #include "core/SceneLoader.h"
+#include "core/WayPoint.h"
 #include "platform/content/Library.h"
 #include "platform/scene/Engine.h"
 
@@ -16,6 +17,7 @@ namespace tabby {
 void RegisterCoreComponents(platform::ContentRegistry& registry) {
     SceneLoader::Register(registry);
     GameManager::Register(registry);
+    WayPoint::Register(registry);
     LevelManager::Register(registry);
     LevelData::Register(registry);
     AreaFetcherScript::Register(registry);

@@ -9,6 +9,7 @@
 #include "core/LevelManager.h"
 #include "core/MissKrumb.h"
 #include "core/PrefManager.h"
+#include "core/WayPoint.h"
 #include "kids/AiLocomotionKid.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -21,7 +22,6 @@
 #include "platform/services/Services.h"
 #include "platform/ui/UiFloatingJoystick.h"
 #include "platform/ui/UiImage.h"
-#include "teacher/WayPoint.h"
 #include "ui/UIManager.h"
 #include "ui/tutorial/TutorialHandlerScenario.h"
 

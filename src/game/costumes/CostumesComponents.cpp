@@ -5,6 +5,8 @@
 
 namespace tabby {
 
-void RegisterCostumesComponents(platform::ContentRegistry& registry) { CharacterCostumeHandler::Register(registry); }
+void RegisterCostumesComponents(platform::ContentRegistry& registry) {
+    CharacterCostumeHandler::Register(registry);
+}
 
 }  // namespace tabby

@@ -3,6 +3,7 @@
 
 #include "core/GameManager.h"
 #include "core/MissKrumb.h"
+#include "core/WayPoint.h"
 #include "kids/KidHitReaction.h"
 #include "kids/KidLinks.h"
 #include "platform/anim/Animator.h"
@@ -17,7 +18,6 @@
 #include "platform/scene/Activation.h"
 #include "platform/scene/Engine.h"
 #include "platform/tween/Tween.h"
-#include "teacher/WayPoint.h"
 
 namespace tabby {
 

@@ -1,10 +1,10 @@
 // A kid's reactions, its rag doll and restarts, its zone, its props in hand and its clip effects.
 #include "kids/KidHitReaction.h"
 
-#include "audio/SoundManager.h"
 #include "core/GameManager.h"
 #include "core/PropReactions.h"
 #include "core/SceneLinks.h"
+#include "core/SoundBank.h"
 #include "kids/AiLocomotionKid.h"
 #include "kids/KidLinks.h"
 #include "platform/anim/Animator.h"
@@ -179,7 +179,7 @@ void KidHitReaction::OnHitReactionKid(bool isDiscoBall, bool isBeeHive) {
         // Two ways to cry, two ways to be angry.
         const int n = engine().random().RangeInt(0, 4);
         SetTrigger((n < 2 ? "KidCry" : "KidAngry") + std::to_string(n));
-        if (SoundManager* s = KidLinks::Sounds())
+        if (SoundBank* s = KidLinks::Sounds())
             KidLinks::PlayOnGeneric(n < 2 ? s->kidCrySound : s->kidAngrySound);
     }
 }
@@ -195,7 +195,7 @@ void KidHitReaction::OnColorBottleHit() {
         kid->IsDistracted = true;
         kid->isInQueue = false;
     }
-    if (SoundManager* s = KidLinks::Sounds()) KidLinks::PlayOnGeneric(s->hitSound);
+    if (SoundBank* s = KidLinks::Sounds()) KidLinks::PlayOnGeneric(s->hitSound);
     SetBodyColour(
         kPaints[static_cast<size_t>(engine().random().RangeInt(0, static_cast<int>(kPaints.size())))]);
     SetTrigger("ColorRun");
@@ -263,7 +263,7 @@ void KidHitReaction::OnSlapReaction() {
 
 platform::Routine KidHitReaction::SlapReactionEffect() {
     co_await platform::WaitSeconds(kSlapDelay);
-    if (SoundManager* s = KidLinks::Sounds()) {
+    if (SoundBank* s = KidLinks::Sounds()) {
         KidLinks::PlayOnGeneric(s->slapSound);
         s->PlayRandomKidDialogue();
     }
@@ -279,7 +279,7 @@ platform::Routine KidHitReaction::SlapReactionEffect() {
         if (kid) kid->SetNavMeshSpeed(0.0f);
         SetTrigger("KidAngry" + std::to_string(n));
         co_await platform::WaitSeconds(kAngrySoundDelay);
-        if (SoundManager* s = KidLinks::Sounds()) KidLinks::PlayOnGeneric(s->kidAngrySound);
+        if (SoundBank* s = KidLinks::Sounds()) KidLinks::PlayOnGeneric(s->kidAngrySound);
     } else {
         EnableRagdollForSlap(this);
     }
@@ -358,7 +358,7 @@ void KidHitReaction::RestartKidAI() {
         StartFoodFight();
         return;
     }
-    SoundManager* s = KidLinks::Sounds();
+    SoundBank* s = KidLinks::Sounds();
     if (s && s->DiscoMusicAudioSource) s->DiscoMusicAudioSource->Stop();
     RestoreBodyColour();
     TurnCountingEffectOff();
@@ -382,7 +382,7 @@ void KidHitReaction::ClearReaction(bool stopGenericWithoutMusic) {
     if (auto* kid = kidLocomotion.Get()) kid->isInWaterPuddle = false;
     TurnOffFoodItem();
     SetActive(kidSlapTrigger, false);
-    SoundManager* s = KidLinks::Sounds();
+    SoundBank* s = KidLinks::Sounds();
     const bool music = s && s->bgAudioSource;
     if (music) s->bgAudioSource->gameObject().SetActive(true);
     if (music || stopGenericWithoutMusic) KidLinks::StopGeneric();
@@ -403,7 +403,7 @@ void KidHitReaction::SetWaterCoverStatus(bool isToON) {
 // --- Blasts, dances, rides, slips --------------------------------------------------------------------------
 
 void KidHitReaction::BlastReaction(std::string_view trigger, bool stopOnTheSpot) {
-    if (SoundManager* s = KidLinks::Sounds()) KidLinks::PlayOnGeneric(s->hitSound);
+    if (SoundBank* s = KidLinks::Sounds()) KidLinks::PlayOnGeneric(s->hitSound);
     if (auto* kid = kidLocomotion.Get()) {
         kid->IsDistracted = true;
         kid->StopAllCorroutinesOfAI();
@@ -694,7 +694,7 @@ void KidHitReaction::PlayFoodThrowAnimation() {
             if (auto* f = thrown.Get()) engine().Destroy(f);
         },
         kThrownFoodSeconds);
-    if (SoundManager* s = KidLinks::Sounds()) KidLinks::PlayOnGeneric(s->throwSound);
+    if (SoundBank* s = KidLinks::Sounds()) KidLinks::PlayOnGeneric(s->throwSound);
 }
 
 void KidHitReaction::TurnOffRootMotion() {
@@ -780,11 +780,11 @@ void KidHitReaction::PlayScreamSound() {
 }
 
 void KidHitReaction::PlayFallSound() {
-    if (SoundManager* s = KidLinks::Sounds()) KidLinks::PlayOnGeneric(s->kidWaterSplashSound);
+    if (SoundBank* s = KidLinks::Sounds()) KidLinks::PlayOnGeneric(s->kidWaterSplashSound);
 }
 
 void KidHitReaction::PlayKidFartFall() {
-    if (SoundManager* s = KidLinks::Sounds()) KidLinks::PlayOnGeneric(s->hitSound);
+    if (SoundBank* s = KidLinks::Sounds()) KidLinks::PlayOnGeneric(s->hitSound);
 }
 
 void KidHitReaction::SetFartSound(bool state) {
@@ -899,7 +899,7 @@ bool KidHitReaction::CountRunLap(int& counter, const RunLap& lap) {
 
 namespace {
 void ScreamChaos() {
-    if (SoundManager* s = KidLinks::Sounds()) s->PlayKidScreamChaosSound();
+    if (SoundBank* s = KidLinks::Sounds()) s->PlayKidScreamChaosSound();
 }
 }  // namespace
 
@@ -939,7 +939,7 @@ void KidHitReaction::KetchupRunAnim() {
 
 void KidHitReaction::BeeHiveRunAnim() {
     if (beeCount == 0) {
-        if (SoundManager* s = KidLinks::Sounds()) {
+        if (SoundBank* s = KidLinks::Sounds()) {
             if (auto* generic = KidLinks::GenericSource()) generic->loop = false;
             KidLinks::PlayOnGeneric(s->kidRunSound);
         }

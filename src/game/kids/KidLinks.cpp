@@ -1,13 +1,13 @@
 // The kids' links to the level controller, the cat, the teacher, the level's state and the sound bank.
 #include "kids/KidLinks.h"
 
-#include "audio/SoundManager.h"
 #include "core/GameManager.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
 #include "core/MissKrumb.h"
 #include "core/PropReactions.h"
 #include "core/SceneLinks.h"
+#include "core/SoundBank.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Engine.h"
 #include "player/OurThirdPersonController.h"
@@ -61,12 +61,12 @@ platform::SceneObject* KidLinks::RunTargetsParent(platform::SceneObject& kidRoot
     return kidRoot.engine().Find(kRunTargets);
 }
 
-SoundManager* KidLinks::Sounds() {
-    return SoundManager::instance.Get();
+SoundBank* KidLinks::Sounds() {
+    return SoundBank::instance.Get();
 }
 
 platform::AudioSource* KidLinks::GenericSource() {
-    SoundManager* s = Sounds();
+    SoundBank* s = Sounds();
     return s ? s->genericAudioSource.Get() : nullptr;
 }
 

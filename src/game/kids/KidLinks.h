@@ -20,7 +20,7 @@ namespace tabby {
 
 class MissKrumb;
 class GameManager;
-class SoundManager;
+class SoundBank;
 
 class KidLinks {
   public:
@@ -35,7 +35,7 @@ class KidLinks {
     // "RunningWayPoints" of the kid's own group, so a kid panics within its area, else the school's.
     static platform::SceneObject* RunTargetsParent(platform::SceneObject& kidRoot);
 
-    static SoundManager* Sounds();
+    static SoundBank* Sounds();
     static platform::AudioSource* GenericSource();
     // Sets `clip` on `source` and plays it from the start; skipped when either is missing.
     static void PlayOn(platform::AudioSource* source, const platform::AudioClipPtr& clip);

@@ -1,7 +1,6 @@
 // The cat's picker.
 #include "player/ObjectPicker.h"
 
-#include "audio/SoundManager.h"
 #include "core/Constant.h"
 #include "core/GameManager.h"
 #include "core/GuideDog.h"
@@ -9,6 +8,7 @@
 #include "core/LevelManager.h"
 #include "core/MissKrumb.h"
 #include "core/PrefManager.h"
+#include "core/SoundBank.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/GraphicsSystem.h"
 #include "platform/graphics/Outline.h"
@@ -99,8 +99,8 @@ void ObjectPicker::ThrowItem() {
                     // The task counts at the throw; the item's first impact finds the
                     // next step.
                     ++level->taskNo;
-                    if (auto* bank = SoundManager::instance.Get())
-                        SoundManager::PlayOneShot(bank->genericAudioSource, bank->completeTask);
+                    if (auto* bank = SoundBank::instance.Get())
+                        SoundBank::PlayOneShot(bank->genericAudioSource, bank->completeTask);
                     if (ui) ui->ObjectiveCompletedUI();
                     item->checkTask = false;
                     // The level's last task: it ends at the item's first landing, or shortly anyway, so an

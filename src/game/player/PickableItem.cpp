@@ -1,7 +1,6 @@
 // A throwable item: the pick-up, the drop at the throw and the break.
 #include "player/PickableItem.h"
 
-#include "audio/SoundManager.h"
 #include "core/Constant.h"
 #include "core/GameManager.h"
 #include "core/GuideDog.h"
@@ -9,6 +8,7 @@
 #include "core/LevelManager.h"
 #include "core/MissKrumb.h"
 #include "core/PrefManager.h"
+#include "core/SoundBank.h"
 #include "platform/content/Registry.h"
 #include "platform/graphics/MeshShape.h"
 #include "platform/graphics/Outline.h"
@@ -162,7 +162,7 @@ void PickableItem::Break() {
         teacher->DistractedMissKrumbByPropSound(false, false);
     }
     Invoke([this] { ScatterItem(); }, kScatterDelay);
-    if (auto* bank = SoundManager::instance.Get()) bank->PLayBreakSound();
+    if (auto* bank = SoundBank::instance.Get()) bank->PLayBreakSound();
     isBreakItem = false;
 }
 

@@ -1,7 +1,6 @@
 // A thrown item's contact handler: what it struck decides the teacher's or a
 // kid's reaction, the puddle or pencils it leaves, its break, and the hit tasks
 // it advances.
-#include "audio/SoundManager.h"
 #include "core/Constant.h"
 #include "core/GameManager.h"
 #include "core/LevelData.h"
@@ -10,6 +9,7 @@
 #include "core/PrefManager.h"
 #include "core/PropReactions.h"
 #include "core/SceneLinks.h"
+#include "core/SoundBank.h"
 #include "kids/AiLocomotionKid.h"
 #include "kids/KidHitReaction.h"
 #include "platform/anim/Animator.h"
@@ -36,12 +36,12 @@ constexpr float kAngerDelay = 1.0f;          // seconds from a hit to the teache
 constexpr double kPuddleReturnDelay = 1.25;  // seconds before a water bottle is back in its place
 constexpr float kRagdollForce = 10.0f;
 
-SoundManager* Bank() {
-    return SoundManager::instance.Get();
+SoundBank* Bank() {
+    return SoundBank::instance.Get();
 }
 
 // Sets a clip on a source and plays it from the start.
-void Play(const SoundManager::Source& source, const SoundManager::Clip& clip) {
+void Play(const SoundBank::Source& source, const SoundBank::Clip& clip) {
     if (auto* s = source.Get()) {
         s->clip = clip;
         s->Play();
@@ -128,7 +128,7 @@ void PickableItem::DisableIn(float seconds) {
 
 bool PickableItem::ImpactRow(platform::SceneObject& it, const platform::Collision& collision) {
     if (!isThrownByPlayer) return false;
-    SoundManager* bank = Bank();
+    SoundBank* bank = Bank();
     MissKrumb* teacher = MissKrumb::instance.Get();
     GameManager* gm = GameManager::instance.Get();
     const platform::SceneObject& self = gameObject();

@@ -3,10 +3,10 @@
 
 #include "core/GameLayer.h"
 
+#include "core/TeacherTypes.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
-#include "teacher/TeacherTypes.h"
 
 namespace platform {
 class ContentRegistry;

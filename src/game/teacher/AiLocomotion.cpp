@@ -6,6 +6,7 @@
 #include "core/LevelManager.h"
 #include "core/PrefManager.h"
 #include "core/Wardrobe.h"
+#include "core/WayPoint.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/nav/NavAgent.h"
@@ -17,7 +18,6 @@
 #include "teacher/FieldOfView.h"
 #include "teacher/PrankSound.h"
 #include "teacher/TeacherLinks.h"
-#include "teacher/WayPoint.h"
 
 namespace tabby {
 

@@ -14,14 +14,12 @@
 #include "teacher/PrankSound.h"
 #include "teacher/TaskAnimationPropHandler.h"
 #include "teacher/TeacherContentCheck.h"
-#include "teacher/WayPoint.h"
 #include "teacher/WaypointManager.h"
 
 namespace tabby {
 
 void RegisterTeacherComponents(platform::Engine& engine) {
     platform::ContentRegistry& registry = engine.registry();
-    WayPoint::Register(registry);
     WaypointManager::Register(registry);
     PrankSound::Register(registry);
     AiLocomotion::Register(registry);

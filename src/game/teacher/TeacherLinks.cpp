@@ -2,13 +2,13 @@
 #include "teacher/TeacherLinks.h"
 
 #include "audio/GameplayBgMusic.h"
-#include "audio/SoundManager.h"
 #include "core/GameManager.h"
 #include "core/KidReactions.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
 #include "core/PropReactions.h"
 #include "core/SceneLinks.h"
+#include "core/SoundBank.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Registry.h"
 #include "platform/scene/Activation.h"
@@ -119,12 +119,12 @@ bool TeacherLinks::AllTasksCompleted() {
 }
 
 void TeacherLinks::SetMusicObjectActive(bool on) {
-    if (auto* sounds = SoundManager::instance.Get())
+    if (auto* sounds = SoundBank::instance.Get())
         if (auto* music = sounds->bgAudioSource.Get()) music->gameObject().SetActive(on);
 }
 
 platform::AudioSource* TeacherLinks::GameplayMusic() {
-    auto* sounds = SoundManager::instance.Get();
+    auto* sounds = SoundBank::instance.Get();
     return sounds ? sounds->bgAudioSource.Get() : nullptr;
 }
 
@@ -134,22 +134,22 @@ void TeacherLinks::SetGameplayMusic(platform::AudioSource* music, bool on) {
 }
 
 platform::AudioSource* TeacherLinks::GenericSource() {
-    auto* sounds = SoundManager::instance.Get();
+    auto* sounds = SoundBank::instance.Get();
     return sounds ? sounds->genericAudioSource.Get() : nullptr;
 }
 
 platform::AudioSource* TeacherLinks::TeacherHitSource() {
-    auto* sounds = SoundManager::instance.Get();
+    auto* sounds = SoundBank::instance.Get();
     return sounds ? sounds->teacherHitAudioSrc.Get() : nullptr;
 }
 
 platform::AudioSource* TeacherLinks::CatScratchSource() {
-    auto* sounds = SoundManager::instance.Get();
+    auto* sounds = SoundBank::instance.Get();
     return sounds ? sounds->CatScratchSource.Get() : nullptr;
 }
 
 platform::AudioClipPtr TeacherLinks::HitSound() {
-    auto* sounds = SoundManager::instance.Get();
+    auto* sounds = SoundBank::instance.Get();
     return sounds ? sounds->hitSound : nullptr;
 }
 

@@ -2,9 +2,9 @@
 #include "teacher/WaypointManager.h"
 
 #include "core/Constant.h"
+#include "core/WayPoint.h"
 #include "platform/content/Registry.h"
 #include "platform/scene/Engine.h"
-#include "teacher/WayPoint.h"
 
 namespace tabby {
 

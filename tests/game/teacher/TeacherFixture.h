@@ -8,6 +8,7 @@
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
 #include "core/PrefManager.h"
+#include "core/WayPoint.h"
 #include "platform/anim/Animator.h"
 #include "platform/character/CharacterController.h"
 #include "platform/nav/NavAgent.h"
@@ -16,7 +17,6 @@
 #include "teacher/AiLocomotion.h"
 #include "teacher/AnimationHandler.h"
 #include "teacher/FieldOfView.h"
-#include "teacher/WayPoint.h"
 
 #include <glm/glm.hpp>
 

@@ -4,11 +4,11 @@
 
 #include "core/GameLayer.h"
 
+#include "core/TeacherTypes.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
-#include "teacher/TeacherTypes.h"
 
 #include <vector>
 

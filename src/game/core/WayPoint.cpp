@@ -1,5 +1,5 @@
 // A patrol point of the teacher and the kids, and its task sounds.
-#include "teacher/WayPoint.h"
+#include "core/WayPoint.h"
 
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Registry.h"
