@@ -6,7 +6,10 @@
 #include "core/SceneLinks.h"
 #include "core/SoundBank.h"
 #include "kids/AiLocomotionKid.h"
+#include "kids/KidEffects.h"
 #include "kids/KidLinks.h"
+#include "kids/KidRuns.h"
+#include "kids/KidTurns.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Library.h"
@@ -26,23 +29,15 @@
 namespace tabby {
 
 namespace {
-constexpr float kRunSpeed = 2.0f;         // m/s on the runs that push the pace every lap
-constexpr float kFaceTurnSeconds = 0.1f;  // the quick turns of the reactions
 constexpr float kSeeSawMoveSeconds = 0.3f;
 constexpr float kSlipMoveSeconds = 0.5f;
 constexpr double kSlapDelay = 0.2;        // from the scratch to the kid's reaction
 constexpr double kAngrySoundDelay = 0.5;  // from the angry trigger to its sound
 constexpr float kRagdollSeconds = 3.0f;   // a slapped rag doll lies this long
 constexpr float kConfettiThrowDelay = 1.0f;
-constexpr float kFoodFightMoveDelay = 1.5f;
 constexpr float kFoodFightMaxWait = 6.0f;  // seconds before a kid throws
-constexpr float kLaughWalkSpeed = 0.9f;    // m/s to the laughing spot
 constexpr float kRespawnWalkSpeed = 0.75f;
 constexpr int kTaskSafetyCount = 10;
-// A food throw: 9 N·s along the 45° between the target and up.
-constexpr float kFoodThrowImpulse = 9.0f;
-constexpr float kHalfSqrt2 = 0.70710677f;
-constexpr float kThrownFoodSeconds = 4.0f;  // a thrown piece of food is cleared after this long
 // The colours a colour bottle paints a kid, one drawn at random.
 constexpr std::array<glm::vec4, 4> kPaints{{
     {0.5f, 0.0f, 0.5f, 1.0f},
@@ -51,27 +46,6 @@ constexpr std::array<glm::vec4, 4> kPaints{{
     {1.0f, 0.4f, 0.7f, 1.0f},
 }};
 
-bool FlatLook(const glm::vec3& from, const glm::vec3& to, glm::quat& out) {
-    glm::vec3 d = to - from;
-    d.y = 0.0f;
-    if (glm::dot(d, d) < 1e-8f) return false;
-    out = platform::LookRotation(d);
-    return true;
-}
-
-// A turn that faces along `d`'s floor direction, tipped to (dx, 90, dz): the kid ends up lying face up.
-bool LyingLook(glm::vec3 d, glm::quat& out) {
-    d.y = 0.0f;
-    if (glm::dot(d, d) < 1e-8f) return false;
-    d = glm::normalize(d);
-    out = platform::LookRotation(glm::vec3(d.x, 90.0f, d.z));
-    return true;
-}
-
-KidHitReaction* ReactionOf(const KidHitReaction::ObjectHandle& model) {
-    auto* m = model.Get();
-    return m ? m->GetComponent<KidHitReaction>() : nullptr;
-}
 }  // namespace
 
 platform::NavAgent* KidHitReaction::Agent() const {
@@ -560,101 +534,7 @@ void KidHitReaction::MoveKidToPencilSlipPosition(platform::SceneObject* slipPos)
 
 // --- Laughter ----------------------------------------------------------------------------------------------
 
-namespace {
-// `laugher` turns (0.1 s) to face the victim standing at `victim`, then laughs.
-void TurnAndLaugh(KidHitReaction& laugher, const glm::vec3& victim) {
-    platform::SceneObject* root = laugher.Root();
-    if (!root) return;
-    auto laugh = [&laugher] {
-        if (auto* a = laugher.anim.Get()) a->Play("Task8");
-    };
-    glm::quat look;
-    if (FlatLook(root->transform().position(), victim, look))
-        platform::Tween::Rotate(root->transform(), look, kFaceTurnSeconds).SetLink(laugher).OnComplete(laugh);
-    else
-        laugh();
-}
-}  // namespace
-
-void KidHitReaction::MakePassedKidsLaugh(const ObjectList& kids) {
-    if (kids.empty()) return;
-    // The last kid of the list keeps to its own business.
-    for (size_t i = 0; i + 1 < kids.size(); ++i) {
-        KidHitReaction* other = ReactionOf(kids[i]);
-        if (!other || other == this) continue;
-        TurnAndLaugh(*other, transform().position());
-    }
-}
-
-void KidHitReaction::MakeKidsLaugh() {
-    GameManager* gm = KidLinks::Controller();
-    if (!gm) return;
-    for (auto& h : gm->PlayAreaKids) {
-        KidHitReaction* other = ReactionOf(h);
-        AiLocomotionKid* otherKid = other ? other->kidLocomotion.Get() : nullptr;
-        if (!other || (otherKid && otherKid->isHorseRiding)) continue;
-        TurnAndLaugh(*other, transform().position());
-    }
-}
-
-void KidHitReaction::MoveOtherKidsToPos() {
-    GameManager* gm = KidLinks::Controller();
-    platform::SceneObject* root = Root();
-    if (!gm || !root) return;
-    glm::quat lying;
-    const bool turn = LyingLook(root->transform().position() - transform().position(), lying);
-    for (auto& h : gm->PlayAreaKids) {
-        KidHitReaction* other = ReactionOf(h);
-        AiLocomotionKid* otherKid = other ? other->kidLocomotion.Get() : nullptr;
-        if (!otherKid || otherKid->isHorseRiding) continue;
-        if (turn) platform::Tween::Rotate(otherKid->transform(), lying, kFaceTurnSeconds);
-        otherKid->StopAllCorroutinesOfAI();
-        other->PlayState("Movement");
-        if (auto* agent = otherKid->NavAgent.Get()) {
-            agent->updateRotation = true;
-            agent->isStopped = false;
-            agent->speed = kLaughWalkSpeed;
-            if (gm->laughPos) agent->SetDestination(gm->laughPos->transform().position());
-        }
-    }
-}
-
 // --- Food fight --------------------------------------------------------------------------------------------
-
-void KidHitReaction::StartFoodFight() {
-    SetActive(waterCovering, false);
-    GameManager* gm = KidLinks::Controller();
-    platform::Transform* target = gm ? gm->GetRandomCafeKid(&gameObject()) : nullptr;
-    directionAI = target ? &target->gameObject() : nullptr;
-    auto turned = [this] {
-        platform::SceneObject* root = Root();
-        if (!root || !root->activeInHierarchy()) return;
-        if (auto* kid = kidLocomotion.Get()) {
-            kid->IsDistracted = true;
-            kid->StopAllCorroutinesOfAI();
-        }
-        if (auto* a = anim.Get()) a->ResetTrigger("ThrowFood");
-        Invoke([this] { MoveBeforeRestarting(); }, kFoodFightMoveDelay);
-    };
-    platform::SceneObject* root = Root();
-    glm::quat look;
-    if (root && target && FlatLook(root->transform().position(), target->position(), look))
-        platform::Tween::Rotate(root->transform(), look, kFaceTurnSeconds).SetLink(*this).OnComplete(turned);
-    else
-        turned();
-}
-
-void KidHitReaction::MoveBeforeRestarting() {
-    platform::SceneObject* root = Root();
-    platform::NavAgent* agent = Agent();
-    if (!root || !root->activeInHierarchy() || !agent || !agent->isOnNavMesh()) return;
-    if (GameManager* gm = KidLinks::Controller())
-        if (platform::SceneObject* point = gm->GetRandomFoodFightPoint())
-            agent->SetDestination(point->transform().position());
-    PlayState("Movement");
-    SetTrigger("FoodFight");
-    StartRoutine(ThrowFoodAfterRandomWait());
-}
 
 platform::Routine KidHitReaction::ThrowFoodAfterRandomWait() {
     co_await platform::WaitSeconds(engine().random().RangeFloatInclusive(0.0f, kFoodFightMaxWait));
@@ -662,80 +542,7 @@ platform::Routine KidHitReaction::ThrowFoodAfterRandomWait() {
     if (auto* a = anim.Get()) a->ResetTrigger("FoodFight");
 }
 
-void KidHitReaction::TurnOnFoodItem() {
-    TurnOffFoodItem();
-    if (inHandFoodItems.empty()) return;
-    inHandItemIdx = engine().random().RangeInt(0, static_cast<int>(inHandFoodItems.size()));
-    SetActive(inHandFoodItems[static_cast<size_t>(inHandItemIdx)], true);
-}
-
-void KidHitReaction::PlayFoodThrowAnimation() {
-    TurnOffFoodItem();
-    if (inHandItemIdx < 0 || inHandItemIdx >= static_cast<int>(throwFoodItems.size())) return;
-    platform::SceneObject* original = throwFoodItems[static_cast<size_t>(inHandItemIdx)].Get();
-    platform::SceneObject* from = throwPoint.Get();
-    if (!original || !from) return;
-    platform::SceneObject* food = engine().content().Copy(*original);
-    if (!food) return;
-    const glm::vec3 start = from->transform().position();
-    food->transform().SetPositionAndRotation(start, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    food->SetActive(true);
-    glm::vec3 toTarget(0.0f);
-    if (auto* target = directionAI.Get()) {
-        glm::vec3 d = target->transform().position() - start;
-        if (glm::dot(d, d) > 1e-8f) toTarget = glm::normalize(d);
-    }
-    if (auto* rb = food->GetComponentInChildren<platform::Rigidbody>(true))
-        rb->AddImpulse(kFoodThrowImpulse * (kHalfSqrt2 * toTarget + kHalfSqrt2 * from->transform().up()));
-    // Food on the floor is cleared after a while, so a long fight does not pile it up.
-    platform::Handle<platform::SceneObject> thrown(food);
-    Invoke(
-        [this, thrown] {
-            if (auto* f = thrown.Get()) engine().Destroy(f);
-        },
-        kThrownFoodSeconds);
-    if (SoundBank* s = KidLinks::Sounds()) KidLinks::PlayOnGeneric(s->throwSound);
-}
-
-void KidHitReaction::TurnOffRootMotion() {
-    // The next round, while the fight lasts; once it is over the kid goes back to its round instead of
-    // throwing for good.
-    GameManager* gm = KidLinks::Controller();
-    if (gm && gm->isFoodFight)
-        StartFoodFight();
-    else
-        RestartKidAI();
-}
-
 // --- Props in hand -----------------------------------------------------------------------------------------
-
-void KidHitReaction::ToggleInHandBook(bool state) {
-    SetActive(inHandOpenBook, state);
-}
-void KidHitReaction::ToggleInHandTray(bool state) {
-    SetActive(inHandTray, state);
-}
-void KidHitReaction::ToggleInHandSoda(bool state) {
-    SetActive(inHandSoda, state);
-}
-void KidHitReaction::ToggleInHandChalk(bool state) {
-    SetActive(inHandChalk, state);
-}
-void KidHitReaction::ToggleInHandCrayone(bool state) {
-    SetActive(inHandCrayon, state);
-}
-void KidHitReaction::ToggleInHandToy(bool state) {
-    SetActive(inHandCar, state);
-}
-void KidHitReaction::ActivatePlayAreaItem(bool state) {
-    SetActive(playAreaItem, state);
-}
-void KidHitReaction::ToggleInHandBag(bool state) {
-    SetActive(inHandBag, state);
-}
-void KidHitReaction::ToggleThinkBubble(bool state) {
-    SetActive(inHandThinkBubble, state);
-}
 
 // --- Clip effects ------------------------------------------------------------------------------------------
 
@@ -760,210 +567,7 @@ void KidHitReaction::ResetKidSpeed() {
     }
 }
 
-void KidHitReaction::PlaySlipSound() {
-    StopVoice();
-    KidLinks::PlayOn(kidAudioSource.Get(), slipSound);
-}
-
-void KidHitReaction::PlayDizzySound() {
-    StopVoice();
-    KidLinks::PlayOn(kidAudioSource.Get(), dizzySound);
-}
-
-void KidHitReaction::PlayKetchupSound() {
-    StopVoice();
-    KidLinks::PlayOn(kidAudioSource.Get(), ketchupSound);
-}
-
-void KidHitReaction::PlayScreamSound() {
-    KidLinks::PlayOn(kidAudioSource.Get(), dizzySound);
-}
-
-void KidHitReaction::PlayFallSound() {
-    if (SoundBank* s = KidLinks::Sounds()) KidLinks::PlayOnGeneric(s->kidWaterSplashSound);
-}
-
-void KidHitReaction::PlayKidFartFall() {
-    if (SoundBank* s = KidLinks::Sounds()) KidLinks::PlayOnGeneric(s->hitSound);
-}
-
-void KidHitReaction::SetFartSound(bool state) {
-    StopVoice();
-    if (!state) return;
-    if (auto* voice = kidAudioSource.Get()) voice->loop = false;
-    KidLinks::PlayOn(kidAudioSource.Get(), fartSound);
-}
-
-void KidHitReaction::SetFallSound(bool state) {
-    StopVoice();
-    if (state) KidLinks::PlayOn(kidAudioSource.Get(), fartFallSound);
-}
-
-void KidHitReaction::SetGibberishSound(bool state) {
-    StopVoice();
-    if (!state || gibberishSounds.empty()) return;
-    if (auto* voice = kidAudioSource.Get()) voice->loop = false;
-    const int pick = engine().random().RangeInt(0, static_cast<int>(gibberishSounds.size()));
-    KidLinks::PlayOn(kidAudioSource.Get(), gibberishSounds[static_cast<size_t>(pick)]);
-}
-
-void KidHitReaction::StartFartEffect() {
-    KidLinks::PlayOn(kidAudioSource.Get(), fartSound);
-    SetActive(fartFx, true);
-}
-
-void KidHitReaction::EndFartEffect() {
-    SetActive(fartFx, false);
-}
-void KidHitReaction::EnableFallSmokeEffect() {
-    SetActive(fallSmokeFx, true);
-}
-void KidHitReaction::DisableFallSmokeEffect() {
-    SetActive(fallSmokeFx, false);
-}
-
-void KidHitReaction::EnablePlungerProp() {
-    KidLinks::PlayOn(kidAudioSource.Get(), plungerSound);
-    SetActive(plungerInFace, true);
-}
-
-void KidHitReaction::DisablePlungerProp() {
-    SetActive(plungerInFace, false);
-    StopVoice();
-}
-
-void KidHitReaction::TurnCountingEffectOn() {
-    SetActive(countingStarsFx, true);
-    KidLinks::PlayOn(kidAudioSource.Get(), countingStarsSound);
-}
-
-void KidHitReaction::TurnCountingEffectOff() {
-    SetActive(countingStarsFx, false);
-    StopVoice();
-}
-
-void KidHitReaction::ActiveWaterSplash() {
-    SetActive(waterSplashfx, true);
-}
-void KidHitReaction::DeactiveWaterSplash() {
-    SetActive(waterSplashfx, false);
-}
-void KidHitReaction::EnableCryParticles() {
-    SetActive(cryParticles, true);
-}
-void KidHitReaction::DisableCryParticles() {
-    SetActive(cryParticles, false);
-}
-
-void KidHitReaction::EnableEarSmokeFx() {
-    SetActive(earSmokeFx, true);
-    if (auto* smoke = earSmokeFx.Get())
-        if (auto* burst = smoke->GetComponentInChildren<platform::ParticleBurst>()) burst->Play();
-}
-
-void KidHitReaction::DisableEarSmokeFx() {
-    if (auto* smoke = earSmokeFx.Get())
-        if (auto* burst = smoke->GetComponentInChildren<platform::ParticleBurst>(true)) burst->Stop();
-    SetActive(earSmokeFx, false);
-}
-
-void KidHitReaction::EnableSlapTrigger() {
-    SetActive(kidSlapTrigger, true);
-}
-void KidHitReaction::SpawnAngryEmoji() {
-    KidLinks::SpawnEmoji(gameObject(), true);
-}
-void KidHitReaction::SpawnLaughEmoji() {
-    KidLinks::SpawnEmoji(gameObject(), false);
-}
-void KidHitReaction::TurnOffFoodItem() {
-    SetActive(inHandFoodItems, false);
-}
-
-// --- Run laps ----------------------------------------------------------------------------------------------
-
-bool KidHitReaction::CountRunLap(int& counter, const RunLap& lap) {
-    AiLocomotionKid* kid = kidLocomotion.Get();
-    if (!kid) return false;
-    ++counter;
-    if (counter < lap.limit) {
-        if (lap.runSpeedEachLap) kid->SetNavMeshSpeed(kRunSpeed);
-        // The first lap starts the run; a running kid ignores the later starts.
-        kid->GetRandomWaypointForBurgerEndRun(
-            lap.targets == RunTargets::CafeKids, lap.targets == RunTargets::MicrowaveBlast,
-            lap.targets == RunTargets::SodaBlast, false, lap.targets == RunTargets::SandBlast);
-        return false;
-    }
-    return true;
-}
-
-namespace {
-void ScreamChaos() {
-    if (SoundBank* s = KidLinks::Sounds()) s->PlayKidScreamChaosSound();
-}
-}  // namespace
-
-void KidHitReaction::EndRun(int& counter) {
-    if (auto* kid = kidLocomotion.Get()) kid->AnimateOnHit();
-    RestartKidAI();
-    counter = 0;
-}
-
-// A blast's run: the kids scream at its start, and the chaos sound stops with the last lap.
-void KidHitReaction::BlastRunLap(int& counter, const RunLap& lap) {
-    if (counter == 0) ScreamChaos();
-    if (!CountRunLap(counter, lap)) return;
-    KidLinks::StopGeneric();
-    EndRun(counter);
-}
-
-void KidHitReaction::MicrowaveRunAnim() {
-    BlastRunLap(microwaveRunCount, {10, RunTargets::MicrowaveBlast, false});
-}
-
-void KidHitReaction::SandBlastRun() {
-    BlastRunLap(playCountGP, {10, RunTargets::SandBlast, true});
-}
-
-void KidHitReaction::SodaBlastRun() {
-    BlastRunLap(playCountGP, {10, RunTargets::SodaBlast, true});
-}
-
-void KidHitReaction::KetchupRunAnim() {
-    if (ketchupRunCount == 0) ScreamChaos();
-    if (!CountRunLap(ketchupRunCount, {7, RunTargets::CafeKids, true})) return;
-    if (auto* face = kidFace.Get()) face->colour = normalFaceMaterial;
-    if (auto* voice = kidAudioSource.Get()) voice->loop = false;
-    EndRun(ketchupRunCount);
-}
-
-void KidHitReaction::BeeHiveRunAnim() {
-    if (beeCount == 0) {
-        if (SoundBank* s = KidLinks::Sounds()) {
-            if (auto* generic = KidLinks::GenericSource()) generic->loop = false;
-            KidLinks::PlayOnGeneric(s->kidRunSound);
-        }
-        PlayScreamSound();
-    }
-    if (!CountRunLap(beeCount, {12, RunTargets::Unchanged, false})) return;
-    if (auto* generic = KidLinks::GenericSource()) generic->Stop();
-    EndRun(beeCount);
-}
-
-void KidHitReaction::KidScaredRun() {
-    if (scaredRunCount % 2 == 0) PlayScreamSound();
-    if (!CountRunLap(scaredRunCount, {12, RunTargets::CafeKids, false})) return;
-    if (auto* voice = kidAudioSource.Get()) voice->loop = false;
-    EndRun(scaredRunCount);
-}
-
-void KidHitReaction::KidFlail() {
-    if (++flailCount < 10) return;
-    if (GameManager* gm = KidLinks::Controller()) MakePassedKidsLaugh(gm->PlayAreaKids);
-    if (auto* horse = FirstActiveOrWarn<RockingHorseReaction>(engine(), "rocking horse")) horse->ThrowKid();
-    SetTrigger("FlailFall");
-    flailCount = 0;
-}
+// --- Run laps, counted by the runs ------------------------------------------------------------------------
 
 void KidHitReaction::Register(platform::ContentRegistry& registry) {
     using H = KidHitReaction;
