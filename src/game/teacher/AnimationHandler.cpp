@@ -11,52 +11,14 @@
 #include "platform/scene/Engine.h"
 #include "teacher/AiLocomotion.h"
 #include "teacher/FieldOfView.h"
+#include "teacher/ReactionEffects.h"
 #include "teacher/TeacherLinks.h"
 
 namespace tabby {
 
-namespace {
-// Laps of a run reaction: the last one ends it.
-constexpr int kRunLaps = 12;
-// The fire-burger run: two laps of running, then the blast.
-constexpr int kFireBurgerLaps = 3;
-constexpr float kScreamVolumeScale = 0.2f;
+using namespace effects;
 
-void SetEffectActive(const AnimationHandler::ObjectHandle& object, bool on) {
-    platform::SceneObject* o = object.Get();
-    if (!o) return;
-    // An effect left on by an earlier reaction bursts again, so every reaction shows its effect.
-    if (on && o->activeSelf())
-        if (auto* burst = o->GetComponent<platform::ParticleBurst>()) burst->Play();
-    o->SetActive(on);
-}
-
-void OneShot(platform::AudioSource* source, const platform::AudioClipPtr& clip, float scale = 1.0f) {
-    if (source && clip) source->PlayOneShot(clip, scale);
-}
-
-void Paint(const platform::Handle<platform::MeshShape>& shape, const glm::vec4& colour) {
-    if (auto* s = shape.Get()) s->colour = colour;
-}
-
-void StopAndUnloop(platform::AudioSource* source) {
-    if (!source) return;
-    source->Stop();
-    source->loop = false;
-}
-
-// Her hit source, stopped: a reaction's new sound never plays over the last one.
-platform::AudioSource* StoppedHitSource() {
-    platform::AudioSource* source = TeacherLinks::TeacherHitSource();
-    if (source) source->Stop();
-    return source;
-}
-
-void PlayFromStart(platform::AudioSource& source, const platform::AudioClipPtr& clip) {
-    source.clip = clip;
-    source.Play();
-}
-}  // namespace
+namespace {}  // namespace
 
 void AnimationHandler::Awake() {
     if (!teacherAnimator) teacherAnimator = gameObject().GetComponent<platform::Animator>();
@@ -82,45 +44,11 @@ void AnimationHandler::ActivePrankSound() {
     if (auto* t = Teacher()) t->PlayAlertAudio();
 }
 
-void AnimationHandler::PlayAngrySound() {
-    if (auto* t = Teacher()) t->PlayAngrySound();
-}
-
-void AnimationHandler::EarsSmoke() {
-    for (auto& o : earsParticles) SetEffectActive(o, true);
-}
-
-void AnimationHandler::PlayAngryShot() {
-    OneShot(TeacherLinks::GenericSource(), screamMissKrumb);
-}
-
-void AnimationHandler::GroundHitAngryparticles() {
-    SetEffectActive(GroundHitParticles, true);
-}
-
-void AnimationHandler::SpawnAngryEmoji() {
-    TeacherLinks::SpawnEmoji(gameObject(), true);
-}
-
-void AnimationHandler::SpawnLaughEmoji() {
-    TeacherLinks::SpawnEmoji(gameObject(), false);
-}
-
 void AnimationHandler::EndofDiscoDance() {
     if (auto* t = Teacher()) {
         t->DisableDiscoDance();
         t->DisableDiscoProps();
     }
-}
-
-void AnimationHandler::ToggleHairs() {
-    SetEffectActive(beehiveHair, true);
-    SetEffectActive(originalHair, false);
-}
-
-void AnimationHandler::ToggleHairsReverse() {
-    SetEffectActive(beehiveHair, false);
-    SetEffectActive(originalHair, true);
 }
 
 void AnimationHandler::EndBeeHive() {
@@ -129,38 +57,6 @@ void AnimationHandler::EndBeeHive() {
 
 // --- Slips and water --------------------------------------------------------------------------------------
 
-void AnimationHandler::PlaySlippingSounds(int i) {
-    platform::AudioSource* source = TeacherLinks::GenericSource();
-    if (!source) return;
-    source->Stop();
-    // Any other number plays the clip the source already has.
-    if (i == 1)
-        source->clip = slipSound;
-    else if (i == 2)
-        source->clip = fallSound;
-    else if (i == 3)
-        source->clip = dizzySound;
-    source->Play();
-}
-
-void AnimationHandler::ActiveWaterSplash() {
-    SetEffectActive(waterSplashfx, true);
-}
-void AnimationHandler::DeactiveWaterSplash() {
-    SetEffectActive(waterSplashfx, false);
-}
-
-void AnimationHandler::SetWaterCoverStatus(int isToON) {
-    if (isToON == 1)
-        SetEffectActive(waterCovering, true);
-    else if (isToON == 0)
-        SetEffectActive(waterCovering, false);
-}
-
-void AnimationHandler::DisableWaterCovering() {
-    SetEffectActive(waterCovering, false);
-}
-
 void AnimationHandler::RestartMissKrumb() {
     SetEffectActive(waterCovering, false);
     if (auto* t = Teacher()) t->RestartMissKrumbAfterFun();
@@ -168,269 +64,13 @@ void AnimationHandler::RestartMissKrumb() {
 
 // --- Fart bomb and babble ---------------------------------------------------------------------------------
 
-void AnimationHandler::SetFartSound(bool stat) {
-    platform::AudioSource* source = StoppedHitSource();
-    if (!source || !stat) return;
-    source->loop = false;
-    PlayFromStart(*source, fartSound);
-}
-
-void AnimationHandler::SetFallSound(bool stat) {
-    platform::AudioSource* source = StoppedHitSource();
-    if (source && stat) PlayFromStart(*source, fartFallSound);
-}
-
-void AnimationHandler::PlayKidFartFall() {
-    if (platform::AudioSource* source = TeacherLinks::TeacherHitSource())
-        PlayFromStart(*source, TeacherLinks::HitSound());
-}
-
-void AnimationHandler::StartFartEffect() {
-    SetEffectActive(fartFx, true);
-}
-void AnimationHandler::EndFartEffect() {
-    SetEffectActive(fartFx, false);
-}
-void AnimationHandler::EnableFallSmokeEffect() {
-    SetEffectActive(fallSmokeFx, true);
-}
-void AnimationHandler::DisableFallSmokeEffect() {
-    SetEffectActive(fallSmokeFx, false);
-}
-
-void AnimationHandler::SetGibberishSound(bool stat) {
-    platform::AudioSource* source = StoppedHitSource();
-    if (!source || !stat || gibberishSounds.empty()) return;
-    source->loop = false;
-    PlayFromStart(*source, gibberishSounds[static_cast<size_t>(
-                               engine().random().RangeInt(0, static_cast<int>(gibberishSounds.size())))]);
-}
-
 // --- Run laps ---------------------------------------------------------------------------------------------
-
-void AnimationHandler::EnablePlunger() {
-    SetEffectActive(plungerOnMissKrumbFace, true);
-}
-
-void AnimationHandler::PlayPlungerRunAnimation() {
-    if (plungerCount == 0) PlaySlippingSounds(3);
-    ++plungerCount;
-    if (plungerCount < kRunLaps) {
-        GetRandomWayointtoRun(true);
-        return;
-    }
-    HandBackAfterRun();
-    plungerCount = 0;
-}
-
-void AnimationHandler::PlayKetchupRunAnimation() {
-    RunLap(true);
-}
-
-void AnimationHandler::PlayRunGPAnimation() {
-    RunLap(false);
-}
-
-void AnimationHandler::RunLap(bool isKetchup) {
-    if (playCountGP == 0)
-        if (auto* source = TeacherLinks::GenericSource()) PlayFromStart(*source, BurgerSniffingSound);
-    ++playCountGP;
-    if (playCountGP < kRunLaps) {
-        // A burger run's laps are the "Run" state again and again; a ketchup run's clip loops by itself.
-        if (auto* a = teacherAnimator.Get(); a && !isKetchup) a->Play("Run");
-        GetRandomWayointtoRun(isKetchup);
-        return;
-    }
-    CakeAnimationEnd();
-    HandBackAfterRun();
-    ToggleHairsReverse();
-    playCountGP = 0;
-}
-
-void AnimationHandler::HandBackAfterRun() {
-    if (auto* t = Teacher()) SetEffectActive(t->teacherSlapTrigger, false);
-    EnableNormalMaterials();
-    StopAndUnloop(TeacherLinks::GenericSource());
-    EndofAbilityAnimationUsedAsPerNeed();
-}
-
-void AnimationHandler::PlayRunningAnimation() {
-    ++playCount;
-    auto* a = teacherAnimator.Get();
-    if (playCount < kFireBurgerLaps) {
-        if (a) a->Play("Run");
-        return;
-    }
-    if (a) a->Play("Blast");
-    playCount = 0;
-}
-
-void AnimationHandler::GetRandomWayointtoRun(bool isKetchup) {
-    if (auto* t = Teacher()) t->GetRandomWaypointForBurgerEndRun(isKetchup);
-}
 
 // --- Burger -----------------------------------------------------------------------------------------------
 
-void AnimationHandler::EnableBurger() {
-    SetEffectActive(Burger, true);
-}
-void AnimationHandler::EnableBurgerParticle() {
-    SetEffectActive(BurgerVFX, true);
-}
-void AnimationHandler::EnableFire() {
-    SetEffectActive(Fire, true);
-}
-void AnimationHandler::EnableDanceEmoji() {
-    SetEffectActive(BurgerEatEmoji, true);
-}
-void AnimationHandler::DisableDanceEmoji() {
-    SetEffectActive(BurgerEatEmoji, false);
-}
-void AnimationHandler::EnableScaredEmoji() {
-    SetEffectActive(BurgerScaredEmoji, true);
-}
-void AnimationHandler::DisableScaredEmoji() {
-    SetEffectActive(BurgerScaredEmoji, false);
-}
-
-void AnimationHandler::EnableBurgerEffect() {
-    SetEffectActive(BurgerEatEmoji, false);
-    SetEffectActive(BombEffect, true);
-    Paint(Body, BodyBombMaterial);
-}
-
-void AnimationHandler::EnableBurgerDrumSound() {
-    OneShot(TeacherLinks::GenericSource(), BurgerDrumSound);
-}
-void AnimationHandler::BurgerHitSFX() {
-    OneShot(TeacherLinks::GenericSource(), BurgerHitSound);
-}
-void AnimationHandler::FireParticlesSFX() {
-    OneShot(TeacherLinks::GenericSource(), BurgerFireSound);
-}
-void AnimationHandler::ScreamSoundRounding() {
-    OneShot(TeacherLinks::GenericSource(), ScreamSoundWhenRounding);
-}
-
-void AnimationHandler::BurgerEatSound(int i) {
-    platform::AudioSource* source = TeacherLinks::GenericSource();
-    if (!source) return;
-    switch (i) {
-        case 0:
-            OneShot(source, EatSound);
-            break;
-        case 1:
-            OneShot(source, BlastSound);
-            break;
-        case 2:
-            OneShot(source, BurgerScreamSound, kScreamVolumeScale);
-            break;
-        default:
-            // The sniffing goes on until a clean-up stops the generic source.
-            source->clip = BurgerSniffingSound;
-            source->loop = true;
-            source->Play();
-            break;
-    }
-}
-
-void AnimationHandler::DisableBurger() {
-    SetEffectActive(BurgerVFX, false);
-    SetEffectActive(Burger, false);
-}
-void AnimationHandler::DisableEffect() {
-    SetEffectActive(BombEffect, false);
-}
-void AnimationHandler::DisableFire() {
-    SetEffectActive(Fire, false);
-}
-
-void AnimationHandler::EnableNormalMaterials() {
-    CakeAnimationEnd();
-    Paint(Body, BodyNormalMaterial);
-    SetEffectActive(BurgerScaredEmoji, false);
-}
-
 // --- Cake -------------------------------------------------------------------------------------------------
 
-void AnimationHandler::OnFaceHit() {
-    Paint(CakeFace, CakeFaceMaterial);
-}
-void AnimationHandler::LickFace() {
-    SetEffectActive(DizzyParticles, false);
-}
-void AnimationHandler::Wink() {
-    SetEffectActive(EyeStarParticle, true);
-}
-
-void AnimationHandler::EnableCake() {
-    SetEffectActive(LickSmugEmoji, false);
-    Paint(CakeFace, NormalFaceAFterCake);
-}
-
-void AnimationHandler::EnableEmojiCake() {
-    SetEffectActive(LickSmugEmoji, true);
-}
-
-void AnimationHandler::CakeSound(int i) {
-    platform::AudioSource* source = TeacherLinks::GenericSource();
-    if (!source) return;
-    source->Stop();
-    const Clip* clips[] = {&CakeHitSound,      &CakeDizzyAudio, &CakeLickAudio, &WinkEyeSound,
-                           &AfterCakeHitSound, &SuspenseSound,  &AfterLickSound};
-    if (i >= 0 && i < static_cast<int>(std::size(clips))) OneShot(source, *clips[i]);
-}
-
-void AnimationHandler::DisableCake() {
-    SetEffectActive(CakeObject, false);
-    Paint(CakeFace, NormalFaceAFterCake);
-}
-
-void AnimationHandler::CakeAnimationEnd() {
-    DisableCake();
-}
-
 // --- Iron -------------------------------------------------------------------------------------------------
-
-void AnimationHandler::EnableIron() {
-    SetEffectActive(IronObj, true);
-}
-void AnimationHandler::EnableFootIron() {
-    SetEffectActive(IronFootObj, true);
-}
-void AnimationHandler::DisableIron() {
-    SetEffectActive(IronObj, false);
-}
-void AnimationHandler::DisableFootIron() {
-    SetEffectActive(IronFootObj, false);
-}
-
-void AnimationHandler::PlayIronHitSound(int i) {
-    platform::AudioSource* source = TeacherLinks::GenericSource();
-    if (i == 0)
-        OneShot(source, IronHitSound);
-    else if (i == 1)
-        OneShot(source, AfterIronHitSound);
-    else
-        OneShot(source, ScreamSound);
-}
-
-void AnimationHandler::IronHitFace() {
-    SetEffectActive(HitFaceVFX, true);
-    SetEffectActive(InjuredEmoji, true);
-    SetEffectActive(FaceReformVFX, false);
-}
-
-void AnimationHandler::IronHitFoot() {
-    SetEffectActive(InjuredEmoji, false);
-    SetEffectActive(BangText, true);
-}
-
-void AnimationHandler::FaceReform() {
-    SetEffectActive(HitFaceVFX, false);
-    SetEffectActive(FaceReformVFX, true);
-    SetEffectActive(BangText, false);
-}
 
 // --- Power-ups, scratch, costume voices, catch
 // --------------------------------------------------------------
@@ -487,31 +127,6 @@ void AnimationHandler::EndOfHit() {
 void AnimationHandler::HitPlayerSound() {}
 
 // --- Clean-ups called from code ---------------------------------------------------------------------------
-
-void AnimationHandler::ResetBurgerAnimation() {
-    DisableBurger();
-    DisableEffect();
-    DisableFire();
-    EnableNormalMaterials();
-    StopAndUnloop(TeacherLinks::GenericSource());
-}
-
-void AnimationHandler::ResetCakeAnimation() {
-    DisableCake();
-    CakeAnimationEnd();
-    SetEffectActive(EyeStarParticle, false);
-    SetEffectActive(LickSmugEmoji, false);
-    SetEffectActive(DizzyParticles, false);
-    if (auto* source = TeacherLinks::GenericSource()) source->Stop();
-}
-
-void AnimationHandler::ResetIronAnimation() {
-    if (auto* source = TeacherLinks::GenericSource()) source->Stop();
-    DisableIron();
-    DisableFootIron();
-    FaceReform();
-    SetEffectActive(InjuredEmoji, false);
-}
 
 void AnimationHandler::ResetAnimatorState() {
     if (auto* a = teacherAnimator.Get()) a->SetInteger("State", 0);
