@@ -1,9 +1,9 @@
 // The gameplay scene's level controller.
 #include "core/GameManager.h"
 
-#include "audio/GameplayBgMusic.h"
 #include "core/AreaFetcherScript.h"
 #include "core/Constant.h"
+#include "core/GameplayMusic.h"
 #include "core/KidReactions.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
@@ -232,7 +232,7 @@ void GameManager::PlaceKidGroup(KidGroup group) {
 void GameManager::ActiveAI() {
     SetActive(waypointHolder, true);
     SetActive(teacher, true);
-    if (auto* music = GameplayBgMusic::instance.Get()) music->SetMusicAccordingly();
+    if (auto* music = GameplayMusic::instance.Get()) music->SetMusicAccordingly();
 }
 
 void GameManager::EnablePlayer() {
@@ -431,7 +431,7 @@ void GameManager::StartAllCafeKidFoodFight() {
 }
 
 platform::Routine GameManager::FoodFightRoutine() {
-    if (auto* music = GameplayBgMusic::instance.Get()) music->ChangeMusicOnFoodFight();
+    if (auto* music = GameplayMusic::instance.Get()) music->ChangeMusicOnFoodFight();
     for (auto& root : AICafeKids)
         if (auto* r = root.Get(); r && IsKidInZone(*r, "Cafe"))
             CallOnKid(KidModelOf(*r), &KidReactions::StartFoodFight);
@@ -456,7 +456,7 @@ platform::Routine GameManager::FoodFightRoutine() {
         SetActive(ui->hud, false);
         ui->FadeInOutOneEternityLater(1.0f, kEternityFadeSeconds);
     }
-    if (auto* music = GameplayBgMusic::instance.Get()) music->OneEternityLater();
+    if (auto* music = GameplayMusic::instance.Get()) music->OneEternityLater();
     co_await platform::WaitSeconds(kEternityCardSeconds);
 
     ui = UIManager::instance.Get();
@@ -468,7 +468,7 @@ platform::Routine GameManager::FoodFightRoutine() {
         if (ui->oneEternityLater) ui->oneEternityLater->gameObject().SetActive(false);
         SetActive(ui->hud, true);
     }
-    if (auto* music = GameplayBgMusic::instance.Get()) music->ChangeMusicToNormal();
+    if (auto* music = GameplayMusic::instance.Get()) music->ChangeMusicToNormal();
     co_await platform::WaitSeconds(kAfterCardSeconds);
 
     TaskDelay();

@@ -3,7 +3,6 @@
 
 #include "core/GameManager.h"
 #include "core/PropReactions.h"
-#include "core/SceneLinks.h"
 #include "core/SoundBank.h"
 #include "kids/AiLocomotionKid.h"
 #include "kids/KidEffects.h"
@@ -348,8 +347,7 @@ void KidHitReaction::RestartKidAI() {
     if (auto* agent = Agent(); agent && agent->isOnNavMesh()) agent->isStopped = false;
     ToggleShadow(true);
     if (kid && kid->isBagPackKid)
-        if (auto* pair = FirstActiveOrWarn<BagPackKidsManager>(engine(), "bag-pack kids manager"))
-            pair->EnablePassedKid(gameObject());
+        if (auto* pair = KidLinks::BagPackKids(engine())) pair->EnablePassedKid(gameObject());
 }
 
 void KidHitReaction::ClearReaction(bool stopGenericWithoutMusic) {
@@ -501,8 +499,7 @@ void KidHitReaction::MoveKidToConfettiBlastPosition() {
         platform::Tween::Rotate(transform(), look, kFaceTurnSeconds);
     Invoke(
         [this] {
-            if (auto* launcher = FirstActiveOrWarn<ConfettiLauncherReaction>(engine(), "confetti launcher"))
-                launcher->ThrowKid();
+            if (auto* launcher = KidLinks::ConfettiLauncher(engine())) launcher->ThrowKid();
         },
         kConfettiThrowDelay);
 }

@@ -1,6 +1,7 @@
 // The kids' links to the level controller, the cat, the teacher, the level's state and the sound bank.
 #include "kids/KidLinks.h"
 
+#include "core/CatControls.h"
 #include "core/GameManager.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
@@ -10,7 +11,6 @@
 #include "core/SoundBank.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Engine.h"
-#include "player/OurThirdPersonController.h"
 
 namespace tabby {
 
@@ -39,12 +39,11 @@ platform::SceneObject* KidLinks::Cat() {
 }
 
 bool KidLinks::CatIsAttacking() {
-    OurThirdPersonController* movement = nullptr;
+    CatControls* movement = nullptr;
     if (GameManager* gm = Controller())
-        movement = dynamic_cast<OurThirdPersonController*>(gm->thirdPersonController.Get());
+        movement = dynamic_cast<CatControls*>(gm->thirdPersonController.Get());
     if (!movement)
-        if (platform::SceneObject* cat = Cat())
-            movement = cat->GetComponentInChildren<OurThirdPersonController>(true);
+        if (platform::SceneObject* cat = Cat()) movement = cat->GetComponentInChildren<CatControls>(true);
     return movement && movement->isAttacking;
 }
 
@@ -95,6 +94,18 @@ void KidLinks::SpawnEmoji(platform::SceneObject& on, bool angry) {
             spawner->SpawnLaughEmoji(on);
         }
     }
+}
+
+BagPackKidsManager* KidLinks::BagPackKids(platform::Engine& engine) {
+    return FirstActiveOrWarn<BagPackKidsManager>(engine, "bag-pack kids manager");
+}
+
+ConfettiLauncherReaction* KidLinks::ConfettiLauncher(platform::Engine& engine) {
+    return FirstActiveOrWarn<ConfettiLauncherReaction>(engine, "confetti launcher");
+}
+
+RockingHorseReaction* KidLinks::RockingHorse(platform::Engine& engine) {
+    return FirstActiveOrWarn<RockingHorseReaction>(engine, "rocking horse");
 }
 
 }  // namespace tabby

@@ -18,7 +18,10 @@ class SceneObject;
 
 namespace tabby {
 
+class BagPackKidsManager;
+class ConfettiLauncherReaction;
 class MissKrumb;
+class RockingHorseReaction;
 class GameManager;
 class SoundBank;
 
@@ -44,6 +47,10 @@ class KidLinks {
 
     // An angry or laughing emoji over `on`, by the emoji spawner when the scene has one.
     static void SpawnEmoji(platform::SceneObject& on, bool angry);
+    // The props that take over a step of a kid's reaction; each logs once that the scene has none.
+    static BagPackKidsManager* BagPackKids(platform::Engine& engine);
+    static ConfettiLauncherReaction* ConfettiLauncher(platform::Engine& engine);
+    static RockingHorseReaction* RockingHorse(platform::Engine& engine);
 };
 
 }  // namespace tabby

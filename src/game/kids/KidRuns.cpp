@@ -3,7 +3,6 @@
 
 #include "core/GameManager.h"
 #include "core/PropReactions.h"
-#include "core/SceneLinks.h"
 #include "core/SoundBank.h"
 #include "kids/AiLocomotionKid.h"
 #include "kids/KidHitReaction.h"
@@ -93,8 +92,7 @@ void KidRuns::KidScaredRun(KidHitReaction& reaction) {
 void KidRuns::KidFlail(KidHitReaction& reaction) {
     if (++reaction.flailCount < 10) return;
     if (GameManager* gm = KidLinks::Controller()) reaction.MakePassedKidsLaugh(gm->PlayAreaKids);
-    if (auto* horse = FirstActiveOrWarn<RockingHorseReaction>(reaction.engine(), "rocking horse"))
-        horse->ThrowKid();
+    if (auto* horse = KidLinks::RockingHorse(reaction.engine())) horse->ThrowKid();
     reaction.SetTrigger("FlailFall");
     reaction.flailCount = 0;
 }

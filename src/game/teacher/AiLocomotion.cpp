@@ -60,7 +60,7 @@ void AiLocomotion::OnDestroy() {
 
 void AiLocomotion::Start() {
     TeacherLinks::Introduce(*this);
-    if (auto* gm = GameManager::instance.Get()) SetActive(gm->waypointHolder, true);
+    if (auto* gm = TeacherLinks::Controller()) SetActive(gm->waypointHolder, true);
     if (auto* costumes = characterCostumeHandler.Get(); costumes && animator) {
         if (const CostumeData* worn = costumes->Costume(PrefManager::SelectedCostumeNumber()))
             animator->SetOverride(worn->animatorOverride.name);
@@ -108,7 +108,7 @@ void AiLocomotion::StartMissKrumb() {
         fov->canSeePlayer = false;
         fov->isAlert = false;
     }
-    if (auto* gm = GameManager::instance.Get()) gm->isPlayerCaught = false;
+    if (auto* gm = TeacherLinks::Controller()) gm->isPlayerCaught = false;
     isReached = false;
     isStart = true;
     revive = true;
@@ -308,7 +308,7 @@ void AiLocomotion::RotateTowardsPlayer(bool isDiscoBall, bool isBeeHive) {
 
 void AiLocomotion::DistractedMissKrumbByPropSound(bool discoBallHit, bool beeHiveHit) {
     Halt();
-    auto* gm = GameManager::instance.Get();
+    auto* gm = TeacherLinks::Controller();
     if (discoBallHit) {
         if (gm) gm->isObjectThrownByPlayer = false;
         RotateTowardsPlayer(true, false);
@@ -328,14 +328,14 @@ void AiLocomotion::DistractedMissKrumbByPropSound(bool discoBallHit, bool beeHiv
 
 void AiLocomotion::PlayMissKrumbKetchupHitReaction() {
     Halt();
-    if (auto* gm = GameManager::instance.Get()) gm->isObjectThrownByPlayer = false;
+    if (auto* gm = TeacherLinks::Controller()) gm->isObjectThrownByPlayer = false;
     if (auto* a = animator.Get()) a->SetTrigger("KetchupReaction");
     TurnToCat({});
 }
 
 void AiLocomotion::PlayMissKrumbPlungerReaction() {
     Halt();
-    if (auto* gm = GameManager::instance.Get()) gm->isObjectThrownByPlayer = false;
+    if (auto* gm = TeacherLinks::Controller()) gm->isObjectThrownByPlayer = false;
     TurnToCat([this] {
         if (auto* a = animator.Get()) a->SetTrigger("PlungerHit");
     });
@@ -343,7 +343,7 @@ void AiLocomotion::PlayMissKrumbPlungerReaction() {
 
 void AiLocomotion::PlayMissKrumbFartLaunch() {
     Halt();
-    if (auto* gm = GameManager::instance.Get()) gm->isObjectThrownByPlayer = false;
+    if (auto* gm = TeacherLinks::Controller()) gm->isObjectThrownByPlayer = false;
     TurnToCat([this] {
         if (auto* a = animator.Get()) a->SetTrigger("FartBomb");
     });
@@ -460,7 +460,7 @@ void AiLocomotion::EnableNormalModelBoxCollider() {
 void AiLocomotion::ChasePlayerToCaught() {
     isRandomRunning = false;
     TeacherState = tabby::TeacherState::ChasePropSound;
-    auto* gm = GameManager::instance.Get();
+    auto* gm = TeacherLinks::Controller();
     platform::SceneObject* target = gm && gm->slapByAI ? gm->kidPos.Get() : TeacherLinks::Cat();
     SetNavMeshSpeed(kChaseSpeed);
     if (auto* agent = NavAgent.Get()) {
@@ -501,7 +501,7 @@ void AiLocomotion::GetRandomWaypointForBurgerEndRun(bool isKetchup) {
     if (isKetchup) {
         // The kids are the run targets from now on, for the rest of the level.
         wayPointsDataForRunning.clear();
-        if (auto* gm = GameManager::instance.Get())
+        if (auto* gm = TeacherLinks::Controller())
             for (auto& kid : gm->AIKids) wayPointsDataForRunning.push_back(kid);
     }
     isRandomRunning = true;

@@ -112,7 +112,7 @@ void AnimationHandler::PlayTikTokSound() {
 
 void AnimationHandler::EndOfHit() {
     FieldOfView* fov = gameObject().GetComponentInParent<FieldOfView>();
-    auto* gm = GameManager::instance.Get();
+    auto* gm = TeacherLinks::Controller();
     if (gm && gm->slapByAI) {
         if (fov) fov->EndOfAIAnimation();
         return;

@@ -47,7 +47,7 @@ platform::SceneObject* FieldOfView::CaughtCat() {
 }
 
 void FieldOfView::Start() {
-    if (auto* gm = GameManager::instance.Get()) SetActive(gm->teacher, true);
+    if (auto* gm = TeacherLinks::Controller()) SetActive(gm->teacher, true);
     locomotion = TeacherLinks::Teacher();
     Teacher();
     if (!boxCollider) boxCollider = gameObject().GetComponent<platform::BoxCollider>();
@@ -59,7 +59,7 @@ void FieldOfView::Start() {
 void FieldOfView::OnTriggerEnter(platform::Collider& other) {
     AiLocomotion* teacher = Teacher();
     if (!teacher) return;
-    auto* gm = GameManager::instance.Get();
+    auto* gm = TeacherLinks::Controller();
     const bool slapByAI = gm && gm->slapByAI;
     // A cat touching a walking or working teacher is safe: only a running chase catches.
     auto chasing = [&] {
@@ -97,7 +97,7 @@ platform::Routine FieldOfView::TeacherChaseCatOnPropHit() {
         if (PlayerIsInCollider) co_return;
         co_await platform::WaitSeconds(kLegInterval);
         if (!self) co_return;
-        if (auto* gm = GameManager::instance.Get(); gm && gm->slapByAI) {
+        if (auto* gm = TeacherLinks::Controller(); gm && gm->slapByAI) {
             co_await platform::WaitSeconds(kKidChaseDelay);
             if (!self) co_return;
         }
@@ -131,18 +131,18 @@ void FieldOfView::ChasePlayer() {
 // --- The catch ------------------------------------------------------------------------------------------
 
 void FieldOfView::PlayerCaughtScenerio() {
-    if (auto* gm = GameManager::instance.Get()) gm->isPlayerCaught = true;
+    if (auto* gm = TeacherLinks::Controller()) gm->isPlayerCaught = true;
     AlertBehaviour(TeacherLinks::Cat());
 }
 
 void FieldOfView::AICaughtScenerio() {
-    auto* gm = GameManager::instance.Get();
+    auto* gm = TeacherLinks::Controller();
     AlertBehaviour(gm ? gm->kidPos.Get() : nullptr);
 }
 
 void FieldOfView::AlertBehaviour(platform::SceneObject* target) {
     if (!target) return;
-    auto* gm = GameManager::instance.Get();
+    auto* gm = TeacherLinks::Controller();
     if (gm && !gm->slapByAI) gm->isPlayerCaught = true;
     AiLocomotion* teacher = Teacher();
     if (teacher) teacher->isReached = true;
@@ -161,7 +161,7 @@ void FieldOfView::AlertBehaviour(platform::SceneObject* target) {
 }
 
 platform::Routine FieldOfView::PlayAnimAndFailLevel() {
-    auto* gm = GameManager::instance.Get();
+    auto* gm = TeacherLinks::Controller();
     const bool kidCaught = gm && gm->slapByAI;
     if (!kidCaught) TeacherLinks::ShowPlayControls(false);
     co_await platform::WaitSeconds(kGrabSeconds);
@@ -178,7 +178,7 @@ platform::Routine FieldOfView::PlayAnimAndFailLevel() {
             teacher->kidInsideHand = figure;
         }
     }
-    gm = GameManager::instance.Get();
+    gm = TeacherLinks::Controller();
     if (kidCaught) {
         if (gm) SetActive(gm->kidPos, false);
     } else {
@@ -218,7 +218,7 @@ void FieldOfView::EndOfAIAnimation() {
     if (auto* music = BgSound.Get()) music->volume = kMusicVolumeAfterCatch;
     AiLocomotion* teacher = Teacher();
     if (teacher) teacher->StartMissKrumb();
-    auto* gm = GameManager::instance.Get();
+    auto* gm = TeacherLinks::Controller();
     if (gm) {
         if (auto* kid = gm->kidPos.Get()) {
             kid->SetActive(true);
@@ -232,7 +232,7 @@ void FieldOfView::EndOfAIAnimation() {
 
 void FieldOfView::LevelFailed() {
     TeacherLinks::SetFailCamera(false);
-    auto* gm = GameManager::instance.Get();
+    auto* gm = TeacherLinks::Controller();
     if (gm) SetActive(gm->playerCam, true);
     TeacherLinks::ShowReviveScreen(false);
 
@@ -288,7 +288,7 @@ void FieldOfView::RespawnMissKrumb() {
 
 void FieldOfView::ShowRevivePanel() {
     TeacherLinks::SetFailCamera(false);
-    if (auto* gm = GameManager::instance.Get()) SetActive(gm->playerCam, true);
+    if (auto* gm = TeacherLinks::Controller()) SetActive(gm->playerCam, true);
     TeacherLinks::ScreenFadeIn();
     TeacherLinks::ShowCanvas(true);
     TeacherLinks::ShowReviveScreen(true);

@@ -5,6 +5,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/scene/Engine.h"
+#include "teacher/TeacherLinks.h"
 
 namespace tabby {
 
@@ -45,7 +46,7 @@ void TaskAnimationPropHandler::OnStateEnter(platform::Animator& animator) {
             break;
         case TaskProp::Chalk:
             Show(animator, "ToggleInHandChalk");
-            if (auto* gm = GameManager::instance.Get()) gm->ShowBlackBoardImages();
+            if (auto* gm = TeacherLinks::Controller()) gm->ShowBlackBoardImages();
             break;
         case TaskProp::Crayon:
             Show(animator, "ToggleInHandCrayone");

@@ -1,8 +1,9 @@
 // The teacher's links to the cat, the level controller, the sound bank, the music and the screens.
 #include "teacher/TeacherLinks.h"
 
-#include "audio/GameplayBgMusic.h"
+#include "core/CatControls.h"
 #include "core/GameManager.h"
+#include "core/GameplayMusic.h"
 #include "core/KidReactions.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
@@ -13,7 +14,6 @@
 #include "platform/content/Registry.h"
 #include "platform/scene/Activation.h"
 #include "platform/scene/Engine.h"
-#include "player/OurThirdPersonController.h"
 #include "teacher/AiLocomotion.h"
 #include "ui/FloatingJoystick.h"
 #include "ui/ScreenFade.h"
@@ -44,8 +44,12 @@ void FindIfEmpty(platform::Engine& e, platform::SceneObject* holder,
 }
 }  // namespace
 
+GameManager* TeacherLinks::Controller() {
+    return GameManager::instance.Get();
+}
+
 void TeacherLinks::Introduce(AiLocomotion& teacher) {
-    if (GameManager* gm = GameManager::instance.Get()) {
+    if (GameManager* gm = Controller()) {
         if (!gm->teacher) gm->teacher = &teacher.gameObject();
         if (!gm->teacherAiLocomotion) gm->teacherAiLocomotion = &teacher;
     }
@@ -56,7 +60,7 @@ void TeacherLinks::Introduce(AiLocomotion& teacher) {
 
 void TeacherLinks::FindWaypointSets(AiLocomotion& teacher) {
     platform::Engine& e = teacher.engine();
-    GameManager* gm = GameManager::instance.Get();
+    GameManager* gm = Controller();
     platform::SceneObject* holder = gm ? gm->waypointHolder.Get() : nullptr;
     FindIfEmpty(e, holder, teacher.nonCafeWayPoints, kNonCafeSet);
     FindIfEmpty(e, holder, teacher.cafeWayPoints, kCafeSet);
@@ -66,13 +70,13 @@ void TeacherLinks::FindWaypointSets(AiLocomotion& teacher) {
 }
 
 AiLocomotion* TeacherLinks::Teacher() {
-    if (GameManager* gm = GameManager::instance.Get())
+    if (GameManager* gm = Controller())
         if (auto* t = dynamic_cast<AiLocomotion*>(gm->teacherAiLocomotion.Get())) return t;
     return AiLocomotion::Live();
 }
 
 platform::SceneObject* TeacherLinks::Cat() {
-    if (GameManager* gm = GameManager::instance.Get()) {
+    if (GameManager* gm = Controller()) {
         if (auto* p = gm->player.Get()) return p;
         if (auto* p = gm->playerControllerTP.Get()) return p;
     }
@@ -81,7 +85,7 @@ platform::SceneObject* TeacherLinks::Cat() {
 }
 
 platform::SceneObject* TeacherLinks::CatController() {
-    if (GameManager* gm = GameManager::instance.Get()) {
+    if (GameManager* gm = Controller()) {
         if (auto* p = gm->playerControllerTP.Get()) return p;
         if (auto* p = gm->player.Get()) return p;
     }
@@ -91,25 +95,25 @@ platform::SceneObject* TeacherLinks::CatController() {
 
 namespace {
 // The cat's movement component: the level controller's, else the one on the cat's controller object.
-OurThirdPersonController* CatMovement() {
-    if (GameManager* gm = GameManager::instance.Get())
-        if (auto* c = dynamic_cast<OurThirdPersonController*>(gm->thirdPersonController.Get())) return c;
+CatControls* CatMovement() {
+    if (GameManager* gm = TeacherLinks::Controller())
+        if (auto* c = dynamic_cast<CatControls*>(gm->thirdPersonController.Get())) return c;
     platform::SceneObject* cat = TeacherLinks::CatController();
-    return cat ? cat->GetComponent<OurThirdPersonController>() : nullptr;
+    return cat ? cat->GetComponent<CatControls>() : nullptr;
 }
 }  // namespace
 
 bool TeacherLinks::CatIsAttacking() {
-    OurThirdPersonController* movement = CatMovement();
+    CatControls* movement = CatMovement();
     return movement && movement->isAttacking;
 }
 
 void TeacherLinks::SetCatAttacking(bool attacking) {
-    if (OurThirdPersonController* movement = CatMovement()) movement->isAttacking = attacking;
+    if (CatControls* movement = CatMovement()) movement->isAttacking = attacking;
 }
 
 void TeacherLinks::EndCatAttack() {
-    if (OurThirdPersonController* movement = CatMovement()) movement->DisableAttack();
+    if (CatControls* movement = CatMovement()) movement->DisableAttack();
 }
 
 bool TeacherLinks::AllTasksCompleted() {
@@ -130,7 +134,7 @@ platform::AudioSource* TeacherLinks::GameplayMusic() {
 
 void TeacherLinks::SetGameplayMusic(platform::AudioSource* music, bool on) {
     if (!music) return;
-    if (auto* player = music->gameObject().GetComponent<GameplayBgMusic>()) player->ToggleGameplayMusic(on);
+    if (auto* player = music->gameObject().GetComponent<tabby::GameplayMusic>()) player->ToggleGameplayMusic(on);
 }
 
 platform::AudioSource* TeacherLinks::GenericSource() {

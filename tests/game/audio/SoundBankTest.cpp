@@ -42,7 +42,7 @@ TEST_F(SoundBank, TheBankSurvivesSceneLoadsAndPlaysTheWornCostumesMusicInTheGame
     RunSeconds(0.1);
     ASSERT_EQ(SoundManager::instance.Get(), bank) << "the same bank after the load";
     EXPECT_EQ(bank->gameObject().scene(), &engine->persistentScene());
-    GameplayBgMusic* music = GameplayBgMusic::instance.Get();
+    auto* music = static_cast<GameplayBgMusic*>(GameplayMusic::instance.Get());
     ASSERT_NE(music, nullptr);
     ASSERT_GE(music->bgMusics.size(), 4u);
     EXPECT_EQ(Music()->clip, music->bgMusics[2]);
@@ -80,7 +80,7 @@ TEST_F(SoundBank, ACostumeNumberWithoutATrackPlaysTheNormalOne) {
     LaunchAtSplash(7);  // a settings file from a later version, or edited by hand
     ASSERT_TRUE(WaitForScene("GamePlay"));
     RunSeconds(0.1);
-    GameplayBgMusic* music = GameplayBgMusic::instance.Get();
+    auto* music = static_cast<GameplayBgMusic*>(GameplayMusic::instance.Get());
     ASSERT_NE(music, nullptr);
     EXPECT_EQ(Music()->clip, music->bgMusics[0]);
     PrefManager::SetSelectedCostumeNumber(-3);
@@ -92,7 +92,7 @@ TEST_F(SoundBank, TheChaseDucksTheMusicAndTheSpecialTracksReplaceIt) {
     LaunchAtSplash(3);
     ASSERT_TRUE(WaitForScene("GamePlay"));
     RunSeconds(0.1);
-    GameplayBgMusic* music = GameplayBgMusic::instance.Get();
+    auto* music = static_cast<GameplayBgMusic*>(GameplayMusic::instance.Get());
     music->ToggleGameplayMusic(false);
     EXPECT_EQ(Music()->volume, 0.0f);
     music->ToggleGameplayMusic(true);

@@ -297,7 +297,7 @@ TEST_F(LevelController, TheFoodFightPlaysItsTrackThenTheCardsThenTheNormalOne) {
     engine->LoadScene(0);
     ASSERT_TRUE(
         RunUntil([&] { return SceneName() == "GamePlay" && level() && !controller().AICafeKids.empty(); }));
-    GameplayBgMusic* music = GameplayBgMusic::instance.Get();
+    auto* music = static_cast<GameplayBgMusic*>(GameplayMusic::instance.Get());
     ASSERT_NE(music, nullptr);
     ASSERT_GE(music->bgMusics.size(), 2u);
     auto playing = [&] { return music->audioSource->clip; };
