@@ -8,6 +8,7 @@ namespace tabby {
 
 void ApplovinAdsManager::Start() {
     Instance = this;
+    Adverts::instance = this;
 }
 
 void ApplovinAdsManager::ShowInterstitial(std::function<void()> onComplete) {

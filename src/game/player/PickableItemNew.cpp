@@ -3,6 +3,7 @@
 
 #include "core/Constant.h"
 #include "core/GameManager.h"
+#include "core/Hints.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
 #include "core/PrefManager.h"
@@ -16,7 +17,6 @@
 #include "player/PickableItem.h"
 #include "player/ThrowObject.h"
 #include "ui/UIManager.h"
-#include "ui/tutorial/HintManager.h"
 
 namespace tabby {
 
@@ -140,7 +140,7 @@ void PickableItemNew::PickItem() {
         thrower->SetThrowablePrefab(itemType);
         thrower->pickableItemNew = this;
     }
-    if (auto* hints = HintManager::instance.Get()) hints->DisableHintOnTakeAgain();
+    if (auto* hints = Hints::instance.Get()) hints->DisableHintOnTakeAgain();
     if (thrower) thrower->ActivateHandObject();
     if (ui) {
         ui->ThrowBtn(true);

@@ -3,6 +3,7 @@
 #include "player/PlayerComponents.h"
 
 #include "player/AimTheTarget.h"
+#include "player/ConeDetection.h"
 #include "player/DrawProjection.h"
 #include "player/DustbinThrow.h"
 #include "player/LevelItems.h"
@@ -29,6 +30,7 @@ void RegisterPlayerComponents(platform::ContentRegistry& registry) {
     ObjectPickerManager::Register(registry);
     ObjectPicker::Register(registry);
     ThrowObject::Register(registry);
+    ConeDetection::Register(registry);
     MoveAim::Register(registry);
     AimTheTarget::Register(registry);
     ThrowAimButton::Register(registry);

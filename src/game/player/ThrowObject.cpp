@@ -7,11 +7,11 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Transform.h"
+#include "player/ConeDetection.h"
 #include "player/DustbinThrow.h"
 #include "player/ObjectPicker.h"
 #include "player/ObjectPickerManager.h"
 #include "player/PickableItem.h"
-#include "teacher/ConeDetection.h"
 #include "ui/UIManager.h"
 
 #include <cmath>

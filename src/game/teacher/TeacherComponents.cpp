@@ -8,7 +8,6 @@
 #include "teacher/AIPropManager.h"
 #include "teacher/AiLocomotion.h"
 #include "teacher/AnimationHandler.h"
-#include "teacher/ConeDetection.h"
 #include "teacher/EnemyAnimationController.h"
 #include "teacher/FieldOfView.h"
 #include "teacher/PrankSound.h"
@@ -24,7 +23,6 @@ void RegisterTeacherComponents(platform::Engine& engine) {
     PrankSound::Register(registry);
     AiLocomotion::Register(registry);
     FieldOfView::Register(registry);
-    ConeDetection::Register(registry);
     EnemyAnimationController::Register(registry);
     AIPropManager::Register(registry);
     AnimationHandler::Register(registry);

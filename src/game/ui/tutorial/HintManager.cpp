@@ -1,10 +1,10 @@
 // The hint button's help.
 #include "ui/tutorial/HintManager.h"
 
+#include "core/Adverts.h"
 #include "core/Constant.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
-#include "monetisation/ApplovinAdsManager.h"
 #include "platform/content/Registry.h"
 #include "platform/graphics/Outline.h"
 #include "platform/scene/Engine.h"
@@ -32,7 +32,7 @@ void HintManager::GatherHighlights() {
 
 void HintManager::TakeHint() {
     Constant::LogDesignEvent("Gameplay:HintButton:rAd:Tap");
-    ApplovinAdsManager* ads = ApplovinAdsManager::Instance.Get();
+    Adverts* ads = Adverts::instance.Get();
     if (ads && ads->IsRewardedAdReady()) {
         Constant::LogDesignEvent("Gameplay:HintButton:rAd:Loaded");
         platform::Handle<HintManager> self(this);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/GameLayer.h"
+#include "core/Hints.h"
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
@@ -20,10 +21,9 @@ namespace tabby {
 
 class LevelManager;
 
-class HintManager : public platform::Component {
+class HintManager : public Hints {
   public:
     static void Register(platform::ContentRegistry& registry);
-    static inline platform::Handle<HintManager> instance;
 
     // Seconds from the advert's reward to the hint.
     static constexpr float kHintDelay = 0.7f;
@@ -46,7 +46,7 @@ class HintManager : public platform::Component {
     void CheckForCustomizedHint();
     void ShowHintCustomized();
     void ShowHintGeneric();
-    void DisableHintOnTakeAgain();
+    void DisableHintOnTakeAgain() override;
 
   private:
     void Highlight(platform::Outline& effect);

@@ -1,5 +1,5 @@
 // The cat's target cone.
-#include "teacher/ConeDetection.h"
+#include "player/ConeDetection.h"
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
