@@ -7,15 +7,16 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/content/Registry.h"
+#include "platform/content/ContentValues.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 
 #include <vector>
 
 namespace platform {
+class ContentRegistry;
 class Scene;
-}
+}  // namespace platform
 
 namespace tabby {
 

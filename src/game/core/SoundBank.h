@@ -7,7 +7,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/content/Registry.h"
+#include "platform/content/ContentValues.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 
@@ -96,6 +96,7 @@ class SoundBank : public platform::Component {
 }  // namespace tabby
 
 namespace platform {
+class ContentRegistry;
 template <>
 struct EnumNames<tabby::SoundBank::Sound> {
     static constexpr std::array<std::pair<std::string_view, tabby::SoundBank::Sound>, 3> values{{

@@ -6,7 +6,7 @@
 #include "core/GameLayer.h"
 
 #include "platform/anim/AnimatorOverride.h"
-#include "platform/content/Registry.h"
+#include "platform/content/ContentValues.h"
 #include "platform/scene/Component.h"
 
 #include <string>
@@ -44,6 +44,7 @@ class CostumeStore : public platform::Component {
 }  // namespace tabby
 
 namespace platform {
+class ContentRegistry;
 template <>
 struct EnumNames<tabby::CoustumeTypes> {
     using E = tabby::CoustumeTypes;

@@ -6,11 +6,12 @@
 #include "core/GameLayer.h"
 
 #include "platform/audio/AudioClip.h"
-#include "platform/content/Registry.h"
+#include "platform/content/ContentValues.h"
 
 #include <string_view>
 
 namespace platform {
+class ContentRegistry;
 class AudioSource;
 class Engine;
 class SceneObject;

@@ -4,7 +4,7 @@
 
 #include "core/GameLayer.h"
 
-#include "platform/content/Registry.h"
+#include "platform/content/ContentValues.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
@@ -14,8 +14,9 @@
 #include <vector>
 
 namespace platform {
+class ContentRegistry;
 class Rigidbody;
-}
+}  // namespace platform
 
 namespace tabby {
 

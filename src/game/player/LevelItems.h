@@ -4,10 +4,14 @@
 
 #include "core/GameLayer.h"
 
-#include "platform/content/Registry.h"
+#include "platform/content/ContentValues.h"
 #include "platform/scene/Component.h"
 
 #include <vector>
+
+namespace platform {
+class ContentRegistry;
+}  // namespace platform
 
 namespace tabby {
 

@@ -5,12 +5,16 @@
 
 #include "core/GameLayer.h"
 
-#include "platform/content/Registry.h"
+#include "platform/content/ContentValues.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
 
 #include <glm/glm.hpp>
+
+namespace platform {
+class ContentRegistry;
+}  // namespace platform
 
 namespace tabby {
 

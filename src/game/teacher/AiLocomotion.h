@@ -7,7 +7,7 @@
 #include "core/GameTypes.h"
 #include "core/MissKrumb.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/content/Registry.h"
+#include "platform/content/ContentValues.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
@@ -16,6 +16,7 @@
 #include <vector>
 
 namespace platform {
+class ContentRegistry;
 class Animator;
 class AudioSource;
 class NavAgent;

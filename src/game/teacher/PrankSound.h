@@ -5,15 +5,16 @@
 #include "core/GameLayer.h"
 
 #include "platform/audio/AudioClip.h"
-#include "platform/content/Registry.h"
+#include "platform/content/ContentValues.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 
 #include <vector>
 
 namespace platform {
+class ContentRegistry;
 class AudioSource;
-}
+}  // namespace platform
 
 namespace tabby {
 

@@ -30,6 +30,11 @@ struct LayerMask {
     friend bool operator==(LayerMask, LayerMask) = default;
 };
 
+// Enumerations read from content by name (or by number): specialise EnumNames<E>::values, a
+// static constexpr std::array<std::pair<std::string_view, E>, N>.
+template <class E>
+struct EnumNames;
+
 // The name of a template or resource to copy at run time ("Level 5", "Kid").
 struct TemplateRef {
     std::string name;

@@ -70,10 +70,6 @@ private:
     std::vector<Fixup> fixups_;
 };
 
-// Enumerations read from content by name (or by number): specialise EnumNames<E>::values.
-template <class E>
-struct EnumNames;  // static constexpr std::array<std::pair<std::string_view, E>, N> values
-
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::values; };
 
