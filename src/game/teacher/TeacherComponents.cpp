@@ -1,5 +1,4 @@
-// The teacher's component types, each registering its own fields and operations, her animator behaviour and
-// her content check.
+// The teacher's component types, each registering its own fields and operations, and her content check.
 #include "teacher/TeacherComponents.h"
 
 #include "platform/anim/AnimatorSystem.h"
@@ -11,7 +10,6 @@
 #include "teacher/EnemyAnimationController.h"
 #include "teacher/FieldOfView.h"
 #include "teacher/PrankSound.h"
-#include "teacher/TaskAnimationPropHandler.h"
 #include "teacher/TeacherContentCheck.h"
 #include "teacher/WaypointManager.h"
 
@@ -27,7 +25,6 @@ void RegisterTeacherComponents(platform::Engine& engine) {
     AIPropManager::Register(registry);
     AnimationHandler::Register(registry);
     if (auto* animators = engine.system<platform::AnimatorSystem>()) {
-        animators->RegisterBehaviour<TaskAnimationPropHandler>("TaskAnimationPropHandler");
         engine.content().AddCheck(
             [animators](platform::ContentLibrary& library, std::vector<std::string>& errors) {
                 TeacherContentCheck::Run(*animators, library, errors);
