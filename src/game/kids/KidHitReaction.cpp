@@ -566,6 +566,52 @@ void KidHitReaction::ResetKidSpeed() {
 
 // --- Run laps, counted by the runs ------------------------------------------------------------------------
 
+AiLocomotionKid* KidHitReaction::Locomotion() const {
+    if (auto* l = kidLocomotion.Get()) return l;
+    return gameObject().GetComponentInParent<AiLocomotionKid>();
+}
+
+void KidHitReaction::MarkKetchupHit() {
+    if (auto* loco = Locomotion()) loco->isKetchupHit = true;
+}
+
+void KidHitReaction::LeaveQueue() {
+    if (auto* loco = Locomotion()) loco->isInQueue = false;
+}
+
+void KidHitReaction::ThrowAsRagdoll(float force) {
+    AiLocomotionKid* loco = Locomotion();
+    if (loco) {
+        loco->ToggleRigidBodies(false);
+        if (auto* agent = loco->NavAgent.Get()) agent->SetEnabled(false);
+    }
+    if (auto* animator = anim ? anim.Get() : gameObject().GetComponent<platform::Animator>())
+        animator->SetEnabled(false);
+    if (auto* parent = gameObject().parent())
+        if (auto* rb = parent->GetComponentInParent<platform::Rigidbody>()) rb->SetKinematic(false);
+    if (loco) {
+        if (auto* capsule = loco->gameObject().GetComponent<platform::CapsuleCollider>())
+            capsule->SetEnabled(false);
+        loco->AddForceToRagdollNew(force, force);
+    }
+}
+
+void KidHitReaction::ReassembleAfterThrow() {
+    AiLocomotionKid* loco = Locomotion();
+    if (loco) {
+        loco->ToggleRigidBodies(true);
+        if (auto* agent = loco->NavAgent.Get()) agent->SetEnabled(true);
+    }
+    if (auto* animator = anim ? anim.Get() : gameObject().GetComponent<platform::Animator>())
+        animator->SetEnabled(true);
+    if (auto* parent = gameObject().parent())
+        if (auto* rb = parent->GetComponentInParent<platform::Rigidbody>()) rb->SetKinematic(true);
+    if (loco)
+        if (auto* capsule = loco->gameObject().GetComponent<platform::CapsuleCollider>())
+            capsule->SetEnabled(true);
+    RestartKidAI();
+}
+
 void KidHitReaction::Register(platform::ContentRegistry& registry) {
     using H = KidHitReaction;
     registry.Register<KidHitReaction>("KidHitReaction")

@@ -82,13 +82,17 @@ class KidHitReaction : public KidReactions {
 
     // Direct hits.
     void OnHitReactionKid(bool isDiscoBall, bool isBeeHive) override;
-    void OnKetchupHitReaction();
-    void MoveKidToBananaSlipPosition();
-    void MakeKidCount();
-    void KidPlungerHit();
-    void KidFartBombReaction();
-    void KidSneezeReaction();
-    void OnColorBottleHit();
+    void OnKetchupHitReaction() override;
+    void MoveKidToBananaSlipPosition() override;
+    void MakeKidCount() override;
+    void KidPlungerHit() override;
+    void KidFartBombReaction() override;
+    void KidSneezeReaction() override;
+    void OnColorBottleHit() override;
+    void MarkKetchupHit() override;
+    void LeaveQueue() override;
+    void ThrowAsRagdoll(float force) override;
+    void ReassembleAfterThrow() override;
     void OnSlapReaction();
     // The hand-backs to the walking loop.
     void RestartKidAI() override;
@@ -175,6 +179,8 @@ class KidHitReaction : public KidReactions {
     platform::SceneObject* Root() const;
 
   private:
+    // The kid's walking loop: the one it was given, else the one among its parents.
+    AiLocomotionKid* Locomotion() const;
     friend class KidEffects;
     friend class KidFoodFight;
     friend class KidRuns;

@@ -24,7 +24,7 @@ struct Collision;
 
 namespace tabby {
 
-class KidHitReaction;
+class KidReactions;
 class LevelData;
 class LevelManager;
 class PickableItemNew;
@@ -85,8 +85,8 @@ class PickableItem : public platform::Component {
     void Disable();
 
     // The rag doll of a kid struck by an item, and its getting up 4 s later.
-    void RageDoll(KidHitReaction* kid);
-    platform::Routine ResetObjects(platform::Handle<KidHitReaction> kid);
+    void RageDoll(KidReactions* kid);
+    platform::Routine ResetObjects(platform::Handle<KidReactions> kid);
 
     // The delayed task steps of ketchup, fart bomb and plunger hits, and the task
     // changes they share.

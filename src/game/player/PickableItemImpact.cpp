@@ -3,6 +3,7 @@
 // it advances.
 #include "core/Constant.h"
 #include "core/GameManager.h"
+#include "core/KidReactions.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
 #include "core/MissKrumb.h"
@@ -10,8 +11,6 @@
 #include "core/PropReactions.h"
 #include "core/SceneLinks.h"
 #include "core/SoundBank.h"
-#include "kids/AiLocomotionKid.h"
-#include "kids/KidHitReaction.h"
 #include "platform/anim/Animator.h"
 #include "platform/content/Library.h"
 #include "platform/graphics/ParticleBurst.h"
@@ -74,13 +73,8 @@ platform::SceneObject* KidRoot(platform::SceneObject& it) {
 }
 
 // The kid's hit reaction, on its model below the root.
-KidHitReaction* KidOf(platform::SceneObject& it) {
-    return KidRoot(it)->GetComponentInChildren<KidHitReaction>(true);
-}
-
-AiLocomotionKid* LocomotionOf(KidHitReaction& kid) {
-    if (auto* l = kid.kidLocomotion.Get()) return l;
-    return kid.gameObject().GetComponentInParent<AiLocomotionKid>();
+KidReactions* KidOf(platform::SceneObject& it) {
+    return KidRoot(it)->GetComponentInChildren<KidReactions>(true);
 }
 
 // The bully's own reaction, on the bully or below it; the bully of this school has none yet.
@@ -186,7 +180,7 @@ bool PickableItem::ImpactRow(platform::SceneObject& it, const platform::Collisio
         return true;
     }
     const bool kidTag = it.CompareTag("KidAI");
-    KidHitReaction* kid = kidTag ? KidOf(it) : nullptr;
+    KidReactions* kid = kidTag ? KidOf(it) : nullptr;
     if (kidTag && self.CompareTag("DiscoBall")) {
         MusicOff();
         if (bank)
@@ -215,8 +209,7 @@ bool PickableItem::ImpactRow(platform::SceneObject& it, const platform::Collisio
     }
     if (kidTag && self.CompareTag("Ketchup")) {
         KidLine();
-        if (kid)
-            if (auto* loco = LocomotionOf(*kid)) loco->isKetchupHit = true;
+        if (kid) kid->MarkKetchupHit();
         if (gm) gm->MoveKidsCafe();
         HitSound();
         if (kid) kid->OnKetchupHitReaction();
@@ -279,8 +272,7 @@ bool PickableItem::ImpactRow(platform::SceneObject& it, const platform::Collisio
     if (kidTag) {
         KidLine();
         HitSound();
-        if (kid)
-            if (auto* loco = LocomotionOf(*kid)) loco->isInQueue = false;
+        if (kid) kid->LeaveQueue();
         RageDoll(kid);
         return true;
     }
@@ -468,42 +460,15 @@ void PickableItem::TaskComplete() {
     if (auto* ui = UIManager::instance.Get()) ui->ShowLevelCompletePanel();
 }
 
-void PickableItem::RageDoll(KidHitReaction* kid) {
+void PickableItem::RageDoll(KidReactions* kid) {
     if (!kid) return;
-    AiLocomotionKid* loco = LocomotionOf(*kid);
-    if (loco) {
-        loco->ToggleRigidBodies(false);
-        if (auto* agent = loco->NavAgent.Get()) agent->SetEnabled(false);
-    }
-    if (auto* animator = kid->anim ? kid->anim.Get() : kid->gameObject().GetComponent<platform::Animator>())
-        animator->SetEnabled(false);
-    if (auto* parent = kid->gameObject().parent())
-        if (auto* rb = parent->GetComponentInParent<platform::Rigidbody>()) rb->SetKinematic(false);
-    if (loco) {
-        if (auto* capsule = loco->gameObject().GetComponent<platform::CapsuleCollider>())
-            capsule->SetEnabled(false);
-        loco->AddForceToRagdollNew(kRagdollForce, kRagdollForce);
-    }
+    kid->ThrowAsRagdoll(kRagdollForce);
     StartRoutine(ResetObjects(kid));
 }
 
-platform::Routine PickableItem::ResetObjects(platform::Handle<KidHitReaction> kidHandle) {
+platform::Routine PickableItem::ResetObjects(platform::Handle<KidReactions> kidHandle) {
     co_await platform::WaitSeconds(kRagdollSeconds);
-    KidHitReaction* kid = kidHandle.Get();
-    if (!kid) co_return;
-    AiLocomotionKid* loco = LocomotionOf(*kid);
-    if (loco) {
-        loco->ToggleRigidBodies(true);
-        if (auto* agent = loco->NavAgent.Get()) agent->SetEnabled(true);
-    }
-    if (auto* animator = kid->anim ? kid->anim.Get() : kid->gameObject().GetComponent<platform::Animator>())
-        animator->SetEnabled(true);
-    if (auto* parent = kid->gameObject().parent())
-        if (auto* rb = parent->GetComponentInParent<platform::Rigidbody>()) rb->SetKinematic(true);
-    if (loco)
-        if (auto* capsule = loco->gameObject().GetComponent<platform::CapsuleCollider>())
-            capsule->SetEnabled(true);
-    kid->RestartKidAI();
+    if (KidReactions* kid = kidHandle.Get()) kid->ReassembleAfterThrow();
 }
 
 }  // namespace tabby

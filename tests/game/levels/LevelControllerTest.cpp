@@ -31,6 +31,17 @@ class ReactionProbe : public KidReactions {
     void RestartAfterRagDollEffect() override { ++calls["RestartAfterRagDollEffect"]; }
     void StartFoodFight() override { ++calls["StartFoodFight"]; }
     void RestartKidAI() override { ++calls["RestartKidAI"]; }
+    void OnKetchupHitReaction() override {}
+    void MoveKidToBananaSlipPosition() override {}
+    void MakeKidCount() override {}
+    void KidPlungerHit() override {}
+    void KidFartBombReaction() override {}
+    void KidSneezeReaction() override {}
+    void OnColorBottleHit() override {}
+    void MarkKetchupHit() override {}
+    void LeaveQueue() override {}
+    void ThrowAsRagdoll(float) override {}
+    void ReassembleAfterThrow() override {}
 };
 
 // Stands in for the teacher and counts her halts.
