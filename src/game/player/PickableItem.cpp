@@ -198,6 +198,11 @@ void PickableItem::DisableColliders() {
         if (auto* c = parentColliders.Get()) c->SetEnabled(false);
 }
 
+bool PickableItem::Offers(PickableTypes type) const {
+    const PickableItemNew* offer = pickableItemNew.Get();
+    return offer && offer->itemType == type;
+}
+
 void PickableItem::Register(platform::ContentRegistry& registry) {
     registry.Register<PickableItem>("PickableItem")
         .Field("itemName", &PickableItem::itemName)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/GameLayer.h"
+#include "core/HintTarget.h"
 
 #include "core/GameTypes.h"
 #include "core/Tasks.h"
@@ -29,8 +30,10 @@ class LevelData;
 class LevelManager;
 class PickableItemNew;
 
-class PickableItem : public platform::Component {
+class PickableItem : public HintTarget {
   public:
+    platform::Outline* HintOutline() const override { return effect.Get(); }
+    bool Offers(PickableTypes type) const override;
     static void Register(platform::ContentRegistry& registry);
     // Seconds a hit kid lies as a rag doll before it gets up.
     static constexpr double kRagdollSeconds = 4.0;

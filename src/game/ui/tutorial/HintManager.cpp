@@ -3,13 +3,12 @@
 
 #include "core/Adverts.h"
 #include "core/Constant.h"
+#include "core/HintTarget.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
 #include "platform/content/Registry.h"
 #include "platform/graphics/Outline.h"
 #include "platform/scene/Engine.h"
-#include "player/PickableItem.h"
-#include "player/PickableItemNew.h"
 #include "ui/UIManager.h"
 
 namespace tabby {
@@ -26,8 +25,8 @@ void HintManager::GatherHighlights() {
     if (!objectsToHighlight.empty()) return;
     // The level's items come with the level template, placed after this scene was
     // built.
-    for (auto* item : engine().FindObjectsOfType<PickableItem>(true))
-        if (auto* effect = item->effect.Get()) objectsToHighlight.emplace_back(effect);
+    for (auto* item : engine().FindObjectsOfType<HintTarget>(true))
+        if (auto* effect = item->HintOutline()) objectsToHighlight.emplace_back(effect);
 }
 
 void HintManager::TakeHint() {
@@ -81,9 +80,8 @@ void HintManager::ShowHintCustomized() {
         for (auto& h : objectsToHighlight) {
             platform::Outline* effect = h.Get();
             if (!effect) continue;
-            auto* item = effect->gameObject().GetComponentInParent<PickableItem>();
-            auto* offer = item ? item->pickableItemNew.Get() : nullptr;
-            if (offer && offer->itemType == task->hintPickableType) {
+            auto* item = effect->gameObject().GetComponentInParent<HintTarget>();
+            if (item && item->Offers(task->hintPickableType)) {
                 Highlight(*effect);
                 break;
             }
