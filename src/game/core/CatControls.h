@@ -1,5 +1,6 @@
-// The cat's controller as the characters see it: whether the cat is in a slap or scratch (kids stand still
-// for it, the teacher's scratch reaction starts and ends it). The player subsystem implements it.
+// The cat's controller as the rest of the game sees it: whether the cat is in a slap or scratch (kids stand
+// still for it, the teacher's scratch reaction starts and ends it), and the pick and throw the tutorials'
+// hands press. The player subsystem implements it.
 #pragma once
 
 #include "core/GameLayer.h"
@@ -15,6 +16,10 @@ class CatControls : public platform::Component {
 
     // The end of the scratch reaction calls it.
     virtual void DisableAttack() = 0;
+    // The pick and throw controls' actions, also while their buttons are hidden (a tutorial's hand presses
+    // them); the pick is false when nothing is on offer.
+    virtual bool PickWithButton() = 0;
+    virtual void ThrowWithPaw() = 0;
 };
 
 }  // namespace tabby

@@ -29,8 +29,8 @@ struct Constant {
 
     // One design event ("Gameplay:Microwave:Interact"), written to the debug log first.
     static void LogDesignEvent(const std::string& log);
-    static void LogProgressionEvent(GAProgressionStatus status, const std::string& world,
-                                    const std::string& point, const std::string& phase, int prize);
+    static void LogProgressionEvent(GAProgressionStatus status, const std::string& world, const std::string& point,
+                                    const std::string& phase, int prize);
     // The game's progression event for the level being played: "RuckusRun", "Episode1", "Mission<n>".
     static void LogMissionProgression(GAProgressionStatus status);
     static void Log(const std::string& logString);

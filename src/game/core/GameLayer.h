@@ -3,6 +3,5 @@
 #pragma once
 
 #ifndef TABBY_GAME_LAYER
-#error \
-    "a game header was included from outside the game: the engine layer (src/platform) must not include game code"
+#error "a game header was included from outside the game: the engine layer (src/platform) must not include game code"
 #endif

@@ -10,7 +10,7 @@ namespace tabby {
 
 template <class T>
 class SingeltonBase : public platform::Component {
-  public:
+public:
     static T* Instance() {
         if (T* t = instance_.Get()) return t;
         platform::Engine* e = platform::Engine::Current();
@@ -31,7 +31,7 @@ class SingeltonBase : public platform::Component {
         if (!instance_) instance_ = static_cast<T*>(this);
     }
 
-  private:
+private:
     static inline platform::Handle<T> instance_;
 };
 

@@ -1,14 +1,15 @@
 // The first tutorial's screen taps.
 #include "ui/tutorial/TutorialHandler.h"
 
+#include "core/CatControls.h"
 #include "core/Constant.h"
 #include "core/GameManager.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
 #include "core/PrefManager.h"
+#include "core/SceneLinks.h"
 #include "platform/content/Registry.h"
 #include "platform/scene/Activation.h"
-#include "player/OurThirdPersonController.h"
 #include "ui/IntroVideo.h"
 #include "ui/UIManager.h"
 
@@ -18,6 +19,13 @@ namespace {
 void Offer(platform::Handle<platform::SceneObject>& screenManagers,
            const platform::Handle<platform::SceneObject>& ours) {
     if (!screenManagers) screenManagers = ours;
+}
+
+// The cat's controller, on the cat's object.
+CatControls* Cat() {
+    auto* gm = GameManager::instance.Get();
+    platform::SceneObject* cat = gm ? gm->playerControllerTP.Get() : nullptr;
+    return cat ? cat->GetComponent<CatControls>() : nullptr;
 }
 }  // namespace
 
@@ -52,11 +60,19 @@ void TutorialHandler::SlapTutorialComplete() {
 }
 
 void TutorialHandler::PickFromHand() {
-    OurThirdPersonController::PressPickButton();
+    if (CatControls* cat = Cat()) {
+        cat->PickWithButton();
+    } else {
+        WarnMissing(engine(), "cat to pick with");
+    }
 }
 
 void TutorialHandler::ThrowFromHand() {
-    OurThirdPersonController::ThrowFromPaw();
+    if (CatControls* cat = Cat()) {
+        cat->ThrowWithPaw();
+    } else {
+        WarnMissing(engine(), "cat to throw with");
+    }
 }
 
 void TutorialHandler::OnTutorialUiClick() {
