@@ -28,12 +28,9 @@
 namespace tabby {
 
 namespace {
-constexpr float kSeeSawMoveSeconds = 0.3f;
-constexpr float kSlipMoveSeconds = 0.5f;
-constexpr double kSlapDelay = 0.2;        // from the scratch to the kid's reaction
-constexpr double kAngrySoundDelay = 0.5;  // from the angry trigger to its sound
-constexpr float kRagdollSeconds = 3.0f;   // a slapped rag doll lies this long
-constexpr float kConfettiThrowDelay = 1.0f;
+constexpr double kSlapDelay = 0.2;         // from the scratch to the kid's reaction
+constexpr double kAngrySoundDelay = 0.5;   // from the angry trigger to its sound
+constexpr float kRagdollSeconds = 3.0f;    // a slapped rag doll lies this long
 constexpr float kFoodFightMaxWait = 6.0f;  // seconds before a kid throws
 constexpr float kRespawnWalkSpeed = 0.75f;
 constexpr int kTaskSafetyCount = 10;
@@ -172,18 +169,6 @@ void KidHitReaction::OnColorBottleHit() {
     SetBodyColour(
         kPaints[static_cast<size_t>(engine().random().RangeInt(0, static_cast<int>(kPaints.size())))]);
     SetTrigger("ColorRun");
-}
-
-void KidHitReaction::MoveKidToBananaSlipPosition() {
-    if (auto* kid = kidLocomotion.Get()) {
-        kid->isInQueue = false;
-        kid->isInWaterPuddle = true;
-    }
-    SetTrigger("BananaSlip");
-    if (auto* agent = Agent(); agent && agent->isActiveAndEnabled()) {
-        agent->isStopped = true;
-        agent->speed = 0.0f;
-    }
 }
 
 void KidHitReaction::MakeKidCount() {
@@ -424,109 +409,6 @@ void KidHitReaction::DisableDiscoBall() {
 void KidHitReaction::DisableBeeHive() {
     if (auto* kid = kidLocomotion.Get()) kid->soloDancing = false;
     SetActive(beeHiveProp, false);
-}
-
-void KidHitReaction::MoveKidToSeeSawPosition(platform::SceneObject* seesawPos,
-                                             platform::SceneObject* rotatePos) {
-    AiLocomotionKid* kid = kidLocomotion.Get();
-    platform::SceneObject* root = Root();
-    if (!kid || !root || !seesawPos) return;
-    kid->isHorseRiding = true;
-    DisableKidBeforeAction();
-    kid->isInWaterPuddle = true;
-    platform::Handle<platform::SceneObject> facing(rotatePos);
-    platform::Tween::Move(root->transform(), seesawPos->transform().position(), kSeeSawMoveSeconds)
-        .SetLink(*this)
-        .OnComplete([this, facing] {
-            platform::SceneObject* r = Root();
-            glm::quat look;
-            if (r && facing && FlatLook(transform().position(), facing->transform().position(), look))
-                platform::Tween::Rotate(r->transform(), look, kFaceTurnSeconds);
-            if (auto* agent = Agent(); agent && agent->isActiveAndEnabled()) {
-                SetTrigger("KidFlail");
-                agent->isStopped = true;
-                agent->speed = 0.0f;
-            }
-        });
-}
-
-void KidHitReaction::MoveKidToSlide(platform::SceneObject* slidePos, platform::SceneObject* rotatePos) {
-    AiLocomotionKid* kid = kidLocomotion.Get();
-    platform::SceneObject* root = Root();
-    if (!kid || !root || !slidePos) return;
-    DisableKidBeforeAction();
-    kid->isInWaterPuddle = true;
-    platform::Handle<platform::SceneObject> facing(rotatePos);
-    platform::Tween::Move(root->transform(), slidePos->transform().position(), kSeeSawMoveSeconds)
-        .SetLink(*this)
-        .OnComplete([this, facing] {
-            platform::SceneObject* r = Root();
-            if (!r) return;
-            auto toSlideTop = [this] {
-                GameManager* gm = KidLinks::Controller();
-                if (auto* agent = Agent(); agent && gm && gm->slidePoint)
-                    agent->SetDestination(gm->slidePoint->transform().position());
-            };
-            glm::quat look;
-            if (facing && LyingLook(facing->transform().position() - transform().position(), look))
-                platform::Tween::Rotate(r->transform(), look, kFaceTurnSeconds)
-                    .SetLink(*this)
-                    .OnComplete(toSlideTop);
-            else
-                toSlideTop();
-        });
-}
-
-void KidHitReaction::MoveKidToConfettiBlastPosition() {
-    AiLocomotionKid* kid = kidLocomotion.Get();
-    platform::SceneObject* root = Root();
-    if (!kid || !root) return;
-    DisableKidBeforeAction();
-    if (auto* agent = Agent()) {
-        agent->isStopped = true;
-        agent->speed = 0.0f;
-    }
-    if (auto* a = anim.Get()) a->SetFloat("Speed", 0.0f);
-    if (auto* agent = Agent()) agent->SetEnabled(false);
-    kid->SetEnabled(false);
-    GameManager* gm = KidLinks::Controller();
-    // The kid groups sit at the origin, so the launcher's world position is the kid's local one.
-    if (gm && gm->confettiBlastPos)
-        root->transform().SetLocalPosition(gm->confettiBlastPos->transform().position());
-    glm::quat look;
-    if (gm && gm->confettiRotatePos &&
-        FlatLook(transform().position(), gm->confettiRotatePos->transform().localPosition(), look))
-        platform::Tween::Rotate(transform(), look, kFaceTurnSeconds);
-    Invoke(
-        [this] {
-            if (auto* launcher = KidLinks::ConfettiLauncher(engine())) launcher->ThrowKid();
-        },
-        kConfettiThrowDelay);
-}
-
-void KidHitReaction::SlipTo(platform::SceneObject* slipPos, std::string_view trigger) {
-    AiLocomotionKid* kid = kidLocomotion.Get();
-    platform::SceneObject* root = Root();
-    if (!kid || !root || !slipPos) return;
-    kid->isInWaterPuddle = true;
-    SetTrigger(trigger);
-    platform::Tween::Move(root->transform(), slipPos->transform().position(), kSlipMoveSeconds)
-        .SetLink(*this)
-        .OnComplete([this] {
-            if (auto* agent = Agent(); agent && agent->isActiveAndEnabled()) {
-                agent->isStopped = true;
-                agent->speed = 0.0f;
-            }
-        });
-}
-
-void KidHitReaction::MoveKidToWaterSlipPosition(platform::SceneObject* slipPos) {
-    SlipTo(slipPos, "WaterSlip");
-}
-
-// Pencils on the floor trip a kid the way a banana does.
-void KidHitReaction::MoveKidToPencilSlipPosition(platform::SceneObject* slipPos) {
-    SlipTo(slipPos, "BananaSlip");
 }
 
 // --- Laughter ----------------------------------------------------------------------------------------------

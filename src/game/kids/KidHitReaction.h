@@ -7,6 +7,7 @@
 #include "core/KidReactions.h"
 #include "kids/KidEffects.h"
 #include "kids/KidFoodFight.h"
+#include "kids/KidRides.h"
 #include "kids/KidRuns.h"
 
 #include "platform/audio/AudioClip.h"
@@ -83,7 +84,7 @@ class KidHitReaction : public KidReactions {
     // Direct hits.
     void OnHitReactionKid(bool isDiscoBall, bool isBeeHive) override;
     void OnKetchupHitReaction() override;
-    void MoveKidToBananaSlipPosition() override;
+    void MoveKidToBananaSlipPosition() override { KidRides::MoveKidToBananaSlipPosition(*this); }
     void MakeKidCount() override;
     void KidPlungerHit() override;
     void KidFartBombReaction() override;
@@ -111,11 +112,19 @@ class KidHitReaction : public KidReactions {
     void EnableBeeHive();
     void DisableDiscoBall();
     void DisableBeeHive();
-    void MoveKidToSeeSawPosition(platform::SceneObject* seesawPos, platform::SceneObject* rotatePos);
-    void MoveKidToSlide(platform::SceneObject* slidePos, platform::SceneObject* rotatePos);
-    void MoveKidToConfettiBlastPosition();
-    void MoveKidToWaterSlipPosition(platform::SceneObject* slipPos);
-    void MoveKidToPencilSlipPosition(platform::SceneObject* slipPos);
+    void MoveKidToSeeSawPosition(platform::SceneObject* seesawPos, platform::SceneObject* rotatePos) {
+        KidRides::MoveKidToSeeSawPosition(*this, seesawPos, rotatePos);
+    }
+    void MoveKidToSlide(platform::SceneObject* slidePos, platform::SceneObject* rotatePos) {
+        KidRides::MoveKidToSlide(*this, slidePos, rotatePos);
+    }
+    void MoveKidToConfettiBlastPosition() { KidRides::MoveKidToConfettiBlastPosition(*this); }
+    void MoveKidToWaterSlipPosition(platform::SceneObject* slipPos) {
+        KidRides::MoveKidToWaterSlipPosition(*this, slipPos);
+    }
+    void MoveKidToPencilSlipPosition(platform::SceneObject* slipPos) {
+        KidRides::MoveKidToPencilSlipPosition(*this, slipPos);
+    }
     // Every kid of the list but the last one (and this one) turns to this kid and laughs.
     void MakePassedKidsLaugh(const ObjectList& kids) { KidFoodFight::MakePassedKidsLaugh(*this, kids); }
     void StartFoodFight() override { KidFoodFight::StartFoodFight(*this); }
@@ -183,12 +192,11 @@ class KidHitReaction : public KidReactions {
     AiLocomotionKid* Locomotion() const;
     friend class KidEffects;
     friend class KidFoodFight;
+    friend class KidRides;
     friend class KidRuns;
     // The hit sound and the kid's round stopped for a blast's reaction; `stopOnTheSpot` also halts its
     // walk.
     void BlastReaction(std::string_view trigger, bool stopOnTheSpot);
-    // The kid's root slides to `slipPos` as the slip `trigger` plays, and stands there.
-    void SlipTo(platform::SceneObject* slipPos, std::string_view trigger);
     // What every way back to the round undoes: the puddle, food, slap trigger, props and the reaction's
     // state; the generic sound stops when the music comes back on, or without it when
     // `stopGenericWithoutMusic`.
