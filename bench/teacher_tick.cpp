@@ -16,7 +16,7 @@ std::unique_ptr<platform::Engine> Gameplay() {
 void BM_GameplayTick(benchmark::State& state) {
     auto engine = Gameplay();
     const bool teacherOn = state.range(0) != 0;
-    tabby::AiLocomotion* teacher = tabby::AiLocomotion::Instance.Get();
+    tabby::AiLocomotion* teacher = tabby::AiLocomotion::Live();
     if (!teacher) {
         state.SkipWithError("the gameplay scene has no teacher");
         return;

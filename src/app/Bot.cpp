@@ -19,11 +19,11 @@
 #include "platform/ui/UiSelectable.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UiText.h"
+#include "player/ConeDetection.h"
 #include "player/PickableItem.h"
 #include "player/PickableItemNew.h"
 #include "player/ThrowObject.h"
 #include "teacher/AiLocomotion.h"
-#include "teacher/ConeDetection.h"
 #include "ui/UIManager.h"
 #include "ui/tutorial/HintManager.h"
 #include "ui/tutorial/TutorialBehaviour.h"
@@ -419,7 +419,7 @@ PickableItem* Bot::ChooseItem(platform::Engine& engine, Goal goal, const glm::ve
 
 PickableItem* Bot::HintedItem() const {
     // The hint's arrow floats over the item it points at.
-    HintManager* hints = HintManager::instance.Get();
+    auto* hints = dynamic_cast<HintManager*>(Hints::instance.Get());
     if (!hints || !Shown(hints->arrow) || !hints->currentHighlightedObject) return nullptr;
     auto* item = hints->currentHighlightedObject->gameObject().GetComponentInParent<PickableItem>();
     return item && item->gameObject().activeInHierarchy() ? item : nullptr;
@@ -427,7 +427,7 @@ PickableItem* Bot::HintedItem() const {
 
 platform::SceneObject* Bot::ChooseVictim(platform::Engine& engine, Goal goal, const glm::vec3& from) {
     if (goal == Goal::Teacher) {
-        AiLocomotion* teacher = AiLocomotion::Instance.Get();
+        AiLocomotion* teacher = AiLocomotion::Live();
         return teacher && teacher->gameObject().activeInHierarchy() ? &teacher->gameObject() : nullptr;
     }
     platform::SceneObject* best = nullptr;
@@ -549,7 +549,7 @@ void Bot::Play(platform::Engine& engine, platform::InputCommand& command) {
         return;
     }
 
-    AiLocomotion* teacher = AiLocomotion::Instance.Get();
+    AiLocomotion* teacher = AiLocomotion::Live();
     // A prank gives her a cause to chase: the cat keeps its distance until she has given up.
     const bool chased =
         teacher && (teacher->HasChaseCause() || teacher->TeacherState == TeacherState::ChasePlayer ||

@@ -101,7 +101,7 @@ platform::SceneObject* Bot::ChoosePawTarget(platform::Engine& engine, const std:
         }
         return best;
     }
-    AiLocomotion* teacher = AiLocomotion::Instance.Get();
+    AiLocomotion* teacher = AiLocomotion::Live();
     return teacher && teacher->gameObject().activeInHierarchy() ? &teacher->gameObject() : nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include "audio/AudioComponents.h"
 #include "core/Constant.h"
 #include "core/CoreComponents.h"
+#include "costumes/CostumesComponents.h"
 #include "kids/KidsComponents.h"
 #include "monetisation/MonetisationComponents.h"
 #include "platform/audio/AudioClips.h"
@@ -25,6 +26,7 @@ void InstallGame(platform::Engine& engine) {
     RegisterAudioComponents(registry);
     RegisterMonetisationComponents(registry);
     RegisterPlayerComponents(registry);
+    RegisterCostumesComponents(registry);
     RegisterTeacherComponents(engine);
     RegisterKidsComponents(engine);
     RegisterPropsComponents(registry);

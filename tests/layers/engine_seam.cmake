@@ -31,7 +31,9 @@ set(cases
   "#include  \"../../game/teacher/AiLocomotion.h\""
   "#include <../../game/kids/KidHitReaction.h>"
   "#include \"../../game/core/GameTypes.h\""
-  "#include \"../../game/ui/UIManager.h\"")
+  "#include \"../../game/ui/UIManager.h\""
+  "#include \"costumes/CharacterCostumeHandler.h\""
+  "#include \"../../game/costumes/CharacterCostumeHandler.h\"")
 set(n 0)
 foreach(body ${cases})
   math(EXPR n "${n} + 1")

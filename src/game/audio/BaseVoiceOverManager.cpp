@@ -26,7 +26,7 @@ void BaseVoiceOverManager::PlayBaseAudio() {
         [this] {
             if (auto* source = audioSrc.Get()) source->Play();
         },
-        kLineDelay, "PlayBaseAudio");
+        kLineDelay);
 }
 
 void BaseVoiceOverManager::Register(platform::ContentRegistry& registry) {

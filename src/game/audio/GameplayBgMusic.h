@@ -3,27 +3,27 @@
 #pragma once
 
 #include "core/GameLayer.h"
+#include "core/GameplayMusic.h"
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/content/Registry.h"
+#include "platform/content/ContentValues.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 
 #include <vector>
 
 namespace platform {
+class ContentRegistry;
 class Scene;
-}
+}  // namespace platform
 
 namespace tabby {
 
 // Sits on the sound bank's music source, so the music slider and the teacher's ducking reach the track
 // that is playing. It plays while the gameplay scene is loaded and falls silent in the other scenes.
-class GameplayBgMusic : public platform::Component {
+class GameplayBgMusic : public GameplayMusic {
   public:
-    static inline platform::Handle<GameplayBgMusic> instance;
-
     // One track per costume number; entry 0 is also the normal track, entry 1 the one after the food fight.
     std::vector<platform::AudioClipPtr> bgMusics;
     platform::AudioClipPtr selectedMusic;
@@ -40,13 +40,13 @@ class GameplayBgMusic : public platform::Component {
     void OnDestroy() override;
 
     // The worn costume's track ("SelectedCostumeNumber"), from its start.
-    void SetMusicAccordingly();
+    void SetMusicAccordingly() override;
     // Volume 0.75 on, 0 off (a chase mutes the music, its end brings it back).
-    void ToggleGameplayMusic(bool state);
+    void ToggleGameplayMusic(bool state) override;
     void ChangeMusicOnSuspense();
-    void ChangeMusicOnFoodFight();
-    void ChangeMusicToNormal();
-    void OneEternityLater();
+    void ChangeMusicOnFoodFight() override;
+    void ChangeMusicToNormal() override;
+    void OneEternityLater() override;
 
     static void Register(platform::ContentRegistry& registry);
 

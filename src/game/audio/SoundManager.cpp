@@ -20,14 +20,6 @@ void SoundManager::OnDestroy() {
     if (instance.Get() == this) instance.Reset();
 }
 
-void SoundManager::PlayOneShot(const Source& source, const Clip& clip, float volumeScale) {
-    if (auto* s = source.Get(); s && clip) s->PlayOneShot(clip, volumeScale);
-}
-
-void SoundManager::PlayButtonClick() {
-    if (auto* bank = instance.Get()) PlayOneShot(bank->genericAudioSource, bank->buttonClick);
-}
-
 void SoundManager::SetAndPlay(const Source& source, const Clip& clip) {
     auto* s = source.Get();
     if (!s) return;

@@ -8,10 +8,15 @@
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
 
+namespace platform {
+class ContentRegistry;
+}  // namespace platform
+
 namespace tabby {
 
 class AreaFetcherScript : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     // The queue managers of the food counter and of the vending machine.
     platform::Handle<platform::Component> foodCounterOne;
     platform::Handle<platform::Component> vendingMachine;

@@ -5,7 +5,6 @@
 #include "core/GameLayer.h"
 
 #include "platform/scene/Component.h"
-#include "platform/scene/Handle.h"
 
 namespace platform {
 class SceneObject;
@@ -15,15 +14,11 @@ namespace tabby {
 
 enum class EmojiKind { Angry, Laugh };
 
-class EmojiEvents {
+// Implemented by the scene's emoji spawner, found through the engine like every prop of a scene.
+class EmojiEvents : public platform::Component {
   public:
-    virtual ~EmojiEvents() = default;
     virtual void SpawnEmoji(platform::SceneObject& parent, EmojiKind kind) = 0;
-
-    // The spawner of the loaded scene: set by the spawner when it is created.
-    static inline platform::Handle<platform::Component> spawner;
-
-    // A bubble over `over`; a warning in the debug log when the scene has no spawner.
+    // A bubble over `over`; "no emoji spawner in the scene" once when the scene has none.
     static void Raise(platform::SceneObject& over, EmojiKind kind);
 };
 

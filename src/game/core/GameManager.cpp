@@ -1,13 +1,16 @@
 // The gameplay scene's level controller.
 #include "core/GameManager.h"
 
-#include "audio/GameplayBgMusic.h"
 #include "core/AreaFetcherScript.h"
 #include "core/Constant.h"
+#include "core/GameplayMusic.h"
+#include "core/KidReactions.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
+#include "core/MissKrumb.h"
 #include "core/PrefManager.h"
 #include "core/TaskProtocol.h"
+#include "core/WayPoint.h"
 #include "kids/AiLocomotionKid.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -15,10 +18,11 @@
 #include "platform/content/Library.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/scene/Activation.h"
 #include "platform/scene/Engine.h"
+#include "platform/services/Services.h"
 #include "platform/ui/UiFloatingJoystick.h"
 #include "platform/ui/UiImage.h"
-#include "teacher/WayPoint.h"
 #include "ui/UIManager.h"
 #include "ui/tutorial/TutorialHandlerScenario.h"
 
@@ -35,10 +39,6 @@ constexpr double kEternityCardSeconds = 4.0;  // the card stays opaque
 constexpr float kEternityFadeSeconds = 1.0f;  // each way
 constexpr double kAfterCardSeconds = 2.0;     // before the fight counts
 constexpr float kKidsCafeWalkSpeed = 0.75f;   // metres per second, and the animator's "Speed"
-
-void SetActive(const GameManager::ObjectHandle& object, bool on) {
-    if (auto* o = object.Get()) o->SetActive(on);
-}
 
 // The waypoints of a set, in order: the children of its root.
 GameManager::ObjectList WaypointsUnder(platform::SceneObject* root) {
@@ -231,7 +231,7 @@ void GameManager::PlaceKidGroup(KidGroup group) {
 void GameManager::ActiveAI() {
     SetActive(waypointHolder, true);
     SetActive(teacher, true);
-    if (auto* music = GameplayBgMusic::instance.Get()) music->SetMusicAccordingly();
+    if (auto* music = GameplayMusic::instance.Get()) music->SetMusicAccordingly();
 }
 
 void GameManager::EnablePlayer() {
@@ -276,8 +276,16 @@ void GameManager::RestartAIScene() {
 
 // --- Kids -------------------------------------------------------------------------------------------------
 
-void GameManager::CallOnKid(const ObjectHandle& kidModel, std::string_view operation) {
-    if (auto* model = kidModel.Get()) engine().registry().CallOperation(*model, operation);
+void GameManager::CallOnKid(const ObjectHandle& kidModel, void (KidReactions::*reaction)()) {
+    platform::SceneObject* model = kidModel.Get();
+    if (!model) return;
+    // Every reactions component of the model hears it, as a message to the model would reach them.
+    auto kids = model->GetComponents<KidReactions>();
+    for (KidReactions* kid : kids) (kid->*reaction)();
+    if (kids.empty()) {
+        std::string text = "the kid model \"" + model->name + "\" has no reactions";
+        engine().log().WarnOnce(text, text);
+    }
 }
 
 bool GameManager::IsKidInZone(const platform::SceneObject& kidRoot, std::string_view zoneTag) const {
@@ -293,28 +301,29 @@ bool GameManager::IsKidInZone(const platform::SceneObject& kidRoot, std::string_
 }
 
 void GameManager::MakeKidsDance() {
-    for (auto& kid : kidsToDance) CallOnKid(kid, "DanceIndiaDance");
+    for (auto& kid : kidsToDance) CallOnKid(kid, &KidReactions::DanceIndiaDance);
 }
 
 void GameManager::PlayKidsBlastReaction() {
     for (auto& root : AIKids)
         if (auto* r = root.Get(); r && IsKidInZone(*r, "Cafe"))
-            CallOnKid(KidModelOf(*r), "OnMicrowaveBlastReaction");
+            CallOnKid(KidModelOf(*r), &KidReactions::OnMicrowaveBlastReaction);
 }
 
 void GameManager::PlayKidsSodaBlastReaction() {
     for (auto& root : AIKids)
-        if (auto* r = root.Get(); r && IsKidInZone(*r, "Cafe")) CallOnKid(KidModelOf(*r), "OnSodaBlast");
+        if (auto* r = root.Get(); r && IsKidInZone(*r, "Cafe"))
+            CallOnKid(KidModelOf(*r), &KidReactions::OnSodaBlast);
 }
 
 void GameManager::PlayKidsBlastReactionPlayArea() {
     for (auto& root : AIKids)
         if (auto* r = root.Get(); r && IsKidInZone(*r, "PlayArea"))
-            CallOnKid(KidModelOf(*r), "OnSandTubBlastReaction");
+            CallOnKid(KidModelOf(*r), &KidReactions::OnSandTubBlastReaction);
 }
 
 void GameManager::ResetAllKidsAfterRagdoll() {
-    for (auto& kid : kidsAfterRagdoll) CallOnKid(kid, "RestartAfterRagDollEffect");
+    for (auto& kid : kidsAfterRagdoll) CallOnKid(kid, &KidReactions::RestartAfterRagDollEffect);
     kidsAfterRagdoll.clear();
 }
 
@@ -385,7 +394,7 @@ platform::SceneObject* GameManager::GetRandomFoodFightPoint() {
 // --- The first tutorial's camera step ----------------------------------------------------------------------
 
 void GameManager::CameraRotateTutorial() {
-    Invoke([this] { CameraRotate(); }, kCameraStepDelay, "CameraRotate");
+    Invoke([this] { CameraRotate(); }, kCameraStepDelay);
 }
 
 void GameManager::CameraRotate() {
@@ -421,9 +430,10 @@ void GameManager::StartAllCafeKidFoodFight() {
 }
 
 platform::Routine GameManager::FoodFightRoutine() {
-    if (auto* music = GameplayBgMusic::instance.Get()) music->ChangeMusicOnFoodFight();
+    if (auto* music = GameplayMusic::instance.Get()) music->ChangeMusicOnFoodFight();
     for (auto& root : AICafeKids)
-        if (auto* r = root.Get(); r && IsKidInZone(*r, "Cafe")) CallOnKid(KidModelOf(*r), "StartFoodFight");
+        if (auto* r = root.Get(); r && IsKidInZone(*r, "Cafe"))
+            CallOnKid(KidModelOf(*r), &KidReactions::StartFoodFight);
     co_await platform::WaitSeconds(kFoodFightSeconds);
 
     isFoodFight = false;
@@ -445,7 +455,7 @@ platform::Routine GameManager::FoodFightRoutine() {
         SetActive(ui->hud, false);
         ui->FadeInOutOneEternityLater(1.0f, kEternityFadeSeconds);
     }
-    if (auto* music = GameplayBgMusic::instance.Get()) music->OneEternityLater();
+    if (auto* music = GameplayMusic::instance.Get()) music->OneEternityLater();
     co_await platform::WaitSeconds(kEternityCardSeconds);
 
     ui = UIManager::instance.Get();
@@ -457,7 +467,7 @@ platform::Routine GameManager::FoodFightRoutine() {
         if (ui->oneEternityLater) ui->oneEternityLater->gameObject().SetActive(false);
         SetActive(ui->hud, true);
     }
-    if (auto* music = GameplayBgMusic::instance.Get()) music->ChangeMusicToNormal();
+    if (auto* music = GameplayMusic::instance.Get()) music->ChangeMusicToNormal();
     co_await platform::WaitSeconds(kAfterCardSeconds);
 
     TaskDelay();
@@ -485,6 +495,88 @@ void GameManager::ChangeTask() {
 
 void GameManager::TaskComplete() {
     if (LevelData* level = CurrentLevel()) TaskProtocol::Complete(*level);
+}
+
+void GameManager::Register(platform::ContentRegistry& registry) {
+    using G = GameManager;
+    registry.Register<GameManager>("GameManager")
+        .Field("objectsToTurnOff", &G::objectsToTurnOff)
+        .Field("objectsToTurnOffForTutorial", &G::objectsToTurnOffForTutorial)
+        .Field("kidsSpawnParent", &G::kidsSpawnParent)
+        .Field("envSpawnParent", &G::envSpawnParent)
+        .Field("cafeKidsPrefab", &G::cafeKidsPrefab)
+        .Field("nonCafeKidsPrefab", &G::nonCafeKidsPrefab)
+        .Field("playAreaKidsPrefab", &G::playAreaKidsPrefab)
+        .Field("libraryAreaKidsPrefab", &G::libraryAreaKidsPrefab)
+        .Field("genericKidsPrefab", &G::genericKidsPrefab)
+        .Field("cafeteriaPrefab", &G::cafeteriaPrefab)
+        .Field("playAreaPrefab", &G::playAreaPrefab)
+        .Field("libraryPrefab", &G::libraryPrefab)
+        .Field("playAreaDoor", &G::playAreaDoor)
+        .Field("libraryDoor", &G::libraryDoor)
+        .Field("playAreaWps", &G::playAreaWps)
+        .Field("sodaBlastWpsPrefab", &G::sodaBlastWpsPrefab)
+        .Field("microwaveBlastWpsPrefab", &G::microwaveBlastWpsPrefab)
+        .Field("foodFightWpsPrefab", &G::foodFightWpsPrefab)
+        .Field("sandBlastWpsPrefab", &G::sandBlastWpsPrefab)
+        .Field("player", &G::player)
+        .Field("playerControllerTP", &G::playerControllerTP)
+        .Field("playerController", &G::playerController)
+        .Field("thirdPersonController", &G::thirdPersonController)
+        .Field("playerCam", &G::playerCam)
+        .Field("teacher", &G::teacher)
+        .Field("teacherAiLocomotion", &G::teacherAiLocomotion)
+        .Field("waypointHolder", &G::waypointHolder)
+        .Field("kidPos", &G::kidPos)
+        .Field("laughPos", &G::laughPos)
+        .Field("confettiBlastPos", &G::confettiBlastPos)
+        .Field("confettiRotatePos", &G::confettiRotatePos)
+        .Field("respawnPosition", &G::respawnPosition)
+        .Field("slidePoint", &G::slidePoint)
+        .Field("foodFightAfterEffects", &G::foodFightAfterEffects)
+        .Field("cafeteriaChairs", &G::cafeteriaChairs)
+        .Field("pickables", &G::pickables)
+        .Field("waterPuddleParent", &G::waterPuddleParent)
+        .Field("destroyedCafeteria", &G::destroyedCafeteria)
+        .Field("blackboardImages", &G::blackboardImages)
+        .Field("BurgerVFX", &G::BurgerVFX)
+        .Field("WaterBalloonVFX", &G::WaterBalloonVFX)
+        .Field("beeHive", &G::beeHive)
+        .Field("disco", &G::disco)
+        .Field("costumeManager", &G::costumeManager)
+        .Field("costumeFillerManager", &G::costumeFillerManager)
+        .Op("RestartAIScene", &G::RestartAIScene)
+        .Op("ActiveAI", &G::ActiveAI)
+        .Op("EnablePlayer", &G::EnablePlayer)
+        .Op("TurnPlayerOn", &G::TurnPlayerOn)
+        .Op("DisablePlayer", &G::DisablePlayer)
+        .Op("ToggleCam", &G::ToggleCam)
+        .Op("DisableObjects", &G::DisableObjects)
+        .Op("MakeKidsDance", &G::MakeKidsDance)
+        .Op("PlayKidsBlastReaction", &G::PlayKidsBlastReaction)
+        .Op("PlayKidsSodaBlastReaction", &G::PlayKidsSodaBlastReaction)
+        .Op("PlayKidsBlastReactionPlayArea", &G::PlayKidsBlastReactionPlayArea)
+        .Op("ResetAllKidsAfterRagdoll", &G::ResetAllKidsAfterRagdoll)
+        .Op("MoveKidsCafe", &G::MoveKidsCafe)
+        .Op("ShowBlackBoardImages", &G::ShowBlackBoardImages)
+        .Op("TurnOnBurgerVFX", &G::TurnOnBurgerVFX)
+        .Op("TurnOffBurgerVFX", &G::TurnOffBurgerVFX)
+        .Op("TurnOnBallonVFX", &G::TurnOnBallonVFX)
+        .Op("TurnOffBalloonVFX", &G::TurnOffBalloonVFX)
+        .Op("CameraRotateTutorial", &G::CameraRotateTutorial)
+        .Op("CameraRotate", &G::CameraRotate)
+        .Op("StartAllCafeKidFoodFight", &G::StartAllCafeKidFoodFight)
+        .Op("SpawnCafeKids", &G::SpawnCafeKids)
+        .Op("SpawnNonCafeKids", &G::SpawnNonCafeKids)
+        .Op("SpawnPlayAreaKids", &G::SpawnPlayAreaKids)
+        .Op("SpawnLibraryKids", &G::SpawnLibraryKids)
+        .Op("SpawnGenericKids", &G::SpawnGenericKids)
+        .Op("TaskDelay", &G::TaskDelay)
+        .Op("ChangeTask", &G::ChangeTask)
+        .Op("TaskComplete", &G::TaskComplete)
+        // What thrown items leave behind.
+        .Field("waterPuddle", &GameManager::waterPuddle)
+        .Field("pencilsStack", &GameManager::pencilsStack);
 }
 
 }  // namespace tabby

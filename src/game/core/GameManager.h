@@ -20,11 +20,13 @@ class Transform;
 
 namespace tabby {
 
+class KidReactions;
 class LevelData;
 class LevelManager;
 
 class GameManager : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     using ObjectHandle = platform::Handle<platform::SceneObject>;
     using ObjectList = std::vector<ObjectHandle>;
 
@@ -174,7 +176,7 @@ class GameManager : public platform::Component {
     platform::SceneObject* PlaceArea(const platform::TemplateRef& area, platform::SceneObject* parent);
     LevelData* CurrentLevel() const;
     // Calls a kid's own reaction by name on every component of its model that has it.
-    void CallOnKid(const ObjectHandle& kidModel, std::string_view operation);
+    void CallOnKid(const ObjectHandle& kidModel, void (KidReactions::*reaction)());
     platform::SceneObject* KidModelOf(platform::SceneObject& kidRoot) const;
 };
 

@@ -4,7 +4,7 @@
 
 #include "core/GameLayer.h"
 
-#include "platform/content/Registry.h"
+#include "platform/content/ContentValues.h"
 
 #include <array>
 #include <string_view>
@@ -124,6 +124,7 @@ enum class AdLoadingStatus { NotLoaded = 0, Loading = 1, Loaded = 2, NoInventory
 }  // namespace tabby
 
 namespace platform {
+class ContentRegistry;
 
 template <>
 struct EnumNames<tabby::TeacherState> {

@@ -11,10 +11,15 @@
 
 #include <vector>
 
+namespace platform {
+class ContentRegistry;
+}  // namespace platform
+
 namespace tabby {
 
 class LevelData : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     platform::Handle<platform::SceneObject> playerSpawnPoint;
     // Where the teacher is frozen in the tutorials that stop her.
     platform::Handle<platform::SceneObject> teacherSpawnPoint;

@@ -7,16 +7,14 @@
 #include "core/PrefManager.h"
 #include "core/TaskProtocol.h"
 #include "platform/content/Library.h"
+#include "platform/content/Registry.h"
 #include "platform/nav/NavAgent.h"
+#include "platform/scene/Activation.h"
 #include "platform/scene/Engine.h"
 
 namespace tabby {
 
 namespace {
-
-void SetActive(const platform::Handle<platform::SceneObject>& object, bool on) {
-    if (auto* o = object.Get()) o->SetActive(on);
-}
 
 // Puts `object` where `spot` is, facing the same way.
 void MoveTo(platform::SceneObject* object, const platform::SceneObject* spot) {
@@ -124,7 +122,7 @@ void LevelManager::LoadLevel(int index) {
     Constant::Log("loading " + resource);
     if (!tutorialDone) {
         Constant::LogDesignEvent("Tutorial1:Start");
-        Invoke([this] { SetTeacherSpeedForTutorial(); }, 0.1f, "SetTeacherSpeedForTutorial");
+        Invoke([this] { SetTeacherSpeedForTutorial(); }, 0.1f);
     }
 
     // 3. The level's own tutorials, each once per install.
@@ -168,6 +166,15 @@ void LevelManager::SetTeacherSpeedForTutorial() {
     if (!teacher) return;
     MoveTo(teacher, level->teacherSpawnPoint.Get());
     if (auto* agent = teacher->GetComponent<platform::NavAgent>()) agent->speed = 0.0f;
+}
+
+void LevelManager::Register(platform::ContentRegistry& registry) {
+    registry.Register<LevelManager>("LevelManager")
+        .Field("barrierToOpen", &LevelManager::barrierToOpen)
+        .Field("libraryBarriers", &LevelManager::libraryBarriers)
+        .Op("CheckNextTask", &LevelManager::CheckNextTask)
+        .Op("LoadLevel", &LevelManager::LoadLevel)
+        .Op("SetTeacherSpeedForTutorial", &LevelManager::SetTeacherSpeedForTutorial);
 }
 
 }  // namespace tabby

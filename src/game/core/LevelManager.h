@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class ContentRegistry;
+}  // namespace platform
+
 namespace tabby {
 
 class LevelData;
@@ -31,6 +35,7 @@ struct LevelStarted {
 
 class LevelManager : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     static inline platform::Handle<LevelManager> Instance;
     static inline Signal<LevelStarted> started;
 

@@ -1,8 +1,10 @@
-// The splash scene's loader: reports the launch, stores the first-launch markers and opens the gameplay scene.
+// The splash scene's loader: reports the launch, stores the first-launch markers and opens the gameplay
+// scene.
 #include "core/SceneLoader.h"
 
 #include "core/Constant.h"
 #include "core/PrefManager.h"
+#include "platform/content/Registry.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/Services.h"
 
@@ -13,7 +15,9 @@ void SceneLoader::Start() {
     Constant::LogDesignEvent("Splash");
 }
 
-void SceneLoader::LoadSceneFunc() { StartRoutine(LoadScene()); }
+void SceneLoader::LoadSceneFunc() {
+    StartRoutine(LoadScene());
+}
 
 platform::Routine SceneLoader::LoadScene() {
     co_await platform::WaitSeconds(0.5);
@@ -23,6 +27,10 @@ platform::Routine SceneLoader::LoadScene() {
         PrefManager::SetShowFirstTimeNoThanksAd(Constant::ShowFirstTimeNoThanksAd);
         PrefManager::SetisFirstTimeAd(Constant::FirstTimeAdShow);
     }
+}
+
+void SceneLoader::Register(platform::ContentRegistry& registry) {
+    registry.Register<SceneLoader>("SceneLoader").Op("LoadSceneFunc", &SceneLoader::LoadSceneFunc);
 }
 
 }  // namespace tabby

@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
+#include "core/MissKrumb.h"
 #include "platform/content/Registry.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/UiText.h"
@@ -169,7 +170,7 @@ void TaskProtocol::CompleteAfter(LevelData& level, platform::Component& host, fl
         [done] {
             if (auto* l = done.Get()) Complete(*l);
         },
-        seconds, "TaskComplete");
+        seconds);
 }
 
 void TaskProtocol::Complete(LevelData& level) {
@@ -177,8 +178,7 @@ void TaskProtocol::Complete(LevelData& level) {
     if (level.allTasksCompleted) return;
     level.allTasksCompleted = true;
     if (auto* controller = GameManager::instance.Get())
-        if (auto* ai = controller->teacherAiLocomotion.Get())
-            level.engine().registry().CallOperation(*ai, "StopAI");
+        if (auto* teacher = dynamic_cast<MissKrumb*>(controller->teacherAiLocomotion.Get())) teacher->StopAI();
     if (complete.Publish(LevelCompleted{}) == 0)
         Logger::LogWarning("the level's last task is done: no screen starts the level-complete sequence");
 }

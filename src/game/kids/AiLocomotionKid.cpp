@@ -2,20 +2,22 @@
 #include "kids/AiLocomotionKid.h"
 
 #include "core/GameManager.h"
+#include "core/MissKrumb.h"
+#include "core/WayPoint.h"
 #include "kids/KidHitReaction.h"
 #include "kids/KidLinks.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/content/Registry.h"
 #include "platform/graphics/Camera.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Ragdoll.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/Activation.h"
 #include "platform/scene/Engine.h"
 #include "platform/tween/Tween.h"
-#include "teacher/AiLocomotion.h"
-#include "teacher/WayPoint.h"
 
 namespace tabby {
 
@@ -36,10 +38,6 @@ constexpr float kLaunchForward = 10.0f;
 constexpr float kLaunchUp = 15.0f;
 constexpr float kLaunchTorque = 5.0f;
 constexpr float kCustomLaunchTorque = 10.0f;
-
-void SetActive(const AiLocomotionKid::ObjectHandle& object, bool on) {
-    if (auto* o = object.Get()) o->SetActive(on);
-}
 
 platform::AudioClipPtr RandomClip(platform::Engine& engine,
                                   const std::vector<platform::AudioClipPtr>& clips) {
@@ -381,7 +379,7 @@ void AiLocomotionKid::SetNavMeshSpeed(float speeds) {
 
 void AiLocomotionKid::StopAllCorroutinesOfAI() {
     StopAllRoutines();
-    CancelInvoke();
+    legCalls_.CancelAll();
 }
 
 // --- Rag doll ----------------------------------------------------------------------------------------------
@@ -476,7 +474,7 @@ void AiLocomotionKid::RotateTowardsPlayer() {
 }
 
 void AiLocomotionKid::MovementStartAgain() {
-    Invoke([this] { AnimateOnHit(); }, kMovementAgainDelay);
+    legCalls_.Add(After(kMovementAgainDelay, [this] { AnimateOnHit(); }));
 }
 
 void AiLocomotionKid::EndofAbilitiesAnimation() {
@@ -494,7 +492,8 @@ void AiLocomotionKid::StopAI() {
 void AiLocomotionKid::performSearchingAnimation() {
     if (auto* a = animator.Get()) a->SetTrigger("LookAround");
     KidState = tabby::KidState::Idle;
-    if (!IsDistracted) Invoke([this] { GetRandomWaypoint(); }, static_cast<float>(kSearchSeconds));
+    if (!IsDistracted)
+        legCalls_.Add(After(static_cast<float>(kSearchSeconds), [this] { GetRandomWaypoint(); }));
     isReached = true;
 }
 
@@ -508,7 +507,7 @@ void AiLocomotionKid::PlayAlertAudio() {
 }
 
 void AiLocomotionKid::EnableNormalModelBoxCollider() {
-    if (AiLocomotion* teacher = KidLinks::Teacher())
+    if (MissKrumb* teacher = KidLinks::Teacher())
         if (auto* model = teacher->NormalModel.Get())
             if (auto* box = model->GetComponent<platform::BoxCollider>()) box->SetEnabled(true);
 }
@@ -525,6 +524,56 @@ void AiLocomotionKid::Distracted(platform::SceneObject* /*pos*/) {
         source->Stop();
         if (auto clip = RandomClip(engine(), ChaseClips)) source->PlayOneShot(clip);
     }
+}
+
+void AiLocomotionKid::Register(platform::ContentRegistry& registry) {
+    using K = AiLocomotionKid;
+    registry.Register<AiLocomotionKid>("AiLocomotionKid")
+        .Field("KidState", &K::KidState)
+        .Field("NavAgent", &K::NavAgent)
+        .Field("wayPointsData", &K::wayPointsData)
+        .Field("wayPointsDataForRunning", &K::wayPointsDataForRunning)
+        .Field("animator", &K::animator)
+        .Field("isReached", &K::isReached)
+        .Field("currentLocation", &K::currentLocation)
+        .Field("isFirstTimeMoved", &K::isFirstTimeMoved)
+        .Field("audioSource", &K::audioSource)
+        .Field("ChaseClips", &K::ChaseClips)
+        .Field("AlertClips", &K::AlertClips)
+        .Field("isStart", &K::isStart)
+        .Field("isRandomRunning", &K::isRandomRunning)
+        .Field("GettingHitAudio", &K::GettingHitAudio)
+        .Field("NormalModel", &K::NormalModel)
+        .Field("isDancing", &K::isDancing)
+        .Field("soloDancing", &K::soloDancing)
+        .Field("ragDollRigidBodies", &K::ragDollRigidBodies)
+        .Field("IsDistracted", &K::IsDistracted)
+        .Field("navAgentSpeed", &K::navAgentSpeed)
+        .Field("navAgentSpeedWithTray", &K::navAgentSpeedWithTray)
+        .Field("isKetchupHit", &K::isKetchupHit)
+        .Field("isInWaterPuddle", &K::isInWaterPuddle)
+        .Field("shouldClimbSlide", &K::shouldClimbSlide)
+        .Field("isHorseRiding", &K::isHorseRiding)
+        .Field("startTalking", &K::startTalking)
+        .Field("isInQueue", &K::isInQueue)
+        .Field("isBagPackKid", &K::isBagPackKid)
+        .Field("randomWaypoint", &K::randomWaypoint)
+        .Op("StartKidAI", &K::StartKidAI)
+        .Op("GetRandomWaypoint", &K::GetRandomWaypoint)
+        .Op("AnimateOnHit", &K::AnimateOnHit)
+        .Op("MoveToFoodCounter", &K::MoveToFoodCounter)
+        .Op("SetNavMeshSpeed", &K::SetNavMeshSpeed)
+        .Op("StopAllCorroutinesOfAI", &K::StopAllCorroutinesOfAI)
+        .Op("ToggleRigidBodies", &K::ToggleRigidBodies)
+        .Op("RotateTowardsPlayer", &K::RotateTowardsPlayer)
+        .Op("MovementStartAgain", &K::MovementStartAgain)
+        .Op("EndofAbilitiesAnimation", &K::EndofAbilitiesAnimation)
+        .Op("StopAI", &K::StopAI)
+        .Op("performSearchingAnimation", &K::performSearchingAnimation)
+        .Op("PlayHitAudio", &K::PlayHitAudio)
+        .Op("PlayAlertAudio", &K::PlayAlertAudio)
+        .Op("EnableNormalModelBoxCollider", &K::EnableNormalModelBoxCollider)
+        .Op("Distracted", &K::Distracted);
 }
 
 }  // namespace tabby

@@ -18,6 +18,7 @@
 #include <vector>
 
 namespace platform {
+class ContentRegistry;
 class Animator;
 class AudioSource;
 class NavAgent;
@@ -31,6 +32,7 @@ class WayPoint;
 
 class AiLocomotionKid : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     using ObjectHandle = platform::Handle<platform::SceneObject>;
     using ObjectList = std::vector<ObjectHandle>;
 
@@ -120,6 +122,10 @@ class AiLocomotionKid : public platform::Component {
     WayPoint* CurrentWayPoint() const;
 
   private:
+    // What the current leg of its behaviour has scheduled (the next waypoint, the end of a reaction, the
+    // objects of a catch); a halt, a catch or a restart cancels them together.
+    platform::DelayedCalls legCalls_;
+
     void NormalBehaviour();
     void performTaskonWaypointReached();
     void PerformTalkingTask();

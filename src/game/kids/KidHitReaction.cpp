@@ -1,18 +1,24 @@
 // A kid's reactions, its rag doll and restarts, its zone, its props in hand and its clip effects.
 #include "kids/KidHitReaction.h"
 
-#include "audio/SoundManager.h"
 #include "core/GameManager.h"
+#include "core/PropReactions.h"
+#include "core/SoundBank.h"
 #include "kids/AiLocomotionKid.h"
+#include "kids/KidEffects.h"
 #include "kids/KidLinks.h"
+#include "kids/KidRuns.h"
+#include "kids/KidTurns.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Library.h"
+#include "platform/content/Registry.h"
 #include "platform/graphics/MeshShape.h"
 #include "platform/graphics/ParticleBurst.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/Activation.h"
 #include "platform/scene/Engine.h"
 #include "platform/tween/Tween.h"
 
@@ -22,23 +28,12 @@
 namespace tabby {
 
 namespace {
-constexpr float kRunSpeed = 2.0f;         // m/s on the runs that push the pace every lap
-constexpr float kFaceTurnSeconds = 0.1f;  // the quick turns of the reactions
-constexpr float kSeeSawMoveSeconds = 0.3f;
-constexpr float kSlipMoveSeconds = 0.5f;
-constexpr double kSlapDelay = 0.2;        // from the scratch to the kid's reaction
-constexpr double kAngrySoundDelay = 0.5;  // from the angry trigger to its sound
-constexpr float kRagdollSeconds = 3.0f;   // a slapped rag doll lies this long
-constexpr float kConfettiThrowDelay = 1.0f;
-constexpr float kFoodFightMoveDelay = 1.5f;
+constexpr double kSlapDelay = 0.2;         // from the scratch to the kid's reaction
+constexpr double kAngrySoundDelay = 0.5;   // from the angry trigger to its sound
+constexpr float kRagdollSeconds = 3.0f;    // a slapped rag doll lies this long
 constexpr float kFoodFightMaxWait = 6.0f;  // seconds before a kid throws
-constexpr float kLaughWalkSpeed = 0.9f;    // m/s to the laughing spot
 constexpr float kRespawnWalkSpeed = 0.75f;
 constexpr int kTaskSafetyCount = 10;
-// A food throw: 9 N·s along the 45° between the target and up.
-constexpr float kFoodThrowImpulse = 9.0f;
-constexpr float kHalfSqrt2 = 0.70710677f;
-constexpr float kThrownFoodSeconds = 4.0f;  // a thrown piece of food is cleared after this long
 // The colours a colour bottle paints a kid, one drawn at random.
 constexpr std::array<glm::vec4, 4> kPaints{{
     {0.5f, 0.0f, 0.5f, 1.0f},
@@ -47,35 +42,6 @@ constexpr std::array<glm::vec4, 4> kPaints{{
     {1.0f, 0.4f, 0.7f, 1.0f},
 }};
 
-void SetActive(const KidHitReaction::ObjectHandle& object, bool on) {
-    if (auto* o = object.Get()) o->SetActive(on);
-}
-
-void SetAllActive(const KidHitReaction::ObjectList& objects, bool on) {
-    for (auto& o : objects) SetActive(o, on);
-}
-
-bool FlatLook(const glm::vec3& from, const glm::vec3& to, glm::quat& out) {
-    glm::vec3 d = to - from;
-    d.y = 0.0f;
-    if (glm::dot(d, d) < 1e-8f) return false;
-    out = platform::LookRotation(d);
-    return true;
-}
-
-// A turn that faces along `d`'s floor direction, tipped to (dx, 90, dz): the kid ends up lying face up.
-bool LyingLook(glm::vec3 d, glm::quat& out) {
-    d.y = 0.0f;
-    if (glm::dot(d, d) < 1e-8f) return false;
-    d = glm::normalize(d);
-    out = platform::LookRotation(glm::vec3(d.x, 90.0f, d.z));
-    return true;
-}
-
-KidHitReaction* ReactionOf(const KidHitReaction::ObjectHandle& model) {
-    auto* m = model.Get();
-    return m ? m->GetComponent<KidHitReaction>() : nullptr;
-}
 }  // namespace
 
 platform::NavAgent* KidHitReaction::Agent() const {
@@ -183,7 +149,7 @@ void KidHitReaction::OnHitReactionKid(bool isDiscoBall, bool isBeeHive) {
         // Two ways to cry, two ways to be angry.
         const int n = engine().random().RangeInt(0, 4);
         SetTrigger((n < 2 ? "KidCry" : "KidAngry") + std::to_string(n));
-        if (SoundManager* s = KidLinks::Sounds())
+        if (SoundBank* s = KidLinks::Sounds())
             KidLinks::PlayOnGeneric(n < 2 ? s->kidCrySound : s->kidAngrySound);
     }
 }
@@ -199,22 +165,10 @@ void KidHitReaction::OnColorBottleHit() {
         kid->IsDistracted = true;
         kid->isInQueue = false;
     }
-    if (SoundManager* s = KidLinks::Sounds()) KidLinks::PlayOnGeneric(s->hitSound);
+    if (SoundBank* s = KidLinks::Sounds()) KidLinks::PlayOnGeneric(s->hitSound);
     SetBodyColour(
         kPaints[static_cast<size_t>(engine().random().RangeInt(0, static_cast<int>(kPaints.size())))]);
     SetTrigger("ColorRun");
-}
-
-void KidHitReaction::MoveKidToBananaSlipPosition() {
-    if (auto* kid = kidLocomotion.Get()) {
-        kid->isInQueue = false;
-        kid->isInWaterPuddle = true;
-    }
-    SetTrigger("BananaSlip");
-    if (auto* agent = Agent(); agent && agent->isActiveAndEnabled()) {
-        agent->isStopped = true;
-        agent->speed = 0.0f;
-    }
 }
 
 void KidHitReaction::MakeKidCount() {
@@ -267,7 +221,7 @@ void KidHitReaction::OnSlapReaction() {
 
 platform::Routine KidHitReaction::SlapReactionEffect() {
     co_await platform::WaitSeconds(kSlapDelay);
-    if (SoundManager* s = KidLinks::Sounds()) {
+    if (SoundBank* s = KidLinks::Sounds()) {
         KidLinks::PlayOnGeneric(s->slapSound);
         s->PlayRandomKidDialogue();
     }
@@ -283,7 +237,7 @@ platform::Routine KidHitReaction::SlapReactionEffect() {
         if (kid) kid->SetNavMeshSpeed(0.0f);
         SetTrigger("KidAngry" + std::to_string(n));
         co_await platform::WaitSeconds(kAngrySoundDelay);
-        if (SoundManager* s = KidLinks::Sounds()) KidLinks::PlayOnGeneric(s->kidAngrySound);
+        if (SoundBank* s = KidLinks::Sounds()) KidLinks::PlayOnGeneric(s->kidAngrySound);
     } else {
         EnableRagdollForSlap(this);
     }
@@ -362,7 +316,7 @@ void KidHitReaction::RestartKidAI() {
         StartFoodFight();
         return;
     }
-    SoundManager* s = KidLinks::Sounds();
+    SoundBank* s = KidLinks::Sounds();
     if (s && s->DiscoMusicAudioSource) s->DiscoMusicAudioSource->Stop();
     RestoreBodyColour();
     TurnCountingEffectOff();
@@ -378,15 +332,14 @@ void KidHitReaction::RestartKidAI() {
     if (auto* agent = Agent(); agent && agent->isOnNavMesh()) agent->isStopped = false;
     ToggleShadow(true);
     if (kid && kid->isBagPackKid)
-        KidLinks::CallOnFirstOfType(engine(), "BagPackKidsManager", "EnablePassedKid",
-                                    platform::OpArg{platform::Handle<platform::SceneObject>(&gameObject())});
+        if (auto* pair = KidLinks::BagPackKids(engine())) pair->EnablePassedKid(gameObject());
 }
 
 void KidHitReaction::ClearReaction(bool stopGenericWithoutMusic) {
     if (auto* kid = kidLocomotion.Get()) kid->isInWaterPuddle = false;
     TurnOffFoodItem();
     SetActive(kidSlapTrigger, false);
-    SoundManager* s = KidLinks::Sounds();
+    SoundBank* s = KidLinks::Sounds();
     const bool music = s && s->bgAudioSource;
     if (music) s->bgAudioSource->gameObject().SetActive(true);
     if (music || stopGenericWithoutMusic) KidLinks::StopGeneric();
@@ -407,7 +360,7 @@ void KidHitReaction::SetWaterCoverStatus(bool isToON) {
 // --- Blasts, dances, rides, slips --------------------------------------------------------------------------
 
 void KidHitReaction::BlastReaction(std::string_view trigger, bool stopOnTheSpot) {
-    if (SoundManager* s = KidLinks::Sounds()) KidLinks::PlayOnGeneric(s->hitSound);
+    if (SoundBank* s = KidLinks::Sounds()) KidLinks::PlayOnGeneric(s->hitSound);
     if (auto* kid = kidLocomotion.Get()) {
         kid->IsDistracted = true;
         kid->StopAllCorroutinesOfAI();
@@ -458,203 +411,9 @@ void KidHitReaction::DisableBeeHive() {
     SetActive(beeHiveProp, false);
 }
 
-void KidHitReaction::MoveKidToSeeSawPosition(platform::SceneObject* seesawPos,
-                                             platform::SceneObject* rotatePos) {
-    AiLocomotionKid* kid = kidLocomotion.Get();
-    platform::SceneObject* root = Root();
-    if (!kid || !root || !seesawPos) return;
-    kid->isHorseRiding = true;
-    DisableKidBeforeAction();
-    kid->isInWaterPuddle = true;
-    platform::Handle<platform::SceneObject> facing(rotatePos);
-    platform::Tween::Move(root->transform(), seesawPos->transform().position(), kSeeSawMoveSeconds)
-        .SetLink(*this)
-        .OnComplete([this, facing] {
-            platform::SceneObject* r = Root();
-            glm::quat look;
-            if (r && facing && FlatLook(transform().position(), facing->transform().position(), look))
-                platform::Tween::Rotate(r->transform(), look, kFaceTurnSeconds);
-            if (auto* agent = Agent(); agent && agent->isActiveAndEnabled()) {
-                SetTrigger("KidFlail");
-                agent->isStopped = true;
-                agent->speed = 0.0f;
-            }
-        });
-}
-
-void KidHitReaction::MoveKidToSlide(platform::SceneObject* slidePos, platform::SceneObject* rotatePos) {
-    AiLocomotionKid* kid = kidLocomotion.Get();
-    platform::SceneObject* root = Root();
-    if (!kid || !root || !slidePos) return;
-    DisableKidBeforeAction();
-    kid->isInWaterPuddle = true;
-    platform::Handle<platform::SceneObject> facing(rotatePos);
-    platform::Tween::Move(root->transform(), slidePos->transform().position(), kSeeSawMoveSeconds)
-        .SetLink(*this)
-        .OnComplete([this, facing] {
-            platform::SceneObject* r = Root();
-            if (!r) return;
-            auto toSlideTop = [this] {
-                GameManager* gm = KidLinks::Controller();
-                if (auto* agent = Agent(); agent && gm && gm->slidePoint)
-                    agent->SetDestination(gm->slidePoint->transform().position());
-            };
-            glm::quat look;
-            if (facing && LyingLook(facing->transform().position() - transform().position(), look))
-                platform::Tween::Rotate(r->transform(), look, kFaceTurnSeconds)
-                    .SetLink(*this)
-                    .OnComplete(toSlideTop);
-            else
-                toSlideTop();
-        });
-}
-
-void KidHitReaction::MoveKidToConfettiBlastPosition() {
-    AiLocomotionKid* kid = kidLocomotion.Get();
-    platform::SceneObject* root = Root();
-    if (!kid || !root) return;
-    DisableKidBeforeAction();
-    if (auto* agent = Agent()) {
-        agent->isStopped = true;
-        agent->speed = 0.0f;
-    }
-    if (auto* a = anim.Get()) a->SetFloat("Speed", 0.0f);
-    if (auto* agent = Agent()) agent->SetEnabled(false);
-    kid->SetEnabled(false);
-    GameManager* gm = KidLinks::Controller();
-    // The kid groups sit at the origin, so the launcher's world position is the kid's local one.
-    if (gm && gm->confettiBlastPos)
-        root->transform().SetLocalPosition(gm->confettiBlastPos->transform().position());
-    glm::quat look;
-    if (gm && gm->confettiRotatePos &&
-        FlatLook(transform().position(), gm->confettiRotatePos->transform().localPosition(), look))
-        platform::Tween::Rotate(transform(), look, kFaceTurnSeconds);
-    Invoke([this] { KidLinks::CallOnFirstOfType(engine(), "ConfettiLauncherReaction", "ThrowKid"); },
-           kConfettiThrowDelay);
-}
-
-void KidHitReaction::SlipTo(platform::SceneObject* slipPos, std::string_view trigger) {
-    AiLocomotionKid* kid = kidLocomotion.Get();
-    platform::SceneObject* root = Root();
-    if (!kid || !root || !slipPos) return;
-    kid->isInWaterPuddle = true;
-    SetTrigger(trigger);
-    platform::Tween::Move(root->transform(), slipPos->transform().position(), kSlipMoveSeconds)
-        .SetLink(*this)
-        .OnComplete([this] {
-            if (auto* agent = Agent(); agent && agent->isActiveAndEnabled()) {
-                agent->isStopped = true;
-                agent->speed = 0.0f;
-            }
-        });
-}
-
-void KidHitReaction::MoveKidToWaterSlipPosition(platform::SceneObject* slipPos) {
-    SlipTo(slipPos, "WaterSlip");
-}
-
-// Pencils on the floor trip a kid the way a banana does.
-void KidHitReaction::MoveKidToPencilSlipPosition(platform::SceneObject* slipPos) {
-    SlipTo(slipPos, "BananaSlip");
-}
-
 // --- Laughter ----------------------------------------------------------------------------------------------
 
-namespace {
-// `laugher` turns (0.1 s) to face the victim standing at `victim`, then laughs.
-void TurnAndLaugh(KidHitReaction& laugher, const glm::vec3& victim) {
-    platform::SceneObject* root = laugher.Root();
-    if (!root) return;
-    auto laugh = [&laugher] {
-        if (auto* a = laugher.anim.Get()) a->Play("Task8");
-    };
-    glm::quat look;
-    if (FlatLook(root->transform().position(), victim, look))
-        platform::Tween::Rotate(root->transform(), look, kFaceTurnSeconds).SetLink(laugher).OnComplete(laugh);
-    else
-        laugh();
-}
-}  // namespace
-
-void KidHitReaction::MakePassedKidsLaugh(const ObjectList& kids) {
-    if (kids.empty()) return;
-    // The last kid of the list keeps to its own business.
-    for (size_t i = 0; i + 1 < kids.size(); ++i) {
-        KidHitReaction* other = ReactionOf(kids[i]);
-        if (!other || other == this) continue;
-        TurnAndLaugh(*other, transform().position());
-    }
-}
-
-void KidHitReaction::MakeKidsLaugh() {
-    GameManager* gm = KidLinks::Controller();
-    if (!gm) return;
-    for (auto& h : gm->PlayAreaKids) {
-        KidHitReaction* other = ReactionOf(h);
-        AiLocomotionKid* otherKid = other ? other->kidLocomotion.Get() : nullptr;
-        if (!other || (otherKid && otherKid->isHorseRiding)) continue;
-        TurnAndLaugh(*other, transform().position());
-    }
-}
-
-void KidHitReaction::MoveOtherKidsToPos() {
-    GameManager* gm = KidLinks::Controller();
-    platform::SceneObject* root = Root();
-    if (!gm || !root) return;
-    glm::quat lying;
-    const bool turn = LyingLook(root->transform().position() - transform().position(), lying);
-    for (auto& h : gm->PlayAreaKids) {
-        KidHitReaction* other = ReactionOf(h);
-        AiLocomotionKid* otherKid = other ? other->kidLocomotion.Get() : nullptr;
-        if (!otherKid || otherKid->isHorseRiding) continue;
-        if (turn) platform::Tween::Rotate(otherKid->transform(), lying, kFaceTurnSeconds);
-        otherKid->StopAllCorroutinesOfAI();
-        other->PlayState("Movement");
-        if (auto* agent = otherKid->NavAgent.Get()) {
-            agent->updateRotation = true;
-            agent->isStopped = false;
-            agent->speed = kLaughWalkSpeed;
-            if (gm->laughPos) agent->SetDestination(gm->laughPos->transform().position());
-        }
-    }
-}
-
 // --- Food fight --------------------------------------------------------------------------------------------
-
-void KidHitReaction::StartFoodFight() {
-    SetActive(waterCovering, false);
-    GameManager* gm = KidLinks::Controller();
-    platform::Transform* target = gm ? gm->GetRandomCafeKid(&gameObject()) : nullptr;
-    directionAI = target ? &target->gameObject() : nullptr;
-    auto turned = [this] {
-        platform::SceneObject* root = Root();
-        if (!root || !root->activeInHierarchy()) return;
-        if (auto* kid = kidLocomotion.Get()) {
-            kid->IsDistracted = true;
-            kid->StopAllCorroutinesOfAI();
-        }
-        if (auto* a = anim.Get()) a->ResetTrigger("ThrowFood");
-        Invoke([this] { MoveBeforeRestarting(); }, kFoodFightMoveDelay);
-    };
-    platform::SceneObject* root = Root();
-    glm::quat look;
-    if (root && target && FlatLook(root->transform().position(), target->position(), look))
-        platform::Tween::Rotate(root->transform(), look, kFaceTurnSeconds).SetLink(*this).OnComplete(turned);
-    else
-        turned();
-}
-
-void KidHitReaction::MoveBeforeRestarting() {
-    platform::SceneObject* root = Root();
-    platform::NavAgent* agent = Agent();
-    if (!root || !root->activeInHierarchy() || !agent || !agent->isOnNavMesh()) return;
-    if (GameManager* gm = KidLinks::Controller())
-        if (platform::SceneObject* point = gm->GetRandomFoodFightPoint())
-            agent->SetDestination(point->transform().position());
-    PlayState("Movement");
-    SetTrigger("FoodFight");
-    StartRoutine(ThrowFoodAfterRandomWait());
-}
 
 platform::Routine KidHitReaction::ThrowFoodAfterRandomWait() {
     co_await platform::WaitSeconds(engine().random().RangeFloatInclusive(0.0f, kFoodFightMaxWait));
@@ -662,80 +421,7 @@ platform::Routine KidHitReaction::ThrowFoodAfterRandomWait() {
     if (auto* a = anim.Get()) a->ResetTrigger("FoodFight");
 }
 
-void KidHitReaction::TurnOnFoodItem() {
-    TurnOffFoodItem();
-    if (inHandFoodItems.empty()) return;
-    inHandItemIdx = engine().random().RangeInt(0, static_cast<int>(inHandFoodItems.size()));
-    SetActive(inHandFoodItems[static_cast<size_t>(inHandItemIdx)], true);
-}
-
-void KidHitReaction::PlayFoodThrowAnimation() {
-    TurnOffFoodItem();
-    if (inHandItemIdx < 0 || inHandItemIdx >= static_cast<int>(throwFoodItems.size())) return;
-    platform::SceneObject* original = throwFoodItems[static_cast<size_t>(inHandItemIdx)].Get();
-    platform::SceneObject* from = throwPoint.Get();
-    if (!original || !from) return;
-    platform::SceneObject* food = engine().content().Copy(*original);
-    if (!food) return;
-    const glm::vec3 start = from->transform().position();
-    food->transform().SetPositionAndRotation(start, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    food->SetActive(true);
-    glm::vec3 toTarget(0.0f);
-    if (auto* target = directionAI.Get()) {
-        glm::vec3 d = target->transform().position() - start;
-        if (glm::dot(d, d) > 1e-8f) toTarget = glm::normalize(d);
-    }
-    if (auto* rb = food->GetComponentInChildren<platform::Rigidbody>(true))
-        rb->AddImpulse(kFoodThrowImpulse * (kHalfSqrt2 * toTarget + kHalfSqrt2 * from->transform().up()));
-    // Food on the floor is cleared after a while, so a long fight does not pile it up.
-    platform::Handle<platform::SceneObject> thrown(food);
-    Invoke(
-        [this, thrown] {
-            if (auto* f = thrown.Get()) engine().Destroy(f);
-        },
-        kThrownFoodSeconds);
-    if (SoundManager* s = KidLinks::Sounds()) KidLinks::PlayOnGeneric(s->throwSound);
-}
-
-void KidHitReaction::TurnOffRootMotion() {
-    // The next round, while the fight lasts; once it is over the kid goes back to its round instead of
-    // throwing for good.
-    GameManager* gm = KidLinks::Controller();
-    if (gm && gm->isFoodFight)
-        StartFoodFight();
-    else
-        RestartKidAI();
-}
-
 // --- Props in hand -----------------------------------------------------------------------------------------
-
-void KidHitReaction::ToggleInHandBook(bool state) {
-    SetActive(inHandOpenBook, state);
-}
-void KidHitReaction::ToggleInHandTray(bool state) {
-    SetActive(inHandTray, state);
-}
-void KidHitReaction::ToggleInHandSoda(bool state) {
-    SetActive(inHandSoda, state);
-}
-void KidHitReaction::ToggleInHandChalk(bool state) {
-    SetActive(inHandChalk, state);
-}
-void KidHitReaction::ToggleInHandCrayone(bool state) {
-    SetActive(inHandCrayon, state);
-}
-void KidHitReaction::ToggleInHandToy(bool state) {
-    SetAllActive(inHandCar, state);
-}
-void KidHitReaction::ActivatePlayAreaItem(bool state) {
-    SetAllActive(playAreaItem, state);
-}
-void KidHitReaction::ToggleInHandBag(bool state) {
-    SetActive(inHandBag, state);
-}
-void KidHitReaction::ToggleThinkBubble(bool state) {
-    SetActive(inHandThinkBubble, state);
-}
 
 // --- Clip effects ------------------------------------------------------------------------------------------
 
@@ -760,209 +446,184 @@ void KidHitReaction::ResetKidSpeed() {
     }
 }
 
-void KidHitReaction::PlaySlipSound() {
-    StopVoice();
-    KidLinks::PlayOn(kidAudioSource.Get(), slipSound);
+// --- Run laps, counted by the runs ------------------------------------------------------------------------
+
+AiLocomotionKid* KidHitReaction::Locomotion() const {
+    if (auto* l = kidLocomotion.Get()) return l;
+    return gameObject().GetComponentInParent<AiLocomotionKid>();
 }
 
-void KidHitReaction::PlayDizzySound() {
-    StopVoice();
-    KidLinks::PlayOn(kidAudioSource.Get(), dizzySound);
+void KidHitReaction::MarkKetchupHit() {
+    if (auto* loco = Locomotion()) loco->isKetchupHit = true;
 }
 
-void KidHitReaction::PlayKetchupSound() {
-    StopVoice();
-    KidLinks::PlayOn(kidAudioSource.Get(), ketchupSound);
+void KidHitReaction::LeaveQueue() {
+    if (auto* loco = Locomotion()) loco->isInQueue = false;
 }
 
-void KidHitReaction::PlayScreamSound() {
-    KidLinks::PlayOn(kidAudioSource.Get(), dizzySound);
-}
-
-void KidHitReaction::PlayFallSound() {
-    if (SoundManager* s = KidLinks::Sounds()) KidLinks::PlayOnGeneric(s->kidWaterSplashSound);
-}
-
-void KidHitReaction::PlayKidFartFall() {
-    if (SoundManager* s = KidLinks::Sounds()) KidLinks::PlayOnGeneric(s->hitSound);
-}
-
-void KidHitReaction::SetFartSound(bool state) {
-    StopVoice();
-    if (!state) return;
-    if (auto* voice = kidAudioSource.Get()) voice->loop = false;
-    KidLinks::PlayOn(kidAudioSource.Get(), fartSound);
-}
-
-void KidHitReaction::SetFallSound(bool state) {
-    StopVoice();
-    if (state) KidLinks::PlayOn(kidAudioSource.Get(), fartFallSound);
-}
-
-void KidHitReaction::SetGibberishSound(bool state) {
-    StopVoice();
-    if (!state || gibberishSounds.empty()) return;
-    if (auto* voice = kidAudioSource.Get()) voice->loop = false;
-    const int pick = engine().random().RangeInt(0, static_cast<int>(gibberishSounds.size()));
-    KidLinks::PlayOn(kidAudioSource.Get(), gibberishSounds[static_cast<size_t>(pick)]);
-}
-
-void KidHitReaction::StartFartEffect() {
-    KidLinks::PlayOn(kidAudioSource.Get(), fartSound);
-    SetActive(fartFx, true);
-}
-
-void KidHitReaction::EndFartEffect() {
-    SetActive(fartFx, false);
-}
-void KidHitReaction::EnableFallSmokeEffect() {
-    SetActive(fallSmokeFx, true);
-}
-void KidHitReaction::DisableFallSmokeEffect() {
-    SetActive(fallSmokeFx, false);
-}
-
-void KidHitReaction::EnablePlungerProp() {
-    KidLinks::PlayOn(kidAudioSource.Get(), plungerSound);
-    SetActive(plungerInFace, true);
-}
-
-void KidHitReaction::DisablePlungerProp() {
-    SetActive(plungerInFace, false);
-    StopVoice();
-}
-
-void KidHitReaction::TurnCountingEffectOn() {
-    SetActive(countingStarsFx, true);
-    KidLinks::PlayOn(kidAudioSource.Get(), countingStarsSound);
-}
-
-void KidHitReaction::TurnCountingEffectOff() {
-    SetActive(countingStarsFx, false);
-    StopVoice();
-}
-
-void KidHitReaction::ActiveWaterSplash() {
-    SetActive(waterSplashfx, true);
-}
-void KidHitReaction::DeactiveWaterSplash() {
-    SetActive(waterSplashfx, false);
-}
-void KidHitReaction::EnableCryParticles() {
-    SetActive(cryParticles, true);
-}
-void KidHitReaction::DisableCryParticles() {
-    SetActive(cryParticles, false);
-}
-
-void KidHitReaction::EnableEarSmokeFx() {
-    SetActive(earSmokeFx, true);
-    if (auto* smoke = earSmokeFx.Get())
-        if (auto* burst = smoke->GetComponentInChildren<platform::ParticleBurst>()) burst->Play();
-}
-
-void KidHitReaction::DisableEarSmokeFx() {
-    if (auto* smoke = earSmokeFx.Get())
-        if (auto* burst = smoke->GetComponentInChildren<platform::ParticleBurst>(true)) burst->Stop();
-    SetActive(earSmokeFx, false);
-}
-
-void KidHitReaction::EnableSlapTrigger() {
-    SetActive(kidSlapTrigger, true);
-}
-void KidHitReaction::SpawnAngryEmoji() {
-    KidLinks::SpawnEmoji(gameObject(), true);
-}
-void KidHitReaction::SpawnLaughEmoji() {
-    KidLinks::SpawnEmoji(gameObject(), false);
-}
-void KidHitReaction::TurnOffFoodItem() {
-    SetAllActive(inHandFoodItems, false);
-}
-
-// --- Run laps ----------------------------------------------------------------------------------------------
-
-bool KidHitReaction::CountRunLap(int& counter, const RunLap& lap) {
-    AiLocomotionKid* kid = kidLocomotion.Get();
-    if (!kid) return false;
-    ++counter;
-    if (counter < lap.limit) {
-        if (lap.runSpeedEachLap) kid->SetNavMeshSpeed(kRunSpeed);
-        // The first lap starts the run; a running kid ignores the later starts.
-        kid->GetRandomWaypointForBurgerEndRun(
-            lap.targets == RunTargets::CafeKids, lap.targets == RunTargets::MicrowaveBlast,
-            lap.targets == RunTargets::SodaBlast, false, lap.targets == RunTargets::SandBlast);
-        return false;
+void KidHitReaction::ThrowAsRagdoll(float force) {
+    AiLocomotionKid* loco = Locomotion();
+    if (loco) {
+        loco->ToggleRigidBodies(false);
+        if (auto* agent = loco->NavAgent.Get()) agent->SetEnabled(false);
     }
-    return true;
+    if (auto* animator = anim ? anim.Get() : gameObject().GetComponent<platform::Animator>())
+        animator->SetEnabled(false);
+    if (auto* parent = gameObject().parent())
+        if (auto* rb = parent->GetComponentInParent<platform::Rigidbody>()) rb->SetKinematic(false);
+    if (loco) {
+        if (auto* capsule = loco->gameObject().GetComponent<platform::CapsuleCollider>())
+            capsule->SetEnabled(false);
+        loco->AddForceToRagdollNew(force, force);
+    }
 }
 
-namespace {
-void ScreamChaos() {
-    if (SoundManager* s = KidLinks::Sounds()) s->PlayKidScreamChaosSound();
-}
-}  // namespace
-
-void KidHitReaction::EndRun(int& counter) {
-    if (auto* kid = kidLocomotion.Get()) kid->AnimateOnHit();
+void KidHitReaction::ReassembleAfterThrow() {
+    AiLocomotionKid* loco = Locomotion();
+    if (loco) {
+        loco->ToggleRigidBodies(true);
+        if (auto* agent = loco->NavAgent.Get()) agent->SetEnabled(true);
+    }
+    if (auto* animator = anim ? anim.Get() : gameObject().GetComponent<platform::Animator>())
+        animator->SetEnabled(true);
+    if (auto* parent = gameObject().parent())
+        if (auto* rb = parent->GetComponentInParent<platform::Rigidbody>()) rb->SetKinematic(true);
+    if (loco)
+        if (auto* capsule = loco->gameObject().GetComponent<platform::CapsuleCollider>())
+            capsule->SetEnabled(true);
     RestartKidAI();
-    counter = 0;
 }
 
-// A blast's run: the kids scream at its start, and the chaos sound stops with the last lap.
-void KidHitReaction::BlastRunLap(int& counter, const RunLap& lap) {
-    if (counter == 0) ScreamChaos();
-    if (!CountRunLap(counter, lap)) return;
-    KidLinks::StopGeneric();
-    EndRun(counter);
-}
-
-void KidHitReaction::MicrowaveRunAnim() {
-    BlastRunLap(microwaveRunCount, {10, RunTargets::MicrowaveBlast, false});
-}
-
-void KidHitReaction::SandBlastRun() {
-    BlastRunLap(playCountGP, {10, RunTargets::SandBlast, true});
-}
-
-void KidHitReaction::SodaBlastRun() {
-    BlastRunLap(playCountGP, {10, RunTargets::SodaBlast, true});
-}
-
-void KidHitReaction::KetchupRunAnim() {
-    if (ketchupRunCount == 0) ScreamChaos();
-    if (!CountRunLap(ketchupRunCount, {7, RunTargets::CafeKids, true})) return;
-    if (auto* face = kidFace.Get()) face->colour = normalFaceMaterial;
-    if (auto* voice = kidAudioSource.Get()) voice->loop = false;
-    EndRun(ketchupRunCount);
-}
-
-void KidHitReaction::BeeHiveRunAnim() {
-    if (beeCount == 0) {
-        if (SoundManager* s = KidLinks::Sounds()) {
-            if (auto* generic = KidLinks::GenericSource()) generic->loop = false;
-            KidLinks::PlayOnGeneric(s->kidRunSound);
-        }
-        PlayScreamSound();
-    }
-    if (!CountRunLap(beeCount, {12, RunTargets::Unchanged, false})) return;
-    if (auto* generic = KidLinks::GenericSource()) generic->Stop();
-    EndRun(beeCount);
-}
-
-void KidHitReaction::KidScaredRun() {
-    if (scaredRunCount % 2 == 0) PlayScreamSound();
-    if (!CountRunLap(scaredRunCount, {12, RunTargets::CafeKids, false})) return;
-    if (auto* voice = kidAudioSource.Get()) voice->loop = false;
-    EndRun(scaredRunCount);
-}
-
-void KidHitReaction::KidFlail() {
-    if (++flailCount < 10) return;
-    if (GameManager* gm = KidLinks::Controller()) MakePassedKidsLaugh(gm->PlayAreaKids);
-    KidLinks::CallOnFirstOfType(engine(), "RockingHorseReaction", "ThrowKid");
-    SetTrigger("FlailFall");
-    flailCount = 0;
+void KidHitReaction::Register(platform::ContentRegistry& registry) {
+    using H = KidHitReaction;
+    registry.Register<KidHitReaction>("KidHitReaction")
+        .Field("anim", &H::anim)
+        .Field("kidLocomotion", &H::kidLocomotion)
+        .Field("inHandOpenBook", &H::inHandOpenBook)
+        .Field("inHandTray", &H::inHandTray)
+        .Field("inHandSoda", &H::inHandSoda)
+        .Field("inHandChalk", &H::inHandChalk)
+        .Field("inHandCrayon", &H::inHandCrayon)
+        .Field("inHandCar", &H::inHandCar)
+        .Field("inHandBag", &H::inHandBag)
+        .Field("inHandThinkBubble", &H::inHandThinkBubble)
+        .Field("cryParticles", &H::cryParticles)
+        .Field("earSmokeFx", &H::earSmokeFx)
+        .Field("discoBallProps", &H::discoBallProps)
+        .Field("beeHiveProp", &H::beeHiveProp)
+        .Field("waterSplashfx", &H::waterSplashfx)
+        .Field("waterCovering", &H::waterCovering)
+        .Field("playCountGP", &H::playCountGP)
+        .Field("kidAudioSource", &H::kidAudioSource)
+        .Field("slipSound", &H::slipSound)
+        .Field("dizzySound", &H::dizzySound)
+        .Field("ketchupSound", &H::ketchupSound)
+        .Field("kidSlapTrigger", &H::kidSlapTrigger)
+        .Field("kidFace", &H::kidFace)
+        .Field("normalFaceMaterial", &H::normalFaceMaterial)
+        .Field("isInCafe", &H::isInCafe)
+        .Field("isInPlayArea", &H::isInPlayArea)
+        .Field("inHandFoodItems", &H::inHandFoodItems)
+        .Field("throwFoodItems", &H::throwFoodItems)
+        .Field("throwPoint", &H::throwPoint)
+        .Field("kidShadow", &H::kidShadow)
+        .Field("countingStarsFx", &H::countingStarsFx)
+        .Field("countingStarsSound", &H::countingStarsSound)
+        .Field("plungerInFace", &H::plungerInFace)
+        .Field("plungerSound", &H::plungerSound)
+        .Field("fartFx", &H::fartFx)
+        .Field("fallSmokeFx", &H::fallSmokeFx)
+        .Field("fartSound", &H::fartSound)
+        .Field("fartFallSound", &H::fartFallSound)
+        .Field("gibberishSounds", &H::gibberishSounds)
+        .Field("playAreaItem", &H::playAreaItem)
+        .Field("directionAI", &H::directionAI)
+        .Field("inHandItemIdx", &H::inHandItemIdx)
+        .Field("hasShadow", &H::hasShadow)
+        .Field("flailCount", &H::flailCount)
+        .Field("beeCount", &H::beeCount)
+        .Field("microwaveRunCount", &H::microwaveRunCount)
+        .Field("ketchupRunCount", &H::ketchupRunCount)
+        .Field("scaredRunCount", &H::scaredRunCount)
+        .Field("taskCount", &H::taskCount)
+        // Direct hits and hand-backs.
+        .Op("OnKetchupHitReaction", &H::OnKetchupHitReaction)
+        .Op("MoveKidToBananaSlipPosition", &H::MoveKidToBananaSlipPosition)
+        .Op("MakeKidCount", &H::MakeKidCount)
+        .Op("KidPlungerHit", &H::KidPlungerHit)
+        .Op("KidFartBombReaction", &H::KidFartBombReaction)
+        .Op("KidSneezeReaction", &H::KidSneezeReaction)
+        .Op("OnColorBottleHit", &H::OnColorBottleHit)
+        .Op("OnSlapReaction", &H::OnSlapReaction)
+        .Op("RestartKidAI", &H::RestartKidAI)
+        .Op("RestartAfterRagDollEffect", &H::RestartAfterRagDollEffect)
+        .Op("ToggleShadow", &H::ToggleShadow)
+        .Op("SetWaterCoverStatus", &H::SetWaterCoverStatus)
+        // Props and scene events, also fanned out by name from the level controller.
+        .Op("OnMicrowaveBlastReaction", &H::OnMicrowaveBlastReaction)
+        .Op("OnSandTubBlastReaction", &H::OnSandTubBlastReaction)
+        .Op("OnSodaBlast", &H::OnSodaBlast)
+        .Op("DanceIndiaDance", &H::DanceIndiaDance)
+        .Op("EnableDiscoBall", &H::EnableDiscoBall)
+        .Op("EnableBeeHive", &H::EnableBeeHive)
+        .Op("DisableDiscoBall", &H::DisableDiscoBall)
+        .Op("DisableBeeHive", &H::DisableBeeHive)
+        .Op("MoveKidToConfettiBlastPosition", &H::MoveKidToConfettiBlastPosition)
+        .Op("MoveKidToWaterSlipPosition", &H::MoveKidToWaterSlipPosition)
+        .Op("MoveKidToPencilSlipPosition", &H::MoveKidToPencilSlipPosition)
+        .Op("StartFoodFight", &H::StartFoodFight)
+        // Props in hand.
+        .Op("ToggleInHandBook", &H::ToggleInHandBook)
+        .Op("ToggleInHandTray", &H::ToggleInHandTray)
+        .Op("ToggleInHandSoda", &H::ToggleInHandSoda)
+        .Op("ToggleInHandChalk", &H::ToggleInHandChalk)
+        .Op("ToggleInHandCrayone", &H::ToggleInHandCrayone)
+        .Op("ToggleInHandToy", &H::ToggleInHandToy)
+        .Op("ActivatePlayAreaItem", &H::ActivatePlayAreaItem)
+        .Op("ToggleInHandBag", &H::ToggleInHandBag)
+        .Op("ToggleThinkBubble", &H::ToggleThinkBubble)
+        // Animation events.
+        .Op("KidWalkRestart", &H::KidWalkRestart)
+        .Op("ResetKidSpeed", &H::ResetKidSpeed)
+        .Op("PlaySlipSound", &H::PlaySlipSound)
+        .Op("PlayDizzySound", &H::PlayDizzySound)
+        .Op("PlayKetchupSound", &H::PlayKetchupSound)
+        .Op("PlayScreamSound", &H::PlayScreamSound)
+        .Op("PlayFallSound", &H::PlayFallSound)
+        .Op("PlayKidFartFall", &H::PlayKidFartFall)
+        .Op("SetFartSound", &H::SetFartSound)
+        .Op("SetFallSound", &H::SetFallSound)
+        .Op("SetGibberishSound", &H::SetGibberishSound)
+        .Op("StartFartEffect", &H::StartFartEffect)
+        .Op("EndFartEffect", &H::EndFartEffect)
+        .Op("EnableFallSmokeEffect", &H::EnableFallSmokeEffect)
+        .Op("DisableFallSmokeEffect", &H::DisableFallSmokeEffect)
+        .Op("EnablePlungerProp", &H::EnablePlungerProp)
+        .Op("DisablePlungerProp", &H::DisablePlungerProp)
+        .Op("TurnCountingEffectOn", &H::TurnCountingEffectOn)
+        .Op("TurnCountingEffectOff", &H::TurnCountingEffectOff)
+        .Op("ActiveWaterSplash", &H::ActiveWaterSplash)
+        .Op("DeactiveWaterSplash", &H::DeactiveWaterSplash)
+        .Op("EnableCryParticles", &H::EnableCryParticles)
+        .Op("DisableCryParticles", &H::DisableCryParticles)
+        .Op("EnableEarSmokeFx", &H::EnableEarSmokeFx)
+        .Op("DisableEarSmokeFx", &H::DisableEarSmokeFx)
+        .Op("EnableSlapTrigger", &H::EnableSlapTrigger)
+        .Op("SpawnAngryEmoji", &H::SpawnAngryEmoji)
+        .Op("SpawnLaughEmoji", &H::SpawnLaughEmoji)
+        .Op("TurnOffFoodItem", &H::TurnOffFoodItem)
+        .Op("MicrowaveRunAnim", &H::MicrowaveRunAnim)
+        .Op("SandBlastRun", &H::SandBlastRun)
+        .Op("SodaBlastRun", &H::SodaBlastRun)
+        .Op("KetchupRunAnim", &H::KetchupRunAnim)
+        .Op("BeeHiveRunAnim", &H::BeeHiveRunAnim)
+        .Op("KidScaredRun", &H::KidScaredRun)
+        .Op("KidFlail", &H::KidFlail)
+        .Op("MakeKidsLaugh", &H::MakeKidsLaugh)
+        .Op("MoveOtherKidsToPos", &H::MoveOtherKidsToPos)
+        .Op("TurnOnFoodItem", &H::TurnOnFoodItem)
+        .Op("PlayFoodThrowAnimation", &H::PlayFoodThrowAnimation)
+        .Op("TurnOffRootMotion", &H::TurnOffRootMotion);
 }
 
 // --- The prank props' lure and hand-back ------------------------------------------------------------------

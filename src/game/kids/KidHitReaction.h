@@ -4,6 +4,11 @@
 #pragma once
 
 #include "core/GameLayer.h"
+#include "core/KidReactions.h"
+#include "kids/KidEffects.h"
+#include "kids/KidFoodFight.h"
+#include "kids/KidRides.h"
+#include "kids/KidRuns.h"
 
 #include "core/PrankTargets.h"
 #include "platform/audio/AudioClip.h"
@@ -18,6 +23,7 @@
 #include <vector>
 
 namespace platform {
+class ContentRegistry;
 class Animator;
 class AudioSource;
 class MeshShape;
@@ -28,8 +34,9 @@ namespace tabby {
 
 class AiLocomotionKid;
 
-class KidHitReaction : public platform::Component, public KidPrankTarget {
+class KidHitReaction : public KidReactions, public KidPrankTarget {
   public:
+    static void Register(platform::ContentRegistry& registry);
     using ObjectHandle = platform::Handle<platform::SceneObject>;
     using ObjectList = std::vector<ObjectHandle>;
 
@@ -76,95 +83,107 @@ class KidHitReaction : public platform::Component, public KidPrankTarget {
     void OnTriggerExit(platform::Collider& other) override;
 
     // Direct hits.
-    void OnHitReactionKid(bool isDiscoBall, bool isBeeHive);
-    void OnKetchupHitReaction();
-    void MoveKidToBananaSlipPosition();
-    void MakeKidCount();
-    void KidPlungerHit();
-    void KidFartBombReaction();
-    void KidSneezeReaction();
-    void OnColorBottleHit();
+    void OnHitReactionKid(bool isDiscoBall, bool isBeeHive) override;
+    void OnKetchupHitReaction() override;
+    void MoveKidToBananaSlipPosition() override { KidRides::MoveKidToBananaSlipPosition(*this); }
+    void MakeKidCount() override;
+    void KidPlungerHit() override;
+    void KidFartBombReaction() override;
+    void KidSneezeReaction() override;
+    void OnColorBottleHit() override;
+    void MarkKetchupHit() override;
+    void LeaveQueue() override;
+    void ThrowAsRagdoll(float force) override;
+    void ReassembleAfterThrow() override;
     void OnSlapReaction();
     // The hand-backs to the walking loop.
-    void RestartKidAI();
-    void RestartAfterRagDollEffect();
+    void RestartKidAI() override;
+    void RestartAfterRagDollEffect() override;
     // Throws `kid` as a rag doll and brings it back 3 s later at the respawn point; nothing for null.
     void EnableRagdollForSlap(KidHitReaction* kid);
     void ToggleShadow(bool state);
     void SetWaterCoverStatus(bool isToON);
 
     // Props and scene events.
-    void OnMicrowaveBlastReaction();
-    void OnSandTubBlastReaction();
-    void OnSodaBlast();
-    void DanceIndiaDance();
+    void OnMicrowaveBlastReaction() override;
+    void OnSandTubBlastReaction() override;
+    void OnSodaBlast() override;
+    void DanceIndiaDance() override;
     void EnableDiscoBall();
     void EnableBeeHive();
     void DisableDiscoBall();
     void DisableBeeHive();
-    void MoveKidToSeeSawPosition(platform::SceneObject* seesawPos, platform::SceneObject* rotatePos);
-    void MoveKidToSlide(platform::SceneObject* slidePos, platform::SceneObject* rotatePos);
-    void MoveKidToConfettiBlastPosition();
-    void MoveKidToWaterSlipPosition(platform::SceneObject* slipPos);
-    void MoveKidToPencilSlipPosition(platform::SceneObject* slipPos);
+    void MoveKidToSeeSawPosition(platform::SceneObject* seesawPos, platform::SceneObject* rotatePos) {
+        KidRides::MoveKidToSeeSawPosition(*this, seesawPos, rotatePos);
+    }
+    void MoveKidToSlide(platform::SceneObject* slidePos, platform::SceneObject* rotatePos) {
+        KidRides::MoveKidToSlide(*this, slidePos, rotatePos);
+    }
+    void MoveKidToConfettiBlastPosition() { KidRides::MoveKidToConfettiBlastPosition(*this); }
+    void MoveKidToWaterSlipPosition(platform::SceneObject* slipPos) {
+        KidRides::MoveKidToWaterSlipPosition(*this, slipPos);
+    }
+    void MoveKidToPencilSlipPosition(platform::SceneObject* slipPos) {
+        KidRides::MoveKidToPencilSlipPosition(*this, slipPos);
+    }
     // Every kid of the list but the last one (and this one) turns to this kid and laughs.
-    void MakePassedKidsLaugh(const ObjectList& kids);
-    void StartFoodFight();
+    void MakePassedKidsLaugh(const ObjectList& kids) { KidFoodFight::MakePassedKidsLaugh(*this, kids); }
+    void StartFoodFight() override { KidFoodFight::StartFoodFight(*this); }
 
     // The props in hand, switched by the task states' prop handler.
-    void ToggleInHandBook(bool state);
-    void ToggleInHandTray(bool state);
-    void ToggleInHandSoda(bool state);
-    void ToggleInHandChalk(bool state);
-    void ToggleInHandCrayone(bool state);
-    void ToggleInHandToy(bool state);
-    void ActivatePlayAreaItem(bool state);
-    void ToggleInHandBag(bool state);
-    void ToggleThinkBubble(bool state);
+    void ToggleInHandBook(bool state) { KidEffects::ToggleInHandBook(*this, state); }
+    void ToggleInHandTray(bool state) { KidEffects::ToggleInHandTray(*this, state); }
+    void ToggleInHandSoda(bool state) { KidEffects::ToggleInHandSoda(*this, state); }
+    void ToggleInHandChalk(bool state) { KidEffects::ToggleInHandChalk(*this, state); }
+    void ToggleInHandCrayone(bool state) { KidEffects::ToggleInHandCrayone(*this, state); }
+    void ToggleInHandToy(bool state) { KidEffects::ToggleInHandToy(*this, state); }
+    void ActivatePlayAreaItem(bool state) { KidEffects::ActivatePlayAreaItem(*this, state); }
+    void ToggleInHandBag(bool state) { KidEffects::ToggleInHandBag(*this, state); }
+    void ToggleThinkBubble(bool state) { KidEffects::ToggleThinkBubble(*this, state); }
 
     // Animation events.
     void KidWalkRestart();
     void ResetKidSpeed();
-    void PlaySlipSound();
-    void PlayDizzySound();
-    void PlayKetchupSound();
-    void PlayScreamSound();
-    void PlayFallSound();
-    void PlayKidFartFall();
-    void SetFartSound(bool state);
-    void SetFallSound(bool state);
-    void SetGibberishSound(bool state);
-    void StartFartEffect();
-    void EndFartEffect();
-    void EnableFallSmokeEffect();
-    void DisableFallSmokeEffect();
-    void EnablePlungerProp();
-    void DisablePlungerProp();
-    void TurnCountingEffectOn();
-    void TurnCountingEffectOff();
-    void ActiveWaterSplash();
-    void DeactiveWaterSplash();
-    void EnableCryParticles();
-    void DisableCryParticles();
-    void EnableEarSmokeFx();
-    void DisableEarSmokeFx();
-    void EnableSlapTrigger();
-    void SpawnAngryEmoji();
-    void SpawnLaughEmoji();
-    void TurnOffFoodItem();
+    void PlaySlipSound() { KidEffects::PlaySlipSound(*this); }
+    void PlayDizzySound() { KidEffects::PlayDizzySound(*this); }
+    void PlayKetchupSound() { KidEffects::PlayKetchupSound(*this); }
+    void PlayScreamSound() { KidEffects::PlayScreamSound(*this); }
+    void PlayFallSound() { KidEffects::PlayFallSound(*this); }
+    void PlayKidFartFall() { KidEffects::PlayKidFartFall(*this); }
+    void SetFartSound(bool state) { KidEffects::SetFartSound(*this, state); }
+    void SetFallSound(bool state) { KidEffects::SetFallSound(*this, state); }
+    void SetGibberishSound(bool state) { KidEffects::SetGibberishSound(*this, state); }
+    void StartFartEffect() { KidEffects::StartFartEffect(*this); }
+    void EndFartEffect() { KidEffects::EndFartEffect(*this); }
+    void EnableFallSmokeEffect() { KidEffects::EnableFallSmokeEffect(*this); }
+    void DisableFallSmokeEffect() { KidEffects::DisableFallSmokeEffect(*this); }
+    void EnablePlungerProp() { KidEffects::EnablePlungerProp(*this); }
+    void DisablePlungerProp() { KidEffects::DisablePlungerProp(*this); }
+    void TurnCountingEffectOn() { KidEffects::TurnCountingEffectOn(*this); }
+    void TurnCountingEffectOff() { KidEffects::TurnCountingEffectOff(*this); }
+    void ActiveWaterSplash() { KidEffects::ActiveWaterSplash(*this); }
+    void DeactiveWaterSplash() { KidEffects::DeactiveWaterSplash(*this); }
+    void EnableCryParticles() { KidEffects::EnableCryParticles(*this); }
+    void DisableCryParticles() { KidEffects::DisableCryParticles(*this); }
+    void EnableEarSmokeFx() { KidEffects::EnableEarSmokeFx(*this); }
+    void DisableEarSmokeFx() { KidEffects::DisableEarSmokeFx(*this); }
+    void EnableSlapTrigger() { KidEffects::EnableSlapTrigger(*this); }
+    void SpawnAngryEmoji() { KidEffects::SpawnAngryEmoji(*this); }
+    void SpawnLaughEmoji() { KidEffects::SpawnLaughEmoji(*this); }
+    void TurnOffFoodItem() { KidEffects::TurnOffFoodItem(*this); }
     // The runs' laps: each call counts one; the last lap ends the run and hands the kid back.
-    void MicrowaveRunAnim();
-    void SandBlastRun();
-    void SodaBlastRun();
-    void KetchupRunAnim();
-    void BeeHiveRunAnim();
-    void KidScaredRun();
-    void KidFlail();
-    void MakeKidsLaugh();
-    void MoveOtherKidsToPos();
-    void TurnOnFoodItem();
-    void PlayFoodThrowAnimation();
-    void TurnOffRootMotion();
+    void MicrowaveRunAnim() { KidRuns::MicrowaveRunAnim(*this); }
+    void SandBlastRun() { KidRuns::SandBlastRun(*this); }
+    void SodaBlastRun() { KidRuns::SodaBlastRun(*this); }
+    void KetchupRunAnim() { KidRuns::KetchupRunAnim(*this); }
+    void BeeHiveRunAnim() { KidRuns::BeeHiveRunAnim(*this); }
+    void KidScaredRun() { KidRuns::KidScaredRun(*this); }
+    void KidFlail() { KidRuns::KidFlail(*this); }
+    void MakeKidsLaugh() { KidFoodFight::MakeKidsLaugh(*this); }
+    void MoveOtherKidsToPos() { KidFoodFight::MoveOtherKidsToPos(*this); }
+    void TurnOnFoodItem() { KidFoodFight::TurnOnFoodItem(*this); }
+    void PlayFoodThrowAnimation() { KidFoodFight::PlayFoodThrowAnimation(*this); }
+    void TurnOffRootMotion() { KidFoodFight::TurnOffRootMotion(*this); }
 
     platform::NavAgent* Agent() const;
     platform::SceneObject* Root() const;
@@ -180,23 +199,15 @@ class KidHitReaction : public platform::Component, public KidPrankTarget {
     void HandBackFromPrank() override;
 
   private:
-    enum class RunTargets { Unchanged, CafeKids, MicrowaveBlast, SodaBlast, SandBlast };
-    struct RunLap {
-        int limit;
-        RunTargets targets;
-        bool runSpeedEachLap;  // agent speed 2 on every lap before the last
-    };
-    // Counts one lap of a run; true when it was the last one (the run is over and the kid handed back).
-    bool CountRunLap(int& counter, const RunLap& lap);
-    // A blast's run lap: the chaos scream on the first, the kid handed back after the last.
-    void BlastRunLap(int& counter, const RunLap& lap);
-    // The end of every run: the hit pose, the kid back on its round, its lap count back to 0.
-    void EndRun(int& counter);
+    // The kid's walking loop: the one it was given, else the one among its parents.
+    AiLocomotionKid* Locomotion() const;
+    friend class KidEffects;
+    friend class KidFoodFight;
+    friend class KidRides;
+    friend class KidRuns;
     // The hit sound and the kid's round stopped for a blast's reaction; `stopOnTheSpot` also halts its
     // walk.
     void BlastReaction(std::string_view trigger, bool stopOnTheSpot);
-    // The kid's root slides to `slipPos` as the slip `trigger` plays, and stands there.
-    void SlipTo(platform::SceneObject* slipPos, std::string_view trigger);
     // What every way back to the round undoes: the puddle, food, slap trigger, props and the reaction's
     // state; the generic sound stops when the music comes back on, or without it when
     // `stopGenericWithoutMusic`.

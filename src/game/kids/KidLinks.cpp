@@ -1,15 +1,17 @@
 // The kids' links to the level controller, the cat, the teacher, the level's state and the sound bank.
 #include "kids/KidLinks.h"
 
-#include "audio/SoundManager.h"
+#include "core/CatControls.h"
 #include "core/EmojiEvents.h"
 #include "core/GameManager.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
+#include "core/MissKrumb.h"
+#include "core/PropReactions.h"
+#include "core/SceneLinks.h"
+#include "core/SoundBank.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Engine.h"
-#include "player/OurThirdPersonController.h"
-#include "teacher/AiLocomotion.h"
 
 namespace tabby {
 
@@ -22,10 +24,10 @@ GameManager* KidLinks::Controller() {
     return GameManager::instance.Get();
 }
 
-AiLocomotion* KidLinks::Teacher() {
+MissKrumb* KidLinks::Teacher() {
     if (GameManager* gm = Controller())
-        if (auto* t = dynamic_cast<AiLocomotion*>(gm->teacherAiLocomotion.Get())) return t;
-    return AiLocomotion::Instance.Get();
+        if (auto* t = dynamic_cast<MissKrumb*>(gm->teacherAiLocomotion.Get())) return t;
+    return MissKrumb::instance.Get();
 }
 
 platform::SceneObject* KidLinks::Cat() {
@@ -38,12 +40,11 @@ platform::SceneObject* KidLinks::Cat() {
 }
 
 bool KidLinks::CatIsAttacking() {
-    OurThirdPersonController* movement = nullptr;
+    CatControls* movement = nullptr;
     if (GameManager* gm = Controller())
-        movement = dynamic_cast<OurThirdPersonController*>(gm->thirdPersonController.Get());
+        movement = dynamic_cast<CatControls*>(gm->thirdPersonController.Get());
     if (!movement)
-        if (platform::SceneObject* cat = Cat())
-            movement = cat->GetComponentInChildren<OurThirdPersonController>(true);
+        if (platform::SceneObject* cat = Cat()) movement = cat->GetComponentInChildren<CatControls>(true);
     return movement && movement->isAttacking;
 }
 
@@ -60,12 +61,12 @@ platform::SceneObject* KidLinks::RunTargetsParent(platform::SceneObject& kidRoot
     return kidRoot.engine().Find(kRunTargets);
 }
 
-SoundManager* KidLinks::Sounds() {
-    return SoundManager::instance.Get();
+SoundBank* KidLinks::Sounds() {
+    return SoundBank::instance.Get();
 }
 
 platform::AudioSource* KidLinks::GenericSource() {
-    SoundManager* s = Sounds();
+    SoundBank* s = Sounds();
     return s ? s->genericAudioSource.Get() : nullptr;
 }
 
@@ -90,18 +91,16 @@ void KidLinks::SpawnEmoji(platform::SceneObject& on, bool angry) {
     EmojiEvents::Raise(on, angry ? EmojiKind::Angry : EmojiKind::Laugh);
 }
 
-bool KidLinks::CallOnFirstOfType(platform::Engine& engine, std::string_view typeName,
-                                 std::string_view operation, const platform::OpArg& arg) {
-    platform::Component* found = nullptr;
-    engine.VisitObjects(false, [&](platform::SceneObject& o) {
-        for (auto& c : o.components())
-            if (c->isActiveAndEnabled() && c->typeName() == typeName) {
-                found = c.get();
-                return false;
-            }
-        return true;
-    });
-    return found && engine.registry().CallOperation(*found, operation, arg);
+BagPackKidsManager* KidLinks::BagPackKids(platform::Engine& engine) {
+    return FirstActiveOrWarn<BagPackKidsManager>(engine, "bag-pack kids manager");
+}
+
+ConfettiLauncherReaction* KidLinks::ConfettiLauncher(platform::Engine& engine) {
+    return FirstActiveOrWarn<ConfettiLauncherReaction>(engine, "confetti launcher");
+}
+
+RockingHorseReaction* KidLinks::RockingHorse(platform::Engine& engine) {
+    return FirstActiveOrWarn<RockingHorseReaction>(engine, "rocking horse");
 }
 
 }  // namespace tabby

@@ -6,11 +6,12 @@
 #include "core/GameLayer.h"
 
 #include "platform/audio/AudioClip.h"
-#include "platform/content/Registry.h"
+#include "platform/content/ContentValues.h"
 
 #include <string_view>
 
 namespace platform {
+class ContentRegistry;
 class AudioSource;
 class Engine;
 class SceneObject;
@@ -18,14 +19,17 @@ class SceneObject;
 
 namespace tabby {
 
-class AiLocomotion;
+class BagPackKidsManager;
+class ConfettiLauncherReaction;
+class MissKrumb;
+class RockingHorseReaction;
 class GameManager;
-class SoundManager;
+class SoundBank;
 
 class KidLinks {
   public:
     static GameManager* Controller();
-    static AiLocomotion* Teacher();
+    static MissKrumb* Teacher();
     // The object of the cat's character controller.
     static platform::SceneObject* Cat();
     // The cat is in its scratch attack: kids stay where they are meanwhile.
@@ -35,7 +39,7 @@ class KidLinks {
     // "RunningWayPoints" of the kid's own group, so a kid panics within its area, else the school's.
     static platform::SceneObject* RunTargetsParent(platform::SceneObject& kidRoot);
 
-    static SoundManager* Sounds();
+    static SoundBank* Sounds();
     static platform::AudioSource* GenericSource();
     // Sets `clip` on `source` and plays it from the start; skipped when either is missing.
     static void PlayOn(platform::AudioSource* source, const platform::AudioClipPtr& clip);
@@ -44,10 +48,10 @@ class KidLinks {
 
     // An angry or laughing emoji over `on`, by the emoji spawner when the scene has one.
     static void SpawnEmoji(platform::SceneObject& on, bool angry);
-    // Calls `operation` on the first active component registered as `typeName` (a prop that owns a step of
-    // a kid reaction: the rocking horse, the confetti launcher, the bag-pack pair). False when there is none.
-    static bool CallOnFirstOfType(platform::Engine& engine, std::string_view typeName,
-                                  std::string_view operation, const platform::OpArg& arg = {});
+    // The props that take over a step of a kid's reaction; each logs once that the scene has none.
+    static BagPackKidsManager* BagPackKids(platform::Engine& engine);
+    static ConfettiLauncherReaction* ConfettiLauncher(platform::Engine& engine);
+    static RockingHorseReaction* RockingHorse(platform::Engine& engine);
 };
 
 }  // namespace tabby

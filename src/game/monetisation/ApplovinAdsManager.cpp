@@ -2,21 +2,31 @@
 #include "monetisation/ApplovinAdsManager.h"
 
 #include "core/Constant.h"
+#include "platform/content/Registry.h"
 
 namespace tabby {
 
-void ApplovinAdsManager::Start() { Instance = this; }
+void ApplovinAdsManager::Start() {
+    Instance = this;
+    Adverts::instance = this;
+}
 
 void ApplovinAdsManager::ShowInterstitial(std::function<void()> onComplete) {
     Constant::Log("interstitial requested: none loaded");
     (void)onComplete;
 }
 
-void ApplovinAdsManager::ShowRewardedVideo(std::function<void()>, std::function<void()>, const std::string& placement,
-                                           bool) {
+void ApplovinAdsManager::ShowRewardedVideo(std::function<void()>, std::function<void()>,
+                                           const std::string& placement, bool) {
     Constant::Log("rewarded advert requested for " + placement + ": none loaded");
 }
 
-void ApplovinAdsManager::LoadRewardedVideo() { Constant::Log("rewarded advert load requested"); }
+void ApplovinAdsManager::LoadRewardedVideo() {
+    Constant::Log("rewarded advert load requested");
+}
+
+void ApplovinAdsManager::Register(platform::ContentRegistry& registry) {
+    registry.Register<ApplovinAdsManager>("ApplovinAdsManager");
+}
 
 }  // namespace tabby

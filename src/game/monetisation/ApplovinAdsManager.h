@@ -2,6 +2,7 @@
 // Until the advertising network is wired in, nothing is ever ready and show calls only log.
 #pragma once
 
+#include "core/Adverts.h"
 #include "core/GameLayer.h"
 
 #include "platform/scene/Component.h"
@@ -10,19 +11,25 @@
 #include <functional>
 #include <string>
 
+namespace platform {
+class ContentRegistry;
+}  // namespace platform
+
 namespace tabby {
 
-class ApplovinAdsManager : public platform::Component {
-public:
+class ApplovinAdsManager : public Adverts {
+  public:
+    static void Register(platform::ContentRegistry& registry);
+    // The screens that still name the facade by its own type; the same object as Adverts::instance.
     static inline platform::Handle<ApplovinAdsManager> Instance;
 
     void Start() override;
-    bool IsInterstitialAdReady() const { return false; }
-    bool IsRewardedAdReady() const { return false; }
-    void ShowInterstitial(std::function<void()> onComplete);
+    bool IsInterstitialAdReady() const override { return false; }
+    bool IsRewardedAdReady() const override { return false; }
+    void ShowInterstitial(std::function<void()> onComplete) override;
     void ShowRewardedVideo(std::function<void()> onReward, std::function<void()> onDisplayed,
-                           const std::string& placement, bool showLoading = false);
-    void LoadRewardedVideo();
+                           const std::string& placement, bool showLoading = false) override;
+    void LoadRewardedVideo() override;
 };
 
 }  // namespace tabby

@@ -7,7 +7,7 @@
 namespace tabby {
 
 void RegisterMonetisationComponents(platform::ContentRegistry& registry) {
-    registry.Register<ApplovinAdsManager>("ApplovinAdsManager");
+    ApplovinAdsManager::Register(registry);
 }
 
 }  // namespace tabby

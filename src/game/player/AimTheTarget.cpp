@@ -1,6 +1,7 @@
 // Turns the launch point's holder by the aim drag.
 #include "player/AimTheTarget.h"
 
+#include "platform/content/Registry.h"
 #include "platform/scene/Transform.h"
 #include "player/MoveAim.h"
 
@@ -36,6 +37,17 @@ void AimTheTarget::Update() {
         std::clamp(NormalizeAngle(currentEulerAngles.y) + drag.x * rotationSpeed, limitYNeg, limitYPositive);
     currentEulerAngles = glm::vec3(x, y, currentEulerAngles.z);
     transform().SetLocalEulerAngles(currentEulerAngles);
+}
+
+void AimTheTarget::Register(platform::ContentRegistry& registry) {
+    registry.Register<AimTheTarget>("AimTheTarget")
+        .Field("target", &AimTheTarget::target)
+        .Field("rotationSpeed", &AimTheTarget::rotationSpeed)
+        .Field("limitXNeg", &AimTheTarget::limitXNeg)
+        .Field("limitXPositive", &AimTheTarget::limitXPositive)
+        .Field("limitYNeg", &AimTheTarget::limitYNeg)
+        .Field("limitYPositive", &AimTheTarget::limitYPositive)
+        .Op("AimTarget", &AimTheTarget::AimTarget);
 }
 
 }  // namespace tabby

@@ -10,12 +10,17 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+namespace platform {
+class ContentRegistry;
+}  // namespace platform
+
 namespace tabby {
 
 class MoveAim;
 
 class AimTheTarget : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     platform::Handle<MoveAim> target;
     float rotationSpeed = 5.0f;  // degrees per pixel of drag
     // Degrees: pitch (x) and yaw (y) limits of the aim.

@@ -91,4 +91,18 @@ void DrawProjection::DrawArrowHead(const glm::vec3& end, const glm::vec3& previo
     line->SetPositions(withHead);
 }
 
+void DrawProjection::Register(platform::ContentRegistry& registry) {
+    registry.Register<DrawProjection>("DrawProjection")
+        .Field("fullLine", &DrawProjection::fullLine)
+        .Field("halfLine", &DrawProjection::halfLine)
+        .Field("fullPoints", &DrawProjection::fullPoints)
+        .Field("halfPoints", &DrawProjection::halfPoints)
+        .Field("lineRenderer", &DrawProjection::lineRenderer)
+        .Field("numPoints", &DrawProjection::numPoints)
+        .Field("timeBetweenPoints", &DrawProjection::timeBetweenPoints)
+        .Field("CollidableLayers", &DrawProjection::CollidableLayers)
+        .Op("Projection", &DrawProjection::Projection)
+        .Op("HalfOrFullProjection", &DrawProjection::HalfOrFullProjection);
+}
+
 }  // namespace tabby

@@ -4,7 +4,7 @@
 
 #include "core/GameLayer.h"
 
-#include "platform/content/Registry.h"
+#include "platform/content/ContentValues.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 
@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace platform {
+class ContentRegistry;
 class LineRenderer;
 class Transform;
 }  // namespace platform
@@ -23,6 +24,7 @@ class ThrowObject;
 
 class DrawProjection : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     platform::Handle<platform::LineRenderer> fullLine;
     platform::Handle<platform::LineRenderer> halfLine;
     int fullPoints = 200;

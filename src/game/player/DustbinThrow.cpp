@@ -39,4 +39,15 @@ platform::SceneObject* DustbinThrow::SpawnItem(const platform::TemplateRef& item
     return engine().content().Instantiate(item.name, at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
+void DustbinThrow::Register(platform::ContentRegistry& registry) {
+    registry.Register<DustbinThrow>("DustbinThrow")
+        .Field("paperPrefab", &DustbinThrow::paperPrefab)
+        .Field("juicePrefab", &DustbinThrow::juicePrefab)
+        .Field("bananaPeelPrefab", &DustbinThrow::bananaPeelPrefab)
+        .Field("spawnRadius", &DustbinThrow::spawnRadius)
+        .Field("itemsInside", &DustbinThrow::itemsInside)
+        .Op("ShowTrash", &DustbinThrow::ShowTrash)
+        .Op("SpawnTrash", &DustbinThrow::SpawnTrash);
+}
+
 }  // namespace tabby

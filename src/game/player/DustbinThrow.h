@@ -4,7 +4,7 @@
 
 #include "core/GameLayer.h"
 
-#include "platform/content/Registry.h"
+#include "platform/content/ContentValues.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
@@ -14,13 +14,15 @@
 #include <vector>
 
 namespace platform {
+class ContentRegistry;
 class Rigidbody;
-}
+}  // namespace platform
 
 namespace tabby {
 
 class DustbinThrow : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     platform::TemplateRef paperPrefab;
     platform::TemplateRef juicePrefab;
     platform::TemplateRef bananaPeelPrefab;

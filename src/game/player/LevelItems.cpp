@@ -25,4 +25,8 @@ platform::SceneObject* LevelItems::PlaceFor(int level) {
     return engine().content().Instantiate(set.name, &placed->gameObject());
 }
 
+void LevelItems::Register(platform::ContentRegistry& registry) {
+    registry.Register<LevelItems>("LevelItems").Field("sets", &LevelItems::sets);
+}
+
 }  // namespace tabby

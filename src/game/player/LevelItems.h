@@ -4,15 +4,20 @@
 
 #include "core/GameLayer.h"
 
-#include "platform/content/Registry.h"
+#include "platform/content/ContentValues.h"
 #include "platform/scene/Component.h"
 
 #include <vector>
+
+namespace platform {
+class ContentRegistry;
+}  // namespace platform
 
 namespace tabby {
 
 class LevelItems : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     // By level: the tutorial first, then level 1, 2, ... A level past the end, or an empty name, has none.
     std::vector<platform::TemplateRef> sets;
 

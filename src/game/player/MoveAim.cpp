@@ -1,6 +1,7 @@
 // The throw's aim drag.
 #include "player/MoveAim.h"
 
+#include "platform/content/Registry.h"
 #include "platform/ui/UiPointerArea.h"
 #include "platform/ui/UiSelectable.h"
 
@@ -80,6 +81,17 @@ void MoveAim::HandleTouchDirection() {
     if (!isPressed) return;
     touchDirection = pointerPosition_ - previoustouchPosition;
     previoustouchPosition = pointerPosition_;
+}
+
+void MoveAim::Register(platform::ContentRegistry& registry) {
+    registry.Register<MoveAim>("MoveAim")
+        .Field("cameraAxisX", &MoveAim::cameraAxisX)
+        .Field("cameraAxisY", &MoveAim::cameraAxisY)
+        .Field("_sensitivityX", &MoveAim::_sensitivityX)
+        .Field("_sensitivityY", &MoveAim::_sensitivityY)
+        .Op("SetState", &MoveAim::SetState)
+        .Op("OnPointerDown", static_cast<void (MoveAim::*)()>(&MoveAim::OnPointerDown))
+        .Op("OnPointerUp", static_cast<void (MoveAim::*)()>(&MoveAim::OnPointerUp));
 }
 
 }  // namespace tabby

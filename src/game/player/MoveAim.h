@@ -12,6 +12,7 @@
 #include <string>
 
 namespace platform {
+class ContentRegistry;
 class UiPointerArea;
 struct UiPointer;
 }  // namespace platform
@@ -20,6 +21,7 @@ namespace tabby {
 
 class MoveAim : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     std::string cameraAxisX = "Mouse X";
     std::string cameraAxisY = "Mouse Y";
     float _sensitivityX = 1.0f;

@@ -1,23 +1,24 @@
 // The cat's picker.
 #include "player/ObjectPicker.h"
 
-#include "audio/SoundManager.h"
 #include "core/Constant.h"
 #include "core/GameManager.h"
+#include "core/GuideDog.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
+#include "core/MissKrumb.h"
 #include "core/PrefManager.h"
+#include "core/SoundBank.h"
 #include "core/TaskProtocol.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/GraphicsSystem.h"
 #include "platform/graphics/Outline.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/Activation.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/UiText.h"
 #include "player/PickableItem.h"
-#include "teacher/AiLocomotion.h"
-#include "teacher/BullDogInstructions.h"
 #include "ui/UIManager.h"
 
 #include <algorithm>
@@ -26,10 +27,6 @@ namespace tabby {
 
 namespace {
 constexpr float kMinDirection = 1e-5f;  // metres
-
-void SetActive(const platform::Handle<platform::SceneObject>& o, bool on) {
-    if (auto* obj = o.Get()) obj->SetActive(on);
-}
 
 LevelData* CurrentLevel() {
     auto* loader = LevelManager::Instance.Get();
@@ -77,7 +74,7 @@ void ObjectPicker::ThrowItem() {
     if (gm && gm->isPlayerCaught) return;
     UIManager* ui = UIManager::instance.Get();
     if (ui) ui->VGPUsed = false;
-    if (auto* teacher = AiLocomotion::Instance.Get()) {
+    if (auto* teacher = MissKrumb::instance.Get()) {
         teacher->isRandomRunning = false;
         teacher->hitByAbility = false;
     }
@@ -95,8 +92,8 @@ void ObjectPicker::ThrowItem() {
                 break;
             case TaskProtocol::Count::TargetReached:
                 // The throw's own chime, over the task-done feedback's.
-                if (auto* bank = SoundManager::instance.Get())
-                    SoundManager::PlayOneShot(bank->genericAudioSource, bank->completeTask);
+                if (auto* bank = SoundBank::instance.Get())
+                    SoundBank::PlayOneShot(bank->genericAudioSource, bank->completeTask);
                 item->checkTask = false;
                 break;
         }
@@ -180,7 +177,7 @@ void ObjectPicker::HighlightInteractable() {
                     SetActive(ui->lookRegion, false);
                     SetActive(ui->cameraSwipeTutorial, false);
                 }
-                if (auto* dog = BullDogInstructions::instance.Get()) dog->HideInstruction();
+                if (auto* dog = GuideDog::instance.Get()) dog->HideInstruction();
             }
             previousTarget = target;
             SetActive(pickButton, true);
@@ -201,6 +198,21 @@ void ObjectPicker::InteractWithObject(platform::SceneObject* object) {
     // The school's inspectable props, switches, drawers, cabinets and doors have
     // no reaction to the cat yet.
     (void)object;
+}
+
+void ObjectPicker::Register(platform::ContentRegistry& registry) {
+    registry.Register<ObjectPicker>("ObjectPicker")
+        .Field("rayDistance", &ObjectPicker::rayDistance)
+        .Field("rayLayer", &ObjectPicker::rayLayer)
+        .Field("wallLayer", &ObjectPicker::wallLayer)
+        .Field("handPosition", &ObjectPicker::handPosition)
+        .Field("interactionDistance", &ObjectPicker::interactionDistance)
+        .Field("pickButton", &ObjectPicker::pickButton)
+        .Field("tapThreshold", &ObjectPicker::tapThreshold)
+        .Field("maxHoldTime", &ObjectPicker::maxHoldTime)
+        .Op("ThrowItem", &ObjectPicker::ThrowItem)
+        .Op("ResetState", &ObjectPicker::ResetState)
+        .Op("HighlightInteractable", &ObjectPicker::HighlightInteractable);
 }
 
 }  // namespace tabby

@@ -5,12 +5,16 @@
 
 #include "core/GameLayer.h"
 
-#include "platform/content/Registry.h"
+#include "platform/content/ContentValues.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
 
 #include <glm/glm.hpp>
+
+namespace platform {
+class ContentRegistry;
+}  // namespace platform
 
 namespace tabby {
 
@@ -19,6 +23,7 @@ class PickableItem;
 
 class ObjectPicker : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     static inline platform::Handle<ObjectPicker> instance;
 
     platform::Handle<LevelManager> levelManager;

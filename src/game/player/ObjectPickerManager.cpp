@@ -1,6 +1,7 @@
 // Remembers the pick-up volumes the cat walked into while its paw was full.
 #include "player/ObjectPickerManager.h"
 
+#include "platform/content/Registry.h"
 #include "platform/physics/BoxCollider.h"
 
 namespace tabby {
@@ -16,6 +17,10 @@ void ObjectPickerManager::AddObject(platform::BoxCollider* collider) {
 void ObjectPickerManager::ToggleColliderStates(bool state) {
     for (auto& h : pickUpObjectColliders)
         if (auto* c = h.Get()) c->SetEnabled(state);
+}
+
+void ObjectPickerManager::Register(platform::ContentRegistry& registry) {
+    registry.Register<ObjectPickerManager>("ObjectPickerManager");
 }
 
 }  // namespace tabby

@@ -10,13 +10,15 @@
 #include <vector>
 
 namespace platform {
+class ContentRegistry;
 class BoxCollider;
-}
+}  // namespace platform
 
 namespace tabby {
 
 class ObjectPickerManager : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     static inline platform::Handle<ObjectPickerManager> instance;
 
     // Duplicates are kept and the list is never emptied: switching a volume twice

@@ -3,14 +3,15 @@
 
 #include "core/Constant.h"
 #include "core/GameManager.h"
+#include "core/GuideDog.h"
 #include "core/PrefManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/character/CharacterController.h"
+#include "platform/content/Registry.h"
 #include "platform/graphics/FollowCamera.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/UiButton.h"
 #include "player/ThrowObject.h"
-#include "teacher/BullDogInstructions.h"
 #include "ui/UIManager.h"
 
 #include <cmath>
@@ -115,7 +116,7 @@ void OurThirdPersonController::Slap() {
             [volume] {
                 if (auto* v = volume.Get()) v->SetActive(false);
             },
-            kSlapSeconds, "SlapEnd");
+            kSlapSeconds);
     }
     if (auto* animator = gameObject().GetComponentInChildren<platform::Animator>())
         animator->SetTrigger("Slap");
@@ -125,7 +126,7 @@ void OurThirdPersonController::Slap() {
         // points at.
         PrefManager::SetisScratchTutorialShown(true);
         ui->ScratchButtonHandTutorial->SetActive(false);
-        if (auto* dog = BullDogInstructions::instance.Get()) dog->HideInstruction();
+        if (auto* dog = GuideDog::instance.Get()) dog->HideInstruction();
     }
 }
 
@@ -142,6 +143,14 @@ void OurThirdPersonController::JoystickTutorialSteps() {
         ui->TutorialObjective(false, "");
         ui->JoystickHandTutorial->SetActive(false);
     }
+}
+
+void OurThirdPersonController::Register(platform::ContentRegistry& registry) {
+    registry.Register<OurThirdPersonController>("OurThirdPersonController")
+        .Field("slapTrigger", &OurThirdPersonController::slapTrigger)
+        .Field("playerCamera", &OurThirdPersonController::playerCamera)
+        .Op("DisableAttack", &OurThirdPersonController::DisableAttack)
+        .Op("Slap", &OurThirdPersonController::Slap);
 }
 
 }  // namespace tabby

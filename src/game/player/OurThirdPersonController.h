@@ -4,6 +4,7 @@
 // completes.
 #pragma once
 
+#include "core/CatControls.h"
 #include "core/GameLayer.h"
 
 #include "platform/scene/Component.h"
@@ -13,18 +14,18 @@
 #include <glm/glm.hpp>
 
 namespace platform {
+class ContentRegistry;
 class CharacterController;
 class FollowCamera;
 }  // namespace platform
 
 namespace tabby {
 
-class OurThirdPersonController : public platform::Component {
+class OurThirdPersonController : public CatControls {
   public:
+    static void Register(platform::ContentRegistry& registry);
     // The paw's hit volume, switched on by the slap control.
     platform::Handle<platform::SceneObject> slapTrigger;
-    // A slap or scratch is in progress.
-    bool isAttacking = false;
     // The player's orbit camera; it takes the player's look input only while the
     // look region is shown.
     platform::Handle<platform::FollowCamera> playerCamera;
@@ -36,8 +37,9 @@ class OurThirdPersonController : public platform::Component {
     // Seconds the paw's hit volume stays on after a slap.
     static constexpr float kSlapSeconds = 0.3f;
 
-    // The end of the scratch reaction calls it.
-    void DisableAttack() { isAttacking = false; }
+    void DisableAttack() override { isAttacking = false; }
+    bool PickWithButton() override { return PressPickButton(); }
+    void ThrowWithPaw() override { ThrowFromPaw(); }
     // The slap control: the paw's hit volume comes on for a moment with the slap
     // animation. The first slap while the scratch tutorial's hand points at the
     // control ends that tutorial.

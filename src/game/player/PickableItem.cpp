@@ -1,21 +1,23 @@
 // A throwable item: the pick-up, the drop at the throw and the break.
 #include "player/PickableItem.h"
 
-#include "audio/SoundManager.h"
 #include "core/Constant.h"
 #include "core/GameManager.h"
+#include "core/GuideDog.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
+#include "core/MissKrumb.h"
 #include "core/PrefManager.h"
+#include "core/SoundBank.h"
+#include "platform/content/Registry.h"
 #include "platform/graphics/MeshShape.h"
 #include "platform/graphics/Outline.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/Activation.h"
 #include "platform/scene/Engine.h"
 #include "player/ObjectPicker.h"
 #include "player/PickableItemNew.h"
-#include "teacher/AiLocomotion.h"
-#include "teacher/BullDogInstructions.h"
 #include "ui/UIManager.h"
 
 namespace tabby {
@@ -29,9 +31,6 @@ constexpr float kColliderBackDelay = 0.1f;  // seconds after the drop
 constexpr float kScatterDelay = 0.3f;       // seconds from the impact to the shards flying
 constexpr float kShardCollidersDelay = 0.3f;
 
-void SetActive(const platform::Handle<platform::SceneObject>& o, bool on) {
-    if (auto* obj = o.Get()) obj->SetActive(on);
-}
 }  // namespace
 
 bool PickableItem::IsBreakableKind(ItemsEnums name) {
@@ -91,7 +90,7 @@ void PickableItem::PickUpItem(platform::SceneObject* handPosition) {
         // the paw it is over, and the throw (which waits for it) is free.
         PrefManager::SetisTeacherThrowTutorial(true);
         if (ui) SetActive(ui->PickButtonHandTutorial, false);
-        if (auto* dog = BullDogInstructions::instance.Get()) dog->HideInstruction();
+        if (auto* dog = GuideDog::instance.Get()) dog->HideInstruction();
     }
     ObjectPicker* picker = ObjectPicker::instance.Get();
     if (!PrefManager::isSwipeTutorialShown()) {
@@ -129,7 +128,7 @@ void PickableItem::DropItem() {
         }
         if (auto* gm = GameManager::instance.Get()) gm->ActiveAI();
     }
-    Invoke([this] { ActiveCollider(); }, kColliderBackDelay, "ActiveCollider");
+    Invoke([this] { ActiveCollider(); }, kColliderBackDelay);
     gameObject().SetParent(originalParent.Get());
     ResetScale();
     if (auto* rb = gameObject().GetComponent<platform::Rigidbody>()) rb->SetKinematic(false);
@@ -157,13 +156,13 @@ void PickableItem::Disable() {
 void PickableItem::Break() {
     if (!isBreakItem || !IsBreakableKind(itemName)) return;
     LevelData* level = Level();
-    AiLocomotion* teacher = AiLocomotion::Instance.Get();
+    MissKrumb* teacher = MissKrumb::instance.Get();
     if (teacher && !(level && level->allTasksCompleted) && !teacher->IsBreakingItem) {
         teacher->IsBreakingItem = true;
         teacher->DistractedMissKrumbByPropSound(false, false);
     }
-    Invoke([this] { ScatterItem(); }, kScatterDelay, "ScatterItem");
-    if (auto* bank = SoundManager::instance.Get()) bank->PLayBreakSound();
+    Invoke([this] { ScatterItem(); }, kScatterDelay);
+    if (auto* bank = SoundBank::instance.Get()) bank->PLayBreakSound();
     isBreakItem = false;
 }
 
@@ -190,13 +189,46 @@ void PickableItem::ScatterItem() {
     if (auto* mesh = parentRenderer.Get()) mesh->SetEnabled(false);
     gameObject().tag = "Untagged";
     gameObject().layer = 0;
-    Invoke([this] { DisableColliders(); }, kShardCollidersDelay, "DisableColliders");
+    Invoke([this] { DisableColliders(); }, kShardCollidersDelay);
 }
 
 void PickableItem::DisableColliders() {
     if (auto* rb = gameObject().GetComponent<platform::Rigidbody>()) engine().Destroy(rb);
     if (itemName != ItemsEnums::Vase)
         if (auto* c = parentColliders.Get()) c->SetEnabled(false);
+}
+
+bool PickableItem::Offers(PickableTypes type) const {
+    const PickableItemNew* offer = pickableItemNew.Get();
+    return offer && offer->itemType == type;
+}
+
+void PickableItem::Register(platform::ContentRegistry& registry) {
+    registry.Register<PickableItem>("PickableItem")
+        .Field("itemName", &PickableItem::itemName)
+        .Field("dependencyItemToCheck", &PickableItem::dependencyItemToCheck)
+        .Field("isRayCasted", &PickableItem::isRayCasted)
+        .Field("isWithinRange", &PickableItem::isWithinRange)
+        .Field("shouldTurnOffObject", &PickableItem::shouldTurnOffObject)
+        .Field("effect", &PickableItem::effect)
+        .Field("isAbility", &PickableItem::isAbility)
+        .Field("scatterForce", &PickableItem::scatterForce)
+        .Field("scatterRange", &PickableItem::scatterRange)
+        .Field("throwForce", &PickableItem::throwForce)
+        .Field("trailRenderer", &PickableItem::trailRenderer)
+        .Field("isTaskItem", &PickableItem::isTaskItem)
+        .Op("Disable", &PickableItem::Disable)
+        .Op("ReturnToPos", &PickableItem::ReturnToPos)
+        .Op("ResetScale", &PickableItem::ResetScale)
+        .Op("ActiveCollider", &PickableItem::ActiveCollider)
+        .Op("DisableColliders", &PickableItem::DisableColliders)
+        .Op("ScatterItem", &PickableItem::ScatterItem)
+        .Op("KetchUpTaskDelay", &PickableItem::KetchUpTaskDelay)
+        .Op("FartBombTaskDelay", &PickableItem::FartBombTaskDelay)
+        .Op("PlungerTaskDelay", &PickableItem::PlungerTaskDelay)
+        .Op("ChangeTask", &PickableItem::ChangeTask)
+        .Op("CheckLevelComplete", &PickableItem::CheckLevelComplete)
+        .Op("TaskComplete", &PickableItem::TaskComplete);
 }
 
 }  // namespace tabby

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/GameLayer.h"
+#include "core/HintTarget.h"
 
 #include "core/GameTypes.h"
 #include "core/Tasks.h"
@@ -15,6 +16,7 @@
 #include <glm/glm.hpp>
 
 namespace platform {
+class ContentRegistry;
 class Collider;
 class MeshShape;
 class Outline;
@@ -23,13 +25,16 @@ struct Collision;
 
 namespace tabby {
 
-class KidHitReaction;
+class KidReactions;
 class LevelData;
 class LevelManager;
 class PickableItemNew;
 
-class PickableItem : public platform::Component {
+class PickableItem : public HintTarget {
   public:
+    platform::Outline* HintOutline() const override { return effect.Get(); }
+    bool Offers(PickableTypes type) const override;
+    static void Register(platform::ContentRegistry& registry);
     // Seconds a hit kid lies as a rag doll before it gets up.
     static constexpr double kRagdollSeconds = 4.0;
     // Seconds after a ketchup, plunger or fart-bomb hit before its task counts.
@@ -83,8 +88,8 @@ class PickableItem : public platform::Component {
     void Disable();
 
     // The rag doll of a kid struck by an item, and its getting up 4 s later.
-    void RageDoll(KidHitReaction* kid);
-    platform::Routine ResetObjects(platform::Handle<KidHitReaction> kid);
+    void RageDoll(KidReactions* kid);
+    platform::Routine ResetObjects(platform::Handle<KidReactions> kid);
 
     // The delayed task steps of ketchup, fart bomb and plunger hits, and the task
     // changes they share.

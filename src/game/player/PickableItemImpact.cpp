@@ -1,15 +1,17 @@
 // A thrown item's contact handler: what it struck decides the teacher's or a
 // kid's reaction, the puddle or pencils it leaves, its break, and the hit tasks
 // it advances.
-#include "audio/SoundManager.h"
 #include "core/Constant.h"
 #include "core/GameManager.h"
+#include "core/KidReactions.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
+#include "core/MissKrumb.h"
 #include "core/PrefManager.h"
+#include "core/PropReactions.h"
+#include "core/SceneLinks.h"
+#include "core/SoundBank.h"
 #include "core/TaskProtocol.h"
-#include "kids/AiLocomotionKid.h"
-#include "kids/KidHitReaction.h"
 #include "platform/anim/Animator.h"
 #include "platform/content/Library.h"
 #include "platform/graphics/ParticleBurst.h"
@@ -17,10 +19,10 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/Activation.h"
 #include "platform/scene/Engine.h"
 #include "player/PickableItem.h"
 #include "player/PickableItemNew.h"
-#include "teacher/AiLocomotion.h"
 
 namespace tabby {
 
@@ -30,12 +32,12 @@ constexpr float kAngerDelay = 1.0f;          // seconds from a hit to the teache
 constexpr double kPuddleReturnDelay = 1.25;  // seconds before a water bottle is back in its place
 constexpr float kRagdollForce = 10.0f;
 
-SoundManager* Bank() {
-    return SoundManager::instance.Get();
+SoundBank* Bank() {
+    return SoundBank::instance.Get();
 }
 
 // Sets a clip on a source and plays it from the start.
-void Play(const SoundManager::Source& source, const SoundManager::Clip& clip) {
+void Play(const SoundBank::Source& source, const SoundBank::Clip& clip) {
     if (auto* s = source.Get()) {
         s->clip = clip;
         s->Play();
@@ -63,21 +65,17 @@ platform::SceneObject* KidRoot(platform::SceneObject& it) {
 }
 
 // The kid's hit reaction, on its model below the root.
-KidHitReaction* KidOf(platform::SceneObject& it) {
-    return KidRoot(it)->GetComponentInChildren<KidHitReaction>(true);
+KidReactions* KidOf(platform::SceneObject& it) {
+    return KidRoot(it)->GetComponentInChildren<KidReactions>(true);
 }
 
-AiLocomotionKid* LocomotionOf(KidHitReaction& kid) {
-    if (auto* l = kid.kidLocomotion.Get()) return l;
-    return kid.gameObject().GetComponentInParent<AiLocomotionKid>();
-}
-
-// The first object of a subtree (the root first) that answers `operation`.
-bool CallInSubtree(platform::SceneObject& root, std::string_view operation) {
-    if (root.engine().registry().CallOperation(root, operation) > 0) return true;
-    for (auto* child : root.children())
-        if (CallInSubtree(*child, operation)) return true;
-    return false;
+// The bully's own reaction, on the bully or below it; the bully of this school has none yet.
+void BullyHit(platform::SceneObject& bully) {
+    if (auto* reaction = bully.GetComponentInChildren<BullyHitReaction>(/*includeInactive=*/true)) {
+        reaction->OnHitReaction();
+    } else {
+        WarnMissing(bully.engine(), "bully hit reaction");
+    }
 }
 
 }  // namespace
@@ -92,7 +90,13 @@ void PickableItem::Impact(platform::SceneObject& it, const platform::Collision& 
         // Anything that touches a kid on the bully's level sets the bully off, and
         // nothing else happens.
         if (LevelData* level = Level())
-            if (auto* bully = level->bully.Get()) engine().registry().CallOperation(*bully, "OnHitReaction");
+            if (auto* bully = level->bully.Get()) {
+                if (auto* reaction = dynamic_cast<BullyHitReaction*>(bully)) {
+                    reaction->OnHitReaction();
+                } else {
+                    WarnMissing(engine(), "bully hit reaction");
+                }
+            }
         return;
     }
     // The bag-pack kid's partner is let go by the bag-pack kids' manager, which this school does not have.
@@ -105,13 +109,13 @@ void PickableItem::Impact(platform::SceneObject& it, const platform::Collision& 
 }
 
 void PickableItem::DisableIn(float seconds) {
-    Invoke([this] { Disable(); }, seconds, "Disable");
+    Invoke([this] { Disable(); }, seconds);
 }
 
 bool PickableItem::ImpactRow(platform::SceneObject& it, const platform::Collision& collision) {
     if (!isThrownByPlayer) return false;
-    SoundManager* bank = Bank();
-    AiLocomotion* teacher = AiLocomotion::Instance.Get();
+    SoundBank* bank = Bank();
+    MissKrumb* teacher = MissKrumb::instance.Get();
     GameManager* gm = GameManager::instance.Get();
     const platform::SceneObject& self = gameObject();
     auto flag = [teacher](bool disco, bool beeHive) {
@@ -168,7 +172,7 @@ bool PickableItem::ImpactRow(platform::SceneObject& it, const platform::Collisio
         return true;
     }
     const bool kidTag = it.CompareTag("KidAI");
-    KidHitReaction* kid = kidTag ? KidOf(it) : nullptr;
+    KidReactions* kid = kidTag ? KidOf(it) : nullptr;
     if (kidTag && self.CompareTag("DiscoBall")) {
         MusicOff();
         if (bank)
@@ -183,7 +187,7 @@ bool PickableItem::ImpactRow(platform::SceneObject& it, const platform::Collisio
     }
     if (it.CompareTag("Bully")) {
         HitSound();
-        CallInSubtree(it, "OnHitReaction");
+        BullyHit(it);
         ReturnToPos();
         return true;
     }
@@ -197,8 +201,7 @@ bool PickableItem::ImpactRow(platform::SceneObject& it, const platform::Collisio
     }
     if (kidTag && self.CompareTag("Ketchup")) {
         KidLine();
-        if (kid)
-            if (auto* loco = LocomotionOf(*kid)) loco->isKetchupHit = true;
+        if (kid) kid->MarkKetchupHit();
         if (gm) gm->MoveKidsCafe();
         HitSound();
         if (kid) kid->OnKetchupHitReaction();
@@ -261,8 +264,7 @@ bool PickableItem::ImpactRow(platform::SceneObject& it, const platform::Collisio
     if (kidTag) {
         KidLine();
         HitSound();
-        if (kid)
-            if (auto* loco = LocomotionOf(*kid)) loco->isInQueue = false;
+        if (kid) kid->LeaveQueue();
         RageDoll(kid);
         return true;
     }
@@ -271,7 +273,7 @@ bool PickableItem::ImpactRow(platform::SceneObject& it, const platform::Collisio
             engine().content().Instantiate(gm->waterPuddle.name, collision.point,
                                            glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         isThrownByPlayer = false;
-        Invoke([this] { ReturnToPos(); }, static_cast<float>(kPuddleReturnDelay), "ReturnToPos");
+        Invoke([this] { ReturnToPos(); }, static_cast<float>(kPuddleReturnDelay));
         return true;
     }
     return false;
@@ -279,7 +281,7 @@ bool PickableItem::ImpactRow(platform::SceneObject& it, const platform::Collisio
 
 platform::Routine PickableItem::AngerRoutine() {
     co_await platform::WaitSeconds(kAngerDelay);
-    AiLocomotion* teacher = AiLocomotion::Instance.Get();
+    MissKrumb* teacher = MissKrumb::instance.Get();
     if (teacher)
         if (auto* steam = teacher->AngryParticle.Get()) {
             steam->SetActive(true);
@@ -287,12 +289,12 @@ platform::Routine PickableItem::AngerRoutine() {
         }
     if (auto* bank = Bank()) Play(bank->genericAudioSource, bank->missKrumbAngrySound1);
     co_await platform::WaitSeconds(kAngerDelay);
-    if ((teacher = AiLocomotion::Instance.Get()))
+    if ((teacher = MissKrumb::instance.Get()))
         if (auto* steam = teacher->AngryParticle.Get()) steam->SetActive(false);
 }
 
 void PickableItem::TeacherHitRecord(platform::SceneObject& it, bool& stop) {
-    AiLocomotion* teacher = AiLocomotion::Instance.Get();
+    MissKrumb* teacher = MissKrumb::instance.Get();
     if (it.CompareTag("MissKrumb") && teacher && !teacher->isHitByObjectByPlayer && isThrownByPlayer) {
         Constant::LogDesignEvent("GamePlay:TeacherActivity:GetHit");
         teacher->PlayHitAudio();
@@ -392,42 +394,15 @@ void PickableItem::TaskComplete() {
     if (LevelData* level = Level()) TaskProtocol::Complete(*level);
 }
 
-void PickableItem::RageDoll(KidHitReaction* kid) {
+void PickableItem::RageDoll(KidReactions* kid) {
     if (!kid) return;
-    AiLocomotionKid* loco = LocomotionOf(*kid);
-    if (loco) {
-        loco->ToggleRigidBodies(false);
-        if (auto* agent = loco->NavAgent.Get()) agent->SetEnabled(false);
-    }
-    if (auto* animator = kid->anim ? kid->anim.Get() : kid->gameObject().GetComponent<platform::Animator>())
-        animator->SetEnabled(false);
-    if (auto* parent = kid->gameObject().parent())
-        if (auto* rb = parent->GetComponentInParent<platform::Rigidbody>()) rb->SetKinematic(false);
-    if (loco) {
-        if (auto* capsule = loco->gameObject().GetComponent<platform::CapsuleCollider>())
-            capsule->SetEnabled(false);
-        loco->AddForceToRagdollNew(kRagdollForce, kRagdollForce);
-    }
+    kid->ThrowAsRagdoll(kRagdollForce);
     StartRoutine(ResetObjects(kid));
 }
 
-platform::Routine PickableItem::ResetObjects(platform::Handle<KidHitReaction> kidHandle) {
+platform::Routine PickableItem::ResetObjects(platform::Handle<KidReactions> kidHandle) {
     co_await platform::WaitSeconds(kRagdollSeconds);
-    KidHitReaction* kid = kidHandle.Get();
-    if (!kid) co_return;
-    AiLocomotionKid* loco = LocomotionOf(*kid);
-    if (loco) {
-        loco->ToggleRigidBodies(true);
-        if (auto* agent = loco->NavAgent.Get()) agent->SetEnabled(true);
-    }
-    if (auto* animator = kid->anim ? kid->anim.Get() : kid->gameObject().GetComponent<platform::Animator>())
-        animator->SetEnabled(true);
-    if (auto* parent = kid->gameObject().parent())
-        if (auto* rb = parent->GetComponentInParent<platform::Rigidbody>()) rb->SetKinematic(true);
-    if (loco)
-        if (auto* capsule = loco->gameObject().GetComponent<platform::CapsuleCollider>())
-            capsule->SetEnabled(true);
-    kid->RestartKidAI();
+    if (KidReactions* kid = kidHandle.Get()) kid->ReassembleAfterThrow();
 }
 
 }  // namespace tabby

@@ -3,27 +3,25 @@
 
 #include "core/Constant.h"
 #include "core/GameManager.h"
+#include "core/Hints.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
 #include "core/PrefManager.h"
+#include "platform/content/Registry.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/Activation.h"
 #include "platform/scene/Engine.h"
 #include "player/ObjectPicker.h"
 #include "player/ObjectPickerManager.h"
 #include "player/PickableItem.h"
 #include "player/ThrowObject.h"
 #include "ui/UIManager.h"
-#include "ui/tutorial/HintManager.h"
 
 namespace tabby {
 
 namespace {
 constexpr double kColliderRestSeconds = 0.25;
-
-void SetActive(const platform::Handle<platform::SceneObject>& o, bool on) {
-    if (auto* obj = o.Get()) obj->SetActive(on);
-}
 
 bool InFlight() {
     auto* gm = GameManager::instance.Get();
@@ -142,7 +140,7 @@ void PickableItemNew::PickItem() {
         thrower->SetThrowablePrefab(itemType);
         thrower->pickableItemNew = this;
     }
-    if (auto* hints = HintManager::instance.Get()) hints->DisableHintOnTakeAgain();
+    if (auto* hints = Hints::instance.Get()) hints->DisableHintOnTakeAgain();
     if (thrower) thrower->ActivateHandObject();
     if (ui) {
         ui->ThrowBtn(true);
@@ -229,6 +227,16 @@ platform::Routine PickableItemNew::ToggleCollider() {
     if (auto* c = own.Get()) c->SetEnabled(false);
     co_await platform::WaitSeconds(kColliderRestSeconds);
     if (auto* c = own.Get()) c->SetEnabled(true);
+}
+
+void PickableItemNew::Register(platform::ContentRegistry& registry) {
+    registry.Register<PickableItemNew>("PickableItemNew")
+        .Field("itemType", &PickableItemNew::itemType)
+        .Field("itemInHand", &PickableItemNew::itemInHand)
+        .Op("PickItem", &PickableItemNew::PickItem)
+        .Op("PickItemDiscoBall", &PickableItemNew::PickItemDiscoBall)
+        .Op("PickItemBeehive", &PickableItemNew::PickItemBeehive)
+        .Op("ReturnToPos", &PickableItemNew::ReturnToPos);
 }
 
 }  // namespace tabby

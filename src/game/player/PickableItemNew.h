@@ -13,6 +13,10 @@
 
 #include <glm/glm.hpp>
 
+namespace platform {
+class ContentRegistry;
+}  // namespace platform
+
 namespace tabby {
 
 class ObjectPicker;
@@ -21,6 +25,7 @@ class ThrowObject;
 
 class PickableItemNew : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     PickableTypes itemType = PickableTypes::None;
     platform::Handle<platform::SceneObject> itemInHand;
     // Set while the cat stands in the volume.

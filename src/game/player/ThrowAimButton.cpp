@@ -2,6 +2,7 @@
 #include "player/ThrowAimButton.h"
 
 #include "core/GameManager.h"
+#include "platform/content/Registry.h"
 #include "platform/ui/UiSelectable.h"
 #include "player/AimTheTarget.h"
 #include "player/DrawProjection.h"
@@ -48,6 +49,12 @@ void ThrowAimButton::StopAiming() {
     aiming_ = false;
     if (AimTheTarget* pivot = Pivot()) pivot->AimTarget(false);
     if (DrawProjection* arc = Arc()) arc->Projection(false);
+}
+
+void ThrowAimButton::Register(platform::ContentRegistry& registry) {
+    registry.Register<ThrowAimButton>("ThrowAimButton")
+        .Field("aim", &ThrowAimButton::aim)
+        .Field("fullArc", &ThrowAimButton::fullArc);
 }
 
 }  // namespace tabby

@@ -7,6 +7,10 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 
+namespace platform {
+class ContentRegistry;
+}  // namespace platform
+
 namespace tabby {
 
 class AimTheTarget;
@@ -15,6 +19,7 @@ class MoveAim;
 
 class ThrowAimButton : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     // The drag reader on the button; its own when empty.
     platform::Handle<MoveAim> aim;
     // Whether the held button shows the long arc or the short one.

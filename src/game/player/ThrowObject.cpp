@@ -3,14 +3,15 @@
 
 #include "core/GameManager.h"
 #include "platform/character/CharacterController.h"
+#include "platform/content/Registry.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Transform.h"
+#include "player/ConeDetection.h"
 #include "player/DustbinThrow.h"
 #include "player/ObjectPicker.h"
 #include "player/ObjectPickerManager.h"
 #include "player/PickableItem.h"
-#include "teacher/ConeDetection.h"
 #include "ui/UIManager.h"
 
 #include <cmath>
@@ -140,7 +141,7 @@ void ThrowObject::Throw() {
         item->transform().SetPositionAndRotation(point->transform().position(),
                                                  point->transform().rotation());
         item->transform().SetLocalScale(glm::vec3(1.0f));
-        Invoke([this] { DisableTrail(); }, kTrailSeconds, "DisableTrail");
+        Invoke([this] { DisableTrail(); }, kTrailSeconds);
         if (auto* rb = item->GetComponent<platform::Rigidbody>()) {
             platform::Transform* target = NearestTarget();
             if (auto* p = picker.Get()) p->ThrowItem();
@@ -154,7 +155,7 @@ void ThrowObject::Throw() {
         ui->ThrowBtn(false);
         ui->EnableSlapButton();
     }
-    Invoke([this] { DisableCheck(); }, kInFlightSeconds, "DisableCheck");
+    Invoke([this] { DisableCheck(); }, kInFlightSeconds);
 }
 
 glm::vec3 ThrowObject::ThrowImpulse(const platform::Transform& point, const platform::Transform* target,
@@ -215,6 +216,49 @@ void ThrowObject::DisableTrail() {
     if (auto* item = throwablePrefab.Get())
         if (auto* pickable = item->GetComponent<PickableItem>())
             if (auto* trail = pickable->trailRenderer.Get()) trail->SetActive(false);
+}
+
+void ThrowObject::Register(platform::ContentRegistry& registry) {
+    registry.Register<ThrowObject>("ThrowObject")
+        .Field("throwPoint", &ThrowObject::throwPoint)
+        .Field("throwForce", &ThrowObject::throwForce)
+        .Field("throwAngle", &ThrowObject::throwAngle)
+        .Field("inHandBurger", &ThrowObject::inHandBurger)
+        .Field("inHandBook", &ThrowObject::inHandBook)
+        .Field("inHandPaperBall", &ThrowObject::inHandPaperBall)
+        .Field("inHandDiscoBall", &ThrowObject::inHandDiscoBall)
+        .Field("inHandBeehive", &ThrowObject::inHandBeehive)
+        .Field("inHandWaterBottle", &ThrowObject::inHandWaterBottle)
+        .Field("inHandKetchupBottle", &ThrowObject::inHandKetchupBottle)
+        .Field("inHandCube", &ThrowObject::inHandCube)
+        .Field("inHandTriangle", &ThrowObject::inHandTriangle)
+        .Field("inHandCalculator", &ThrowObject::inHandCalculator)
+        .Field("inHandGeometryBox", &ThrowObject::inHandGeometryBox)
+        .Field("inHandGlobe", &ThrowObject::inHandGlobe)
+        .Field("inHandPurpleBottle", &ThrowObject::inHandPurpleBottle)
+        .Field("inHandDustbin", &ThrowObject::inHandDustbin)
+        .Field("inHandBanana", &ThrowObject::inHandBanana)
+        .Field("inHandPlunger", &ThrowObject::inHandPlunger)
+        .Field("inHandFartBomb", &ThrowObject::inHandFartBomb)
+        .Field("inHandChalkPowder", &ThrowObject::inHandChalkPowder)
+        .Field("inHandSpoon", &ThrowObject::inHandSpoon)
+        .Field("inHandScrewdriver", &ThrowObject::inHandScrewdriver)
+        .Field("inHandFireCracker", &ThrowObject::inHandFireCracker)
+        .Field("inHandSoap", &ThrowObject::inHandSoap)
+        .Field("inHandGlue", &ThrowObject::inHandGlue)
+        .Field("inHandConfetti", &ThrowObject::inHandConfetti)
+        .Field("inHandChestKey", &ThrowObject::inHandChestKey)
+        .Field("inHandPinkBottle", &ThrowObject::inHandPinkBottle)
+        .Field("inHandGreenBottle", &ThrowObject::inHandGreenBottle)
+        .Field("inHandYellowBottle", &ThrowObject::inHandYellowBottle)
+        .Field("inHandRedBottle", &ThrowObject::inHandRedBottle)
+        .Op("Throw", &ThrowObject::Throw)
+        .Op("ActivateHandObject", &ThrowObject::ActivateHandObject)
+        .Op("DeActivateHandObject", &ThrowObject::DeActivateHandObject)
+        .Op("SetPickableToNull", &ThrowObject::SetPickableToNull)
+        .Op("SetHandobjectToNull", &ThrowObject::SetHandobjectToNull)
+        .Op("DisableCheck", &ThrowObject::DisableCheck)
+        .Op("DisableTrail", &ThrowObject::DisableTrail);
 }
 
 }  // namespace tabby

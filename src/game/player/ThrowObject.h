@@ -12,6 +12,7 @@
 #include "platform/scene/SceneObject.h"
 
 namespace platform {
+class ContentRegistry;
 class CharacterController;
 class Rigidbody;
 class Transform;
@@ -24,6 +25,7 @@ class PickableItemNew;
 
 class ThrowObject : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     using ObjectHandle = platform::Handle<platform::SceneObject>;
 
     // Elevation and impulse of a throw at a target (degrees; N·s), whatever the

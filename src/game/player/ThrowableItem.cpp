@@ -3,10 +3,11 @@
 
 #include "core/Constant.h"
 #include "core/GameManager.h"
-#include "kids/KidHitReaction.h"
+#include "core/KidReactions.h"
+#include "core/MissKrumb.h"
+#include "platform/content/Registry.h"
 #include "platform/physics/Collision.h"
 #include "platform/scene/Engine.h"
-#include "teacher/AiLocomotion.h"
 
 namespace tabby {
 
@@ -15,7 +16,7 @@ void ThrowableItem::OnCollisionEnter(const platform::Collision& collision) {
     if (!it) return;
     GameManager* gm = GameManager::instance.Get();
     if (it->CompareTag("MissKrumb") && !hitOnce && gm && gm->isObjectThrownByPlayer) {
-        if (AiLocomotion* teacher = AiLocomotion::Instance.Get()) {
+        if (MissKrumb* teacher = MissKrumb::instance.Get()) {
             teacher->PlayHitAudio();
             teacher->PlayAlertAudio();
             teacher->isHitByObjectByPlayer = true;
@@ -27,7 +28,7 @@ void ThrowableItem::OnCollisionEnter(const platform::Collision& collision) {
     if (it->CompareTag("KidAI")) {
         Constant::Log(it->name + " with kid");
         // The kid's hit reaction lives on its model, below the tagged root.
-        if (auto* kid = it->GetComponentInChildren<KidHitReaction>()) kid->OnHitReactionKid(false, false);
+        if (auto* kid = it->GetComponentInChildren<KidReactions>()) kid->OnHitReactionKid(false, false);
     }
 }
 
@@ -37,6 +38,10 @@ void ThrowableItem::OnCollisionExit(const platform::Collision& collision) {
 
 void ThrowableItem::DestroyThis() {
     engine().Destroy(&gameObject());
+}
+
+void ThrowableItem::Register(platform::ContentRegistry& registry) {
+    registry.Register<ThrowableItem>("ThrowableItem").Op("DestroyThis", &ThrowableItem::DestroyThis);
 }
 
 }  // namespace tabby

@@ -6,10 +6,15 @@
 
 #include "platform/scene/Component.h"
 
+namespace platform {
+class ContentRegistry;
+}  // namespace platform
+
 namespace tabby {
 
 class ThrowableItem : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     // The teacher has been hit during the current contact with her.
     bool hitOnce = false;
 

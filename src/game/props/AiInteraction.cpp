@@ -23,8 +23,7 @@ void AiInteraction::OnTriggerEnter(platform::Collider& other) {
         if (auto* hand = boxCollider.Get()) hand->SetActive(true);
         once = true;
         if (GameManager* gm = GameManager::instance.Get()) gm->kidPos = kidPosition;
-        CancelInvoke("ResetSlap");
-        Invoke([this] { ResetSlap(); }, timeToReset, "ResetSlap");
+        resetSlap_ = After(timeToReset, [this] { ResetSlap(); });
     }
     if (teacher) {
         if (auto* agent = NavAgent.Get(); agent && agent->isActiveAndEnabled()) {
@@ -32,8 +31,7 @@ void AiInteraction::OnTriggerEnter(platform::Collider& other) {
             agent->speed = 0.0f;
         }
         if (auto* a = aiAnimator.Get()) a->Play("Task8");
-        CancelInvoke("WalkOn");
-        Invoke([this] { WalkOn(); }, kStandAfterTeacher, "WalkOn");
+        walkOn_ = After(kStandAfterTeacher, [this] { WalkOn(); });
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/GameLayer.h"
 
+#include "platform/routine/DelayedCall.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
@@ -36,6 +37,8 @@ class AiInteraction : public platform::Component {
     static void Register(platform::ContentRegistry& registry);
 
   private:
+    // A new slap or a new stand restarts its wait.
+    platform::DelayedCall resetSlap_, walkOn_;
     void ResetSlap();
     void WalkOn();
 };

@@ -10,7 +10,7 @@ namespace tabby {
 void BananaSlip::OnEnable() {
     SlipTrap::OnEnable();
     // The peel stays where it fell: a kid that never reaches it must not wait for it forever.
-    Invoke([this] { ResetKids(); }, lureSeconds, "LureOver");
+    Invoke([this] { ResetKids(); }, lureSeconds);
 }
 
 void BananaSlip::OnTeacher(TeacherPrankTarget& /*teacher*/) {}

@@ -82,7 +82,7 @@ void BurstBallon::BurstBalloon(platform::SceneObject& balloon) {
         [gone] {
             if (auto* b = gone.Get()) b->SetActive(false);
         },
-        kBalloonHideDelay, 0.0, "HideBalloon");
+        kBalloonHideDelay);
 }
 
 void BurstBallon::ScratchTeacher(TeacherPrankTarget& teacher) {
@@ -134,7 +134,7 @@ void BurstBallon::After(float seconds, void (BurstBallon::*call)()) {
         [self, call] {
             if (auto* me = self.Get()) (me->*call)();
         },
-        seconds, 0.0, "ScratchCount");
+        seconds);
 }
 
 void BurstBallon::AttackScenerioDelay() {

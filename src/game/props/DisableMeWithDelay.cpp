@@ -9,11 +9,11 @@ namespace tabby {
 
 void DisableMeWithDelay::OnEnable() {
     if (shouldDestroy) {
-        Invoke([this] { engine().Destroy(&gameObject()); }, delayBeforeDisable, "DestroyMe");
+        Invoke([this] { engine().Destroy(&gameObject()); }, delayBeforeDisable);
         return;
     }
     engine().scheduler().Call(
-        this, [this] { gameObject().SetActive(false); }, delayBeforeDisable, 0.0, "DisableMe", true);
+        this, [this] { gameObject().SetActive(false); }, delayBeforeDisable, 0.0, platform::CallClock::Real);
 }
 
 void DisableMeWithDelay::Register(platform::ContentRegistry& r) {

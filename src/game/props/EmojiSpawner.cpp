@@ -15,14 +15,10 @@ void EmojiSpawner::Awake() {
         return;
     }
     instance = this;
-    EmojiEvents::spawner = platform::Handle<platform::Component>(this);
 }
 
 void EmojiSpawner::OnDestroy() {
-    if (instance.Get() == this) {
-        instance.Reset();
-        EmojiEvents::spawner.Reset();
-    }
+    if (instance.Get() == this) instance.Reset();
 }
 
 void EmojiSpawner::SpawnEmoji(platform::SceneObject& parent, EmojiKind kind) {
@@ -45,7 +41,7 @@ void EmojiSpawner::SpawnEmoji(platform::SceneObject& parent, EmojiKind kind) {
         [this, gone] {
             if (auto* b = gone.Get()) engine().Destroy(b);
         },
-        emojiLifetime, "EmojiLifetime");
+        emojiLifetime);
 }
 
 void EmojiSpawner::SpawnAngryEmoji(platform::SceneObject* parent) {

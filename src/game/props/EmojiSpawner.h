@@ -15,7 +15,7 @@
 
 namespace tabby {
 
-class EmojiSpawner : public platform::Component, public EmojiEvents {
+class EmojiSpawner : public EmojiEvents {
   public:
     static inline platform::Handle<EmojiSpawner> instance;
 

@@ -10,7 +10,7 @@ namespace tabby {
 void PencilSlip::OnEnable() {
     SlipTrap::OnEnable();
     // The pencils stay: a kid that never reaches them must not wait for them forever.
-    Invoke([this] { ResetKids(); }, lureSeconds, "LureOver");
+    Invoke([this] { ResetKids(); }, lureSeconds);
 }
 
 void PencilSlip::OnTeacher(TeacherPrankTarget& teacher) {

@@ -46,12 +46,12 @@ void PlayerKidReactions::Slip(platform::SceneObject* slipPos, std::string_view t
         ActiveWaterSplash();
         SetWaterCoverStatus(true);
     }
-    Invoke([this] { PlayDizzySound(); }, kSlideSeconds, "PlayDizzySound");
-    Invoke([this] { ResetPlayerKid(); }, recoverSeconds, "ResetPlayerKid");
+    Invoke([this] { PlayDizzySound(); }, kSlideSeconds);
+    resetPlayerKid_ = After(recoverSeconds, [this] { ResetPlayerKid(); });
 }
 
 void PlayerKidReactions::ResetPlayerKid() {
-    CancelInvoke("ResetPlayerKid");
+    resetPlayerKid_.Cancel();
     if (auto* controller = gameObject().GetComponent<platform::CharacterController>())
         controller->SetInputLocked(false);
     if (auto* body = slipBody.Get())

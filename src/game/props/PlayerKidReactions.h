@@ -4,6 +4,7 @@
 #include "core/GameLayer.h"
 
 #include "platform/audio/AudioClip.h"
+#include "platform/routine/DelayedCall.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
@@ -52,6 +53,7 @@ class PlayerKidReactions : public platform::Component {
     static void Register(platform::ContentRegistry& registry);
 
   private:
+    platform::DelayedCall resetPlayerKid_;  // the get-up after a slip
     void Slip(platform::SceneObject* slipPos, std::string_view trigger, bool wet);
     void PlayOnVoice(const platform::AudioClipPtr& clip);
     bool slipping_ = false;

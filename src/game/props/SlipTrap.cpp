@@ -77,7 +77,7 @@ void SlipTrap::OnTriggerEnter(platform::Collider& other) {
 }
 
 void SlipTrap::SlipDelayLater() {
-    Invoke([this] { SlipDelay(); }, kSlipDelaySeconds, "SlipDelay");
+    Invoke([this] { SlipDelay(); }, kSlipDelaySeconds);
 }
 
 void SlipTrap::CountSlip() {

@@ -1,5 +1,6 @@
 // The teacher's task props.
 #include "teacher/AIPropManager.h"
+#include "platform/content/Registry.h"
 
 namespace tabby {
 
@@ -10,6 +11,12 @@ void AIPropManager::Awake() {
 void AIPropManager::SetPropStatus(Props prop, bool activeStatus) {
     platform::SceneObject* target = prop == Props::CoffeeMug ? coffeeMug.Get() : wateringCan.Get();
     if (target) target->SetActive(activeStatus);
+}
+
+void AIPropManager::Register(platform::ContentRegistry& registry) {
+    registry.Register<AIPropManager>("AIPropManager")
+        .Field("wateringCan", &AIPropManager::wateringCan)
+        .Field("coffeeMug", &AIPropManager::coffeeMug);
 }
 
 }  // namespace tabby

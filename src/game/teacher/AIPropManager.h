@@ -3,15 +3,20 @@
 
 #include "core/GameLayer.h"
 
+#include "core/TeacherTypes.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
-#include "teacher/TeacherTypes.h"
+
+namespace platform {
+class ContentRegistry;
+}  // namespace platform
 
 namespace tabby {
 
 class AIPropManager : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     static inline platform::Handle<AIPropManager> instance;
 
     platform::Handle<platform::SceneObject> wateringCan;

@@ -5,18 +5,19 @@
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
 #include "core/PrefManager.h"
+#include "core/Wardrobe.h"
+#include "core/WayPoint.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/scene/Activation.h"
 #include "platform/scene/Engine.h"
 #include "platform/tween/Tween.h"
 #include "teacher/AnimationHandler.h"
-#include "teacher/CharacterCostumeHandler.h"
 #include "teacher/FieldOfView.h"
 #include "teacher/PrankSound.h"
 #include "teacher/TeacherLinks.h"
-#include "teacher/WayPoint.h"
 
 namespace tabby {
 
@@ -36,10 +37,6 @@ constexpr double kChaseTimerDelay = 0.1;   // a chase leg's timer starts countin
 constexpr double kReactionEndDelay = 0.5;  // from the end of a reaction to its chase
 constexpr double kHitBoxRestSeconds = 2.0;
 
-void SetActive(const AiLocomotion::ObjectHandle& object, bool on) {
-    if (auto* o = object.Get()) o->SetActive(on);
-}
-
 platform::AudioClipPtr RandomClip(platform::Engine& engine,
                                   const std::vector<platform::AudioClipPtr>& clips) {
     if (clips.empty()) return nullptr;
@@ -47,19 +44,23 @@ platform::AudioClipPtr RandomClip(platform::Engine& engine,
 }
 }  // namespace
 
+AiLocomotion* AiLocomotion::Live() {
+    return dynamic_cast<AiLocomotion*>(MissKrumb::instance.Get());
+}
+
 void AiLocomotion::Awake() {
-    if (!Instance) Instance = this;
+    if (!MissKrumb::instance) MissKrumb::instance = this;
     if (!NavAgent) NavAgent = gameObject().GetComponent<platform::NavAgent>();
     TeacherLinks::Introduce(*this);
 }
 
 void AiLocomotion::OnDestroy() {
-    if (Instance.Get() == this) Instance.Reset();
+    if (MissKrumb::instance.Get() == this) MissKrumb::instance.Reset();
 }
 
 void AiLocomotion::Start() {
     TeacherLinks::Introduce(*this);
-    if (auto* gm = GameManager::instance.Get()) SetActive(gm->waypointHolder, true);
+    if (auto* gm = TeacherLinks::Controller()) SetActive(gm->waypointHolder, true);
     if (auto* costumes = characterCostumeHandler.Get(); costumes && animator) {
         if (const CostumeData* worn = costumes->Costume(PrefManager::SelectedCostumeNumber()))
             animator->SetOverride(worn->animatorOverride.name);
@@ -112,14 +113,14 @@ void AiLocomotion::StartMissKrumb() {
         fov->canSeePlayer = false;
         fov->isAlert = false;
     }
-    if (auto* gm = GameManager::instance.Get()) gm->isPlayerCaught = false;
+    if (auto* gm = TeacherLinks::Controller()) gm->isPlayerCaught = false;
     isReached = false;
     isStart = true;
     revive = true;
     TeacherLinks::SetCatAttacking(false);
     TeacherState = tabby::TeacherState::Walk;
     NormalBehaviour();
-    Invoke([this] { ReviveCHECK(); }, static_cast<float>(kReviveSeconds), "ReviveCHECK");
+    legCalls_.Add(After(static_cast<float>(kReviveSeconds), [this] { ReviveCHECK(); }));
     StartRoutine(MoveToPlayerEvery40Seconds());
 }
 
@@ -127,7 +128,7 @@ void AiLocomotion::NormalBehaviour() {
     IsDistracted = false;
     SetNavMeshSpeed(kWalkSpeed);
     StopAllRoutines();
-    CancelInvoke();
+    legCalls_.CancelAll();
     GetRandomWaypoint();
 }
 
@@ -210,7 +211,7 @@ void AiLocomotion::Update() {
 void AiLocomotion::performSearchingAnimation() {
     if (auto* a = animator.Get()) a->SetTrigger("LookAround");
     TeacherState = tabby::TeacherState::Idle;
-    Invoke([this] { GetRandomWaypoint(); }, static_cast<float>(kSearchSeconds), "GetRandomWaypoint");
+    legCalls_.Add(After(static_cast<float>(kSearchSeconds), [this] { GetRandomWaypoint(); }));
     isReached = true;
 }
 
@@ -224,12 +225,10 @@ void AiLocomotion::performTaskonWaypointReached() {
         point->PlayAudioClips();
         taskTime = point->TaskTime;
     }
-    Invoke(
-        [this] {
-            DisablePreviousObjects();
-            GetRandomWaypoint();
-        },
-        taskTime, "TaskDone");
+    legCalls_.Add(After(taskTime, [this] {
+        DisablePreviousObjects();
+        GetRandomWaypoint();
+    }));
 }
 
 platform::Routine AiLocomotion::RotateTeacher(glm::quat target) {
@@ -244,7 +243,7 @@ platform::Routine AiLocomotion::RotateTeacher(glm::quat target) {
 
 void AiLocomotion::DisablePreviousObjects() {
     WayPoint* point = WaypointAt(currentLocation);
-    CharacterCostumeHandler* costumes = characterCostumeHandler.Get();
+    Wardrobe* costumes = characterCostumeHandler.Get();
     if (!point || !costumes) return;
     const CostumeData* worn = costumes->Costume(PrefManager::SelectedCostumeNumber());
     if (!worn) return;
@@ -257,7 +256,7 @@ void AiLocomotion::DisablePreviousObjects() {
 void AiLocomotion::StopAI() {
     // The level is over: nothing she had planned may still send her walking or chasing.
     StopAllRoutines();
-    CancelInvoke();
+    legCalls_.CancelAll();
     TeacherState = tabby::TeacherState::Idle;
     IsDistracted = true;
     SetNavMeshSpeed(0.0f);
@@ -276,7 +275,7 @@ void AiLocomotion::SetNavMeshSpeed(float speeds) {
 
 void AiLocomotion::Halt() {
     StopAllRoutines();
-    CancelInvoke();
+    legCalls_.CancelAll();
     IsDistracted = true;
     SetNavMeshSpeed(0.0f);
     if (auto* agent = NavAgent.Get()) {
@@ -320,7 +319,7 @@ void AiLocomotion::RotateTowardsPlayer(bool isDiscoBall, bool isBeeHive) {
 
 void AiLocomotion::DistractedMissKrumbByPropSound(bool discoBallHit, bool beeHiveHit) {
     Halt();
-    auto* gm = GameManager::instance.Get();
+    auto* gm = TeacherLinks::Controller();
     if (discoBallHit) {
         if (gm) gm->isObjectThrownByPlayer = false;
         RotateTowardsPlayer(true, false);
@@ -330,7 +329,7 @@ void AiLocomotion::DistractedMissKrumbByPropSound(bool discoBallHit, bool beeHiv
         RotateTowardsPlayer(false, true);
     } else if (!isHitByObjectByPlayer) {
         // A broken item: no hit animation, the chase starts after a moment.
-        Invoke([this] { AnimateOnHit(); }, static_cast<float>(kReactionEndDelay), "AnimateOnHit");
+        legCalls_.Add(After(static_cast<float>(kReactionEndDelay), [this] { AnimateOnHit(); }));
     } else {
         if (gm) gm->isObjectThrownByPlayer = false;
         if (auto* a = animator.Get()) a->SetTrigger("Hit");
@@ -340,14 +339,14 @@ void AiLocomotion::DistractedMissKrumbByPropSound(bool discoBallHit, bool beeHiv
 
 void AiLocomotion::PlayMissKrumbKetchupHitReaction() {
     Halt();
-    if (auto* gm = GameManager::instance.Get()) gm->isObjectThrownByPlayer = false;
+    if (auto* gm = TeacherLinks::Controller()) gm->isObjectThrownByPlayer = false;
     if (auto* a = animator.Get()) a->SetTrigger("KetchupReaction");
     TurnToCat({});
 }
 
 void AiLocomotion::PlayMissKrumbPlungerReaction() {
     Halt();
-    if (auto* gm = GameManager::instance.Get()) gm->isObjectThrownByPlayer = false;
+    if (auto* gm = TeacherLinks::Controller()) gm->isObjectThrownByPlayer = false;
     TurnToCat([this] {
         if (auto* a = animator.Get()) a->SetTrigger("PlungerHit");
     });
@@ -355,7 +354,7 @@ void AiLocomotion::PlayMissKrumbPlungerReaction() {
 
 void AiLocomotion::PlayMissKrumbFartLaunch() {
     Halt();
-    if (auto* gm = GameManager::instance.Get()) gm->isObjectThrownByPlayer = false;
+    if (auto* gm = TeacherLinks::Controller()) gm->isObjectThrownByPlayer = false;
     TurnToCat([this] {
         if (auto* a = animator.Get()) a->SetTrigger("FartBomb");
     });
@@ -414,12 +413,12 @@ void AiLocomotion::DisableBeeHive() {
 void AiLocomotion::MovementStartAgain() {
     TeacherLinks::SetMusicObjectActive(true);
     if (!hitByAbility)
-        Invoke([this] { AnimateOnHit(); }, static_cast<float>(kReactionEndDelay), "AnimateOnHit");
+        legCalls_.Add(After(static_cast<float>(kReactionEndDelay), [this] { AnimateOnHit(); }));
 }
 
 void AiLocomotion::RestartMissKrumbAfterFun() {
     TeacherLinks::SetMusicObjectActive(true);
-    Invoke([this] { AnimateOnHit(); }, static_cast<float>(kReactionEndDelay), "AnimateOnHit");
+    legCalls_.Add(After(static_cast<float>(kReactionEndDelay), [this] { AnimateOnHit(); }));
 }
 
 void AiLocomotion::AnimateOnHit() {
@@ -461,7 +460,7 @@ void AiLocomotion::ActiveNormalModel() {
         [self] {
             if (auto* me = self.Get()) me->EnableNormalModelBoxCollider();
         },
-        kHitBoxRestSeconds, 0.0, "EnableNormalModelBoxCollider");
+        kHitBoxRestSeconds);
 }
 
 void AiLocomotion::EnableNormalModelBoxCollider() {
@@ -472,7 +471,7 @@ void AiLocomotion::EnableNormalModelBoxCollider() {
 void AiLocomotion::ChasePlayerToCaught() {
     isRandomRunning = false;
     TeacherState = tabby::TeacherState::ChasePropSound;
-    auto* gm = GameManager::instance.Get();
+    auto* gm = TeacherLinks::Controller();
     platform::SceneObject* target = gm && gm->slapByAI ? gm->kidPos.Get() : TeacherLinks::Cat();
     SetNavMeshSpeed(kChaseSpeed);
     if (auto* agent = NavAgent.Get()) {
@@ -513,7 +512,7 @@ void AiLocomotion::GetRandomWaypointForBurgerEndRun(bool isKetchup) {
     if (isKetchup) {
         // The kids are the run targets from now on, for the rest of the level.
         wayPointsDataForRunning.clear();
-        if (auto* gm = GameManager::instance.Get())
+        if (auto* gm = TeacherLinks::Controller())
             for (auto& kid : gm->AIKids) wayPointsDataForRunning.push_back(kid);
     }
     isRandomRunning = true;
@@ -542,7 +541,7 @@ void AiLocomotion::PickRunTarget() {
 
 void AiLocomotion::Distracted(platform::SceneObject* /*pos*/) {
     StopAllRoutines();
-    CancelInvoke();
+    legCalls_.CancelAll();
     if (auto* agent = NavAgent.Get()) {
         if (!agent->enabled()) {
             agent->SetEnabled(true);
@@ -590,7 +589,7 @@ void AiLocomotion::ActivationObjects() {
     for (size_t i = 0; i < ObjectsToEnableOnFail.size(); ++i) {
         float delay = i < TimeToEnableOnFail.size() ? TimeToEnableOnFail[i] : 0.0f;
         ObjectHandle target = ObjectsToEnableOnFail[i];
-        Invoke([target] { SetActive(target, true); }, delay, "ActivationObjects");
+        legCalls_.Add(After(delay, [target] { SetActive(target, true); }));
     }
 }
 
@@ -598,8 +597,77 @@ void AiLocomotion::DeActivationObjects() {
     for (size_t i = 0; i < ObjectsToDisableOnFail.size(); ++i) {
         float delay = i < TimeToDisableOnFail.size() ? TimeToDisableOnFail[i] : 0.0f;
         ObjectHandle target = ObjectsToDisableOnFail[i];
-        Invoke([target] { SetActive(target, false); }, delay, "DeActivationObjects");
+        legCalls_.Add(After(delay, [target] { SetActive(target, false); }));
     }
+}
+
+void AiLocomotion::Register(platform::ContentRegistry& registry) {
+    using A = AiLocomotion;
+    registry.Register<AiLocomotion>("AiLocomotion")
+        .Field("TeacherState", &A::TeacherState)
+        .Field("NavAgent", &A::NavAgent)
+        .Field("animator", &A::animator)
+        .Field("characterCostumeHandler", &A::characterCostumeHandler)
+        .Field("ObjectsToEnableOnFail", &A::ObjectsToEnableOnFail)
+        .Field("ObjectsToDisableOnFail", &A::ObjectsToDisableOnFail)
+        .Field("TimeToEnableOnFail", &A::TimeToEnableOnFail)
+        .Field("TimeToDisableOnFail", &A::TimeToDisableOnFail)
+        .Field("audioSource", &A::audioSource)
+        .Field("ChaseClips", &A::ChaseClips)
+        .Field("AlertClips", &A::AlertClips)
+        .Field("angryClip", &A::angryClip)
+        .Field("Pranksound", &A::Pranksound)
+        .Field("gb2", &A::gb2)
+        .Field("fieldOfView", &A::fieldOfView)
+        .Field("kidInsideHandPrefab", &A::kidInsideHandPrefab)
+        .Field("kidAIInsideHandPrefab", &A::kidAIInsideHandPrefab)
+        .Field("missKrumbRightHand", &A::missKrumbRightHand)
+        .Field("GettingHitAudio", &A::GettingHitAudio)
+        .Field("discodance", &A::discodance)
+        .Field("catchSound", &A::catchSound)
+        .Field("chaseTime", &A::chaseTime)
+        .Field("NormalModel", &A::NormalModel)
+        .Field("discoProps", &A::discoProps)
+        .Field("teacherBeeHive", &A::teacherBeeHive)
+        .Field("HitParticles", &A::HitParticles)
+        .Field("AngryParticle", &A::AngryParticle)
+        .Field("teacherSlapTrigger", &A::teacherSlapTrigger)
+        .Field("nonCafeWayPoints", &A::nonCafeWayPoints)
+        .Field("cafeWayPoints", &A::cafeWayPoints)
+        .Field("playAreaWayPoints", &A::playAreaWayPoints)
+        .Field("libraryWayPoints", &A::libraryWayPoints)
+        .Op("StartMissKrumb", &A::StartMissKrumb)
+        .Op("StopAI", &A::StopAI)
+        .Op("SetNavMeshSpeed", &A::SetNavMeshSpeed)
+        .Op("PlayMissKrumbKetchupHitReaction", &A::PlayMissKrumbKetchupHitReaction)
+        .Op("PlayMissKrumbPlungerReaction", &A::PlayMissKrumbPlungerReaction)
+        .Op("PlayMissKrumbFartLaunch", &A::PlayMissKrumbFartLaunch)
+        .Op("MakeMissKrumbBananaSlipping", &A::MakeMissKrumbBananaSlipping)
+        .Op("MakeMissKrumbSlip", &A::MakeMissKrumbSlip)
+        .Op("MakeMissKrumbSlipBanana", &A::MakeMissKrumbSlipBanana)
+        .Op("PlayDiscoDance", &A::PlayDiscoDance)
+        .Op("DisableDiscoDance", &A::DisableDiscoDance)
+        .Op("AnimateOnHit", &A::AnimateOnHit)
+        .Op("AnimateOnHitNoChase", &A::AnimateOnHitNoChase)
+        .Op("RestartMissKrumbAfterFun", &A::RestartMissKrumbAfterFun)
+        .Op("MovementStartAgain", &A::MovementStartAgain)
+        .Op("EndofAbilitiesAnimation", &A::EndofAbilitiesAnimation)
+        .Op("GetRandomWaypointForBurgerEndRun", &A::GetRandomWaypointForBurgerEndRun)
+        .Op("AfterChaseEndingScenerio", &A::AfterChaseEndingScenerio)
+        .Op("ChasePlayerToCaught", &A::ChasePlayerToCaught)
+        .Op("Distracted", &A::Distracted)
+        .Op("EnableDiscoProps", &A::EnableDiscoProps)
+        .Op("DisableDiscoProps", &A::DisableDiscoProps)
+        .Op("EnableBeeHive", &A::EnableBeeHive)
+        .Op("DisableBeeHive", &A::DisableBeeHive)
+        .Op("ActiveNormalModel", &A::ActiveNormalModel)
+        .Op("EnableNormalModelBoxCollider", &A::EnableNormalModelBoxCollider)
+        .Op("ActivationObjects", &A::ActivationObjects)
+        .Op("DeActivationObjects", &A::DeActivationObjects)
+        .Op("PlayHitAudio", &A::PlayHitAudio)
+        .Op("PlayAlertAudio", &A::PlayAlertAudio)
+        .Op("PlayAngrySound", &A::PlayAngrySound)
+        .Op("PlayCatchSound", &A::PlayCatchSound);
 }
 
 }  // namespace tabby

@@ -5,9 +5,10 @@
 #include "core/GameLayer.h"
 
 #include "core/GameTypes.h"
+#include "core/MissKrumb.h"
 #include "core/PrankTargets.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/content/Registry.h"
+#include "platform/content/ContentValues.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
@@ -16,6 +17,7 @@
 #include <vector>
 
 namespace platform {
+class ContentRegistry;
 class Animator;
 class AudioSource;
 class NavAgent;
@@ -23,18 +25,19 @@ class NavAgent;
 
 namespace tabby {
 
-class CharacterCostumeHandler;
+class Wardrobe;
 class FieldOfView;
 class PrankSound;
 class WayPoint;
 
-class AiLocomotion : public platform::Component, public TeacherPrankTarget {
+class AiLocomotion : public MissKrumb, public TeacherPrankTarget {
   public:
+    static void Register(platform::ContentRegistry& registry);
     using ObjectHandle = platform::Handle<platform::SceneObject>;
     using ObjectList = std::vector<ObjectHandle>;
 
-    // The live teacher: the first one created.
-    static inline platform::Handle<AiLocomotion> Instance;
+    // The live teacher (MissKrumb::instance) as the teacher's own type.
+    static AiLocomotion* Live();
 
     tabby::TeacherState TeacherState = tabby::TeacherState::Idle;
     platform::Handle<platform::NavAgent> NavAgent;
@@ -42,7 +45,7 @@ class AiLocomotion : public platform::Component, public TeacherPrankTarget {
     std::vector<platform::Handle<WayPoint>> wayPointsData;
     ObjectList wayPointsDataForRunning;
     platform::Handle<platform::Animator> animator;
-    platform::Handle<CharacterCostumeHandler> characterCostumeHandler;
+    platform::Handle<Wardrobe> characterCostumeHandler;
     // Arrival has been handled: the per-frame arrival check waits for the next leg.
     bool isReached = false;
     ObjectList ObjectsToEnableOnFail, ObjectsToDisableOnFail;
@@ -64,20 +67,14 @@ class AiLocomotion : public platform::Component, public TeacherPrankTarget {
     bool revive = false;
     platform::Handle<FieldOfView> fieldOfView;
     bool isDelayCompletedOnAlert = false;
-    // The chase causes: a chase, and so a catch, is possible only while one is set.
-    bool isHitByObjectByPlayer = false;
-    bool hitByAbility = false;
-    bool IsBreakingItem = false;
-    bool isRandomRunning = false;  // a burger run is in progress
     // The catch: the figure held up in her right hand.
     ObjectHandle kidInsideHand;
     platform::TemplateRef kidInsideHandPrefab, kidAIInsideHandPrefab;
     ObjectHandle missKrumbRightHand;
     platform::AudioClipPtr GettingHitAudio, discodance, catchSound;
     float chaseTime = 8.0f;  // seconds: the longest a chase may last
-    ObjectHandle NormalModel;
     AbilityType hitAbility = AbilityType::None;
-    ObjectHandle discoProps, teacherBeeHive, HitParticles, AngryParticle, teacherSlapTrigger;
+    ObjectHandle discoProps, teacherBeeHive, HitParticles, teacherSlapTrigger;
     ObjectHandle nonCafeWayPoints, cafeWayPoints, playAreaWayPoints, libraryWayPoints;
     ObjectHandle randomWaypoint;  // the current burger-run target
 
@@ -87,18 +84,18 @@ class AiLocomotion : public platform::Component, public TeacherPrankTarget {
     void OnDestroy() override;
 
     void StartMissKrumb();
-    void StopAI();
+    void StopAI() override;
     void SetNavMeshSpeed(float speeds);
 
     // Prank reactions.
-    void DistractedMissKrumbByPropSound(bool discoBallHit, bool beeHiveHit);
-    void PlayMissKrumbKetchupHitReaction();
-    void PlayMissKrumbPlungerReaction();
-    void PlayMissKrumbFartLaunch();
-    void MakeMissKrumbBananaSlipping();
+    void DistractedMissKrumbByPropSound(bool discoBallHit, bool beeHiveHit) override;
+    void PlayMissKrumbKetchupHitReaction() override;
+    void PlayMissKrumbPlungerReaction() override;
+    void PlayMissKrumbFartLaunch() override;
+    void MakeMissKrumbBananaSlipping() override;
     void MakeMissKrumbSlip(platform::SceneObject* slippingPos);
     void MakeMissKrumbSlipBanana(platform::SceneObject* slippingPos);
-    void PlayDiscoDance();
+    void PlayDiscoDance() override;
     void DisableDiscoDance();
     // Turns to the cat in 0.1 s; then the dance, the bee hive, or (neither) the hit's angry reaction.
     void RotateTowardsPlayer(bool isDiscoBall, bool isBeeHive);
@@ -128,8 +125,8 @@ class AiLocomotion : public platform::Component, public TeacherPrankTarget {
     void DeActivationObjects();
 
     // Voice.
-    void PlayHitAudio();
-    void PlayAlertAudio();
+    void PlayHitAudio() override;
+    void PlayAlertAudio() override;
     void PlayAngrySound();
     void PlayCatchSound();
 
@@ -145,6 +142,10 @@ class AiLocomotion : public platform::Component, public TeacherPrankTarget {
     void SlipOnPencils(platform::SceneObject* slipPos) override { MakeMissKrumbSlipBanana(slipPos); }
 
   private:
+    // What the current leg of her behaviour has scheduled (the next waypoint, the end of a reaction, the
+    // objects of a catch); a halt, a catch or a restart cancels them together.
+    platform::DelayedCalls legCalls_;
+
     void NormalBehaviour();
     void GetRandomWaypoint();
     void setwaypoint(int index);

@@ -5,6 +5,10 @@
 
 #include "core/GameLayer.h"
 
+#include "teacher/TeacherEffects.h"
+#include "teacher/TeacherPropShows.h"
+#include "teacher/TeacherRuns.h"
+
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
@@ -15,6 +19,7 @@
 #include <vector>
 
 namespace platform {
+class ContentRegistry;
 class Animator;
 class AudioSource;
 class MeshShape;
@@ -26,6 +31,7 @@ class AiLocomotion;
 
 class AnimationHandler : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     using ObjectHandle = platform::Handle<platform::SceneObject>;
     using Clip = platform::AudioClipPtr;
 
@@ -91,69 +97,69 @@ class AnimationHandler : public platform::Component {
     void RotateTowardsPlayer();
     void MovementStartAgain();
     void ActivePrankSound();
-    void PlayAngrySound();
-    void EarsSmoke();
-    void PlayAngryShot();
-    void GroundHitAngryparticles();
-    void SpawnAngryEmoji();
-    void SpawnLaughEmoji();
+    void PlayAngrySound() { TeacherEffects::PlayAngrySound(*this); }
+    void EarsSmoke() { TeacherEffects::EarsSmoke(*this); }
+    void PlayAngryShot() { TeacherEffects::PlayAngryShot(*this); }
+    void GroundHitAngryparticles() { TeacherEffects::GroundHitAngryparticles(*this); }
+    void SpawnAngryEmoji() { TeacherEffects::SpawnAngryEmoji(*this); }
+    void SpawnLaughEmoji() { TeacherEffects::SpawnLaughEmoji(*this); }
     void EndofDiscoDance();
-    void ToggleHairs();
-    void ToggleHairsReverse();
+    void ToggleHairs() { TeacherEffects::ToggleHairs(*this); }
+    void ToggleHairsReverse() { TeacherEffects::ToggleHairsReverse(*this); }
     void EndBeeHive();
-    void PlaySlippingSounds(int i);
-    void ActiveWaterSplash();
-    void DeactiveWaterSplash();
-    void SetWaterCoverStatus(int isToON);
-    void DisableWaterCovering();
+    void PlaySlippingSounds(int i) { TeacherEffects::PlaySlippingSounds(*this, i); }
+    void ActiveWaterSplash() { TeacherEffects::ActiveWaterSplash(*this); }
+    void DeactiveWaterSplash() { TeacherEffects::DeactiveWaterSplash(*this); }
+    void SetWaterCoverStatus(int isToON) { TeacherEffects::SetWaterCoverStatus(*this, isToON); }
+    void DisableWaterCovering() { TeacherEffects::DisableWaterCovering(*this); }
     void RestartMissKrumb();
-    void SetFartSound(bool stat);
-    void SetFallSound(bool stat);
-    void PlayKidFartFall();
-    void StartFartEffect();
-    void EndFartEffect();
-    void EnableFallSmokeEffect();
-    void DisableFallSmokeEffect();
-    void SetGibberishSound(bool stat);
-    void EnablePlunger();
-    void PlayPlungerRunAnimation();
-    void PlayKetchupRunAnimation();
-    void EnableBurger();
-    void EnableBurgerParticle();
-    void EnableFire();
-    void EnableDanceEmoji();
-    void DisableDanceEmoji();
-    void EnableScaredEmoji();
-    void DisableScaredEmoji();
-    void EnableBurgerEffect();
-    void EnableBurgerDrumSound();
-    void BurgerHitSFX();
-    void FireParticlesSFX();
-    void ScreamSoundRounding();
-    void BurgerEatSound(int i);
-    void PlayRunningAnimation();
-    void PlayRunGPAnimation();
-    void GetRandomWayointtoRun(bool isKetchup);
-    void DisableBurger();
-    void DisableEffect();
-    void DisableFire();
-    void EnableNormalMaterials();
-    void OnFaceHit();
-    void LickFace();
-    void Wink();
-    void EnableCake();
-    void EnableEmojiCake();
-    void CakeSound(int i);
-    void DisableCake();
-    void CakeAnimationEnd();
-    void EnableIron();
-    void EnableFootIron();
-    void DisableIron();
-    void DisableFootIron();
-    void PlayIronHitSound(int i);
-    void IronHitFace();
-    void IronHitFoot();
-    void FaceReform();
+    void SetFartSound(bool stat) { TeacherEffects::SetFartSound(*this, stat); }
+    void SetFallSound(bool stat) { TeacherEffects::SetFallSound(*this, stat); }
+    void PlayKidFartFall() { TeacherEffects::PlayKidFartFall(*this); }
+    void StartFartEffect() { TeacherEffects::StartFartEffect(*this); }
+    void EndFartEffect() { TeacherEffects::EndFartEffect(*this); }
+    void EnableFallSmokeEffect() { TeacherEffects::EnableFallSmokeEffect(*this); }
+    void DisableFallSmokeEffect() { TeacherEffects::DisableFallSmokeEffect(*this); }
+    void SetGibberishSound(bool stat) { TeacherEffects::SetGibberishSound(*this, stat); }
+    void EnablePlunger() { TeacherRuns::EnablePlunger(*this); }
+    void PlayPlungerRunAnimation() { TeacherRuns::PlayPlungerRunAnimation(*this); }
+    void PlayKetchupRunAnimation() { TeacherRuns::PlayKetchupRunAnimation(*this); }
+    void EnableBurger() { TeacherPropShows::EnableBurger(*this); }
+    void EnableBurgerParticle() { TeacherPropShows::EnableBurgerParticle(*this); }
+    void EnableFire() { TeacherPropShows::EnableFire(*this); }
+    void EnableDanceEmoji() { TeacherEffects::EnableDanceEmoji(*this); }
+    void DisableDanceEmoji() { TeacherEffects::DisableDanceEmoji(*this); }
+    void EnableScaredEmoji() { TeacherEffects::EnableScaredEmoji(*this); }
+    void DisableScaredEmoji() { TeacherEffects::DisableScaredEmoji(*this); }
+    void EnableBurgerEffect() { TeacherPropShows::EnableBurgerEffect(*this); }
+    void EnableBurgerDrumSound() { TeacherPropShows::EnableBurgerDrumSound(*this); }
+    void BurgerHitSFX() { TeacherPropShows::BurgerHitSFX(*this); }
+    void FireParticlesSFX() { TeacherPropShows::FireParticlesSFX(*this); }
+    void ScreamSoundRounding() { TeacherPropShows::ScreamSoundRounding(*this); }
+    void BurgerEatSound(int i) { TeacherPropShows::BurgerEatSound(*this, i); }
+    void PlayRunningAnimation() { TeacherRuns::PlayRunningAnimation(*this); }
+    void PlayRunGPAnimation() { TeacherRuns::PlayRunGPAnimation(*this); }
+    void GetRandomWayointtoRun(bool isKetchup) { TeacherRuns::GetRandomWayointtoRun(*this, isKetchup); }
+    void DisableBurger() { TeacherPropShows::DisableBurger(*this); }
+    void DisableEffect() { TeacherPropShows::DisableEffect(*this); }
+    void DisableFire() { TeacherPropShows::DisableFire(*this); }
+    void EnableNormalMaterials() { TeacherPropShows::EnableNormalMaterials(*this); }
+    void OnFaceHit() { TeacherPropShows::OnFaceHit(*this); }
+    void LickFace() { TeacherPropShows::LickFace(*this); }
+    void Wink() { TeacherPropShows::Wink(*this); }
+    void EnableCake() { TeacherPropShows::EnableCake(*this); }
+    void EnableEmojiCake() { TeacherPropShows::EnableEmojiCake(*this); }
+    void CakeSound(int i) { TeacherPropShows::CakeSound(*this, i); }
+    void DisableCake() { TeacherPropShows::DisableCake(*this); }
+    void CakeAnimationEnd() { TeacherPropShows::CakeAnimationEnd(*this); }
+    void EnableIron() { TeacherPropShows::EnableIron(*this); }
+    void EnableFootIron() { TeacherPropShows::EnableFootIron(*this); }
+    void DisableIron() { TeacherPropShows::DisableIron(*this); }
+    void DisableFootIron() { TeacherPropShows::DisableFootIron(*this); }
+    void PlayIronHitSound(int i) { TeacherPropShows::PlayIronHitSound(*this, i); }
+    void IronHitFace() { TeacherPropShows::IronHitFace(*this); }
+    void IronHitFoot() { TeacherPropShows::IronHitFoot(*this); }
+    void FaceReform() { TeacherPropShows::FaceReform(*this); }
     void EnableTeacherSlapTrigger();
     void EndofAbilityAnimationUsedAsPerNeed();
     void CatScratchSFX();
@@ -165,18 +171,16 @@ class AnimationHandler : public platform::Component {
     void HitPlayerSound();
 
     // Called by the kids and the catch to put a reaction's leftovers away.
-    void ResetBurgerAnimation();
-    void ResetCakeAnimation();
-    void ResetIronAnimation();
+    void ResetBurgerAnimation() { TeacherPropShows::ResetBurgerAnimation(*this); }
+    void ResetCakeAnimation() { TeacherPropShows::ResetCakeAnimation(*this); }
+    void ResetIronAnimation() { TeacherPropShows::ResetIronAnimation(*this); }
     void ResetAnimatorState();
 
   private:
+    friend class TeacherEffects;
+    friend class TeacherPropShows;
+    friend class TeacherRuns;
     AiLocomotion* Teacher() const;
-    // One lap of a ketchup or burger run; the last one ends the run.
-    void RunLap(bool isKetchup);
-    // What the end of every run does: the slap trigger off, her colours and sound back, her chase or patrol
-    // on.
-    void HandBackAfterRun();
     void PlayCostumeVoice(const Clip& clip);
 };
 

@@ -2,6 +2,7 @@
 #include "teacher/EnemyAnimationController.h"
 
 #include "platform/anim/Animator.h"
+#include "platform/content/Registry.h"
 #include "platform/tween/Tween.h"
 
 namespace tabby {
@@ -19,6 +20,13 @@ void EnemyAnimationController::ChangeAnimationController(const std::string& cont
 
 void EnemyAnimationController::restetRotations() {
     if (auto* o = Obj.Get()) platform::Tween::RotateLocal(o->transform(), glm::vec3(0.0f), 1.0f);
+}
+
+void EnemyAnimationController::Register(platform::ContentRegistry& registry) {
+    registry.Register<EnemyAnimationController>("EnemyAnimationController")
+        .Field("animator", &EnemyAnimationController::animator)
+        .Field("Obj", &EnemyAnimationController::Obj)
+        .Op("restetRotations", &EnemyAnimationController::restetRotations);
 }
 
 }  // namespace tabby

@@ -11,13 +11,15 @@
 #include <string>
 
 namespace platform {
+class ContentRegistry;
 class Animator;
-}
+}  // namespace platform
 
 namespace tabby {
 
 class EnemyAnimationController : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     platform::Handle<platform::Animator> animator;
     platform::Handle<platform::SceneObject> Obj;
 

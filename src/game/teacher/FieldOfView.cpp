@@ -6,9 +6,11 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/character/CharacterController.h"
 #include "platform/content/Library.h"
+#include "platform/content/Registry.h"
 #include "platform/graphics/ParticleBurst.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/scene/Activation.h"
 #include "platform/scene/Engine.h"
 #include "teacher/AiLocomotion.h"
 #include "teacher/AnimationHandler.h"
@@ -31,9 +33,6 @@ float SquaredDistance(const glm::vec3& a, const glm::vec3& b) {
     return glm::dot(d, d);
 }
 
-void SetActive(const platform::Handle<platform::SceneObject>& object, bool on) {
-    if (auto* o = object.Get()) o->SetActive(on);
-}
 }  // namespace
 
 AiLocomotion* FieldOfView::Teacher() {
@@ -48,7 +47,7 @@ platform::SceneObject* FieldOfView::CaughtCat() {
 }
 
 void FieldOfView::Start() {
-    if (auto* gm = GameManager::instance.Get()) SetActive(gm->teacher, true);
+    if (auto* gm = TeacherLinks::Controller()) SetActive(gm->teacher, true);
     locomotion = TeacherLinks::Teacher();
     Teacher();
     if (!boxCollider) boxCollider = gameObject().GetComponent<platform::BoxCollider>();
@@ -60,7 +59,7 @@ void FieldOfView::Start() {
 void FieldOfView::OnTriggerEnter(platform::Collider& other) {
     AiLocomotion* teacher = Teacher();
     if (!teacher) return;
-    auto* gm = GameManager::instance.Get();
+    auto* gm = TeacherLinks::Controller();
     const bool slapByAI = gm && gm->slapByAI;
     // A cat touching a walking or working teacher is safe: only a running chase catches.
     auto chasing = [&] {
@@ -98,7 +97,7 @@ platform::Routine FieldOfView::TeacherChaseCatOnPropHit() {
         if (PlayerIsInCollider) co_return;
         co_await platform::WaitSeconds(kLegInterval);
         if (!self) co_return;
-        if (auto* gm = GameManager::instance.Get(); gm && gm->slapByAI) {
+        if (auto* gm = TeacherLinks::Controller(); gm && gm->slapByAI) {
             co_await platform::WaitSeconds(kKidChaseDelay);
             if (!self) co_return;
         }
@@ -132,22 +131,22 @@ void FieldOfView::ChasePlayer() {
 // --- The catch ------------------------------------------------------------------------------------------
 
 void FieldOfView::PlayerCaughtScenerio() {
-    if (auto* gm = GameManager::instance.Get()) gm->isPlayerCaught = true;
+    if (auto* gm = TeacherLinks::Controller()) gm->isPlayerCaught = true;
     AlertBehaviour(TeacherLinks::Cat());
 }
 
 void FieldOfView::AICaughtScenerio() {
-    auto* gm = GameManager::instance.Get();
+    auto* gm = TeacherLinks::Controller();
     AlertBehaviour(gm ? gm->kidPos.Get() : nullptr);
 }
 
 void FieldOfView::AlertBehaviour(platform::SceneObject* target) {
     if (!target) return;
-    auto* gm = GameManager::instance.Get();
+    auto* gm = TeacherLinks::Controller();
     if (gm && !gm->slapByAI) gm->isPlayerCaught = true;
     AiLocomotion* teacher = Teacher();
     if (teacher) teacher->isReached = true;
-    if (auto* live = AiLocomotion::Instance.Get()) live->TeacherState = TeacherState::CaughtPlayer;
+    if (auto* live = AiLocomotion::Live()) live->TeacherState = TeacherState::CaughtPlayer;
     isAlert = true;
     canSeePlayer = true;
     WasDistracted = true;
@@ -162,7 +161,7 @@ void FieldOfView::AlertBehaviour(platform::SceneObject* target) {
 }
 
 platform::Routine FieldOfView::PlayAnimAndFailLevel() {
-    auto* gm = GameManager::instance.Get();
+    auto* gm = TeacherLinks::Controller();
     const bool kidCaught = gm && gm->slapByAI;
     if (!kidCaught) TeacherLinks::ShowPlayControls(false);
     co_await platform::WaitSeconds(kGrabSeconds);
@@ -179,7 +178,7 @@ platform::Routine FieldOfView::PlayAnimAndFailLevel() {
             teacher->kidInsideHand = figure;
         }
     }
-    gm = GameManager::instance.Get();
+    gm = TeacherLinks::Controller();
     if (kidCaught) {
         if (gm) SetActive(gm->kidPos, false);
     } else {
@@ -195,7 +194,7 @@ platform::Routine FieldOfView::PlayAnimAndFailLevel() {
         if (auto* a = teacher->animator.Get()) a->SetTrigger("HeldKid");
         teacher->PlayCatchSound();
     }
-    Invoke([this] { AtiveParticle(); }, kParticleDelay, "AtiveParticle");
+    Invoke([this] { AtiveParticle(); }, kParticleDelay);
     co_await platform::NextFrame();
 }
 
@@ -207,19 +206,19 @@ void FieldOfView::AtiveParticle() {
     particles->SetActive(true);
     if (auto* burst = particles->GetComponent<platform::ParticleBurst>()) burst->Play();
     platform::Handle<platform::SceneObject> off(particles);
-    Invoke([off] { SetActive(off, false); }, kParticleSeconds, "OffHitParticles");
+    Invoke([off] { SetActive(off, false); }, kParticleSeconds);
 }
 
 void FieldOfView::EndOfHitAnimation() {
     if (auto* music = BgSound.Get()) music->volume = kMusicVolumeAfterCatch;
-    Invoke([this] { LevelFailed(); }, kFailDelay, "LevelFailed");
+    Invoke([this] { LevelFailed(); }, kFailDelay);
 }
 
 void FieldOfView::EndOfAIAnimation() {
     if (auto* music = BgSound.Get()) music->volume = kMusicVolumeAfterCatch;
     AiLocomotion* teacher = Teacher();
     if (teacher) teacher->StartMissKrumb();
-    auto* gm = GameManager::instance.Get();
+    auto* gm = TeacherLinks::Controller();
     if (gm) {
         if (auto* kid = gm->kidPos.Get()) {
             kid->SetActive(true);
@@ -233,7 +232,7 @@ void FieldOfView::EndOfAIAnimation() {
 
 void FieldOfView::LevelFailed() {
     TeacherLinks::SetFailCamera(false);
-    auto* gm = GameManager::instance.Get();
+    auto* gm = TeacherLinks::Controller();
     if (gm) SetActive(gm->playerCam, true);
     TeacherLinks::ShowReviveScreen(false);
 
@@ -289,10 +288,26 @@ void FieldOfView::RespawnMissKrumb() {
 
 void FieldOfView::ShowRevivePanel() {
     TeacherLinks::SetFailCamera(false);
-    if (auto* gm = GameManager::instance.Get()) SetActive(gm->playerCam, true);
+    if (auto* gm = TeacherLinks::Controller()) SetActive(gm->playerCam, true);
     TeacherLinks::ScreenFadeIn();
     TeacherLinks::ShowCanvas(true);
     TeacherLinks::ShowReviveScreen(true);
+}
+
+void FieldOfView::Register(platform::ContentRegistry& registry) {
+    registry.Register<FieldOfView>("FieldOfView")
+        .Field("locomotion", &FieldOfView::locomotion)
+        .Field("BgSound", &FieldOfView::BgSound)
+        .Field("_chaseAudioSource", &FieldOfView::_chaseAudioSource)
+        .Field("spawnPostions", &FieldOfView::spawnPostions)
+        .Field("boxCollider", &FieldOfView::boxCollider)
+        .Op("ChasePlayer", &FieldOfView::ChasePlayer)
+        .Op("EndOfHitAnimation", &FieldOfView::EndOfHitAnimation)
+        .Op("EndOfAIAnimation", &FieldOfView::EndOfAIAnimation)
+        .Op("LevelFailed", &FieldOfView::LevelFailed)
+        .Op("RespawnMissKrumb", &FieldOfView::RespawnMissKrumb)
+        .Op("AtiveParticle", &FieldOfView::AtiveParticle)
+        .Op("ShowRevivePanel", &FieldOfView::ShowRevivePanel);
 }
 
 }  // namespace tabby

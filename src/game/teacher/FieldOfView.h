@@ -2,6 +2,7 @@
 // cat and holds it up), the cat put back into play and her respawn at the spawn place farthest from it.
 #pragma once
 
+#include "core/CatchVolume.h"
 #include "core/GameLayer.h"
 
 #include "platform/scene/Component.h"
@@ -11,6 +12,7 @@
 #include <vector>
 
 namespace platform {
+class ContentRegistry;
 class AudioSource;
 class BoxCollider;
 class Collider;
@@ -20,8 +22,9 @@ namespace tabby {
 
 class AiLocomotion;
 
-class FieldOfView : public platform::Component {
+class FieldOfView : public CatchVolume {
   public:
+    static void Register(platform::ContentRegistry& registry);
     bool canSeePlayer = false;  // set by a catch, cleared by each start of the teacher
     bool WasDistracted = false;
     platform::Handle<AiLocomotion> locomotion;
@@ -50,7 +53,7 @@ class FieldOfView : public platform::Component {
     // After the grab animation: a caught kid goes back to its walk, a caught cat back into play 2 s later.
     void EndOfHitAnimation();
     void EndOfAIAnimation();
-    void LevelFailed();
+    void LevelFailed() override;
     void RespawnMissKrumb();
     void AtiveParticle();
     void ShowRevivePanel();

@@ -73,4 +73,17 @@ void PrankSound::stopSoundOnLevelEnd() {
     if (auto* music = bgAudioSource.Get()) music->gameObject().SetActive(false);
 }
 
+void PrankSound::Register(platform::ContentRegistry& registry) {
+    registry.Register<PrankSound>("PrankSound")
+        .Field("clipsData", &PrankSound::clipsData)
+        .Field("audioSource", &PrankSound::audioSource)
+        .Field("bgAudioSource", &PrankSound::bgAudioSource)
+        .Field("lowerBGMusicOnStart", &PrankSound::lowerBGMusicOnStart)
+        .Field("loopDialoguesSounds", &PrankSound::loopDialoguesSounds)
+        .Op("PlayPrankSoundsOnEvents", &PrankSound::PlayPrankSoundsOnEvents)
+        .Op("StopAllSounds", &PrankSound::StopAllSounds)
+        .Op("ResumeAllSounds", &PrankSound::ResumeAllSounds)
+        .Op("stopSoundOnLevelEnd", &PrankSound::stopSoundOnLevelEnd);
+}
+
 }  // namespace tabby

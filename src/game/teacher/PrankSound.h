@@ -5,15 +5,16 @@
 #include "core/GameLayer.h"
 
 #include "platform/audio/AudioClip.h"
-#include "platform/content/Registry.h"
+#include "platform/content/ContentValues.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 
 #include <vector>
 
 namespace platform {
+class ContentRegistry;
 class AudioSource;
-}
+}  // namespace platform
 
 namespace tabby {
 
@@ -26,6 +27,7 @@ struct ClipData {
 
 class PrankSound : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     std::vector<ClipData> clipsData;
     platform::Handle<platform::AudioSource> audioSource;    // the voice
     platform::Handle<platform::AudioSource> bgAudioSource;  // the music it ducks

@@ -1,16 +1,20 @@
 // The teacher's links to the cat, the level controller, the sound bank, the music and the screens.
 #include "teacher/TeacherLinks.h"
 
-#include "audio/GameplayBgMusic.h"
-#include "audio/SoundManager.h"
+#include "core/CatControls.h"
 #include "core/EmojiEvents.h"
 #include "core/GameManager.h"
+#include "core/GameplayMusic.h"
+#include "core/KidReactions.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
+#include "core/PropReactions.h"
+#include "core/SceneLinks.h"
+#include "core/SoundBank.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Registry.h"
+#include "platform/scene/Activation.h"
 #include "platform/scene/Engine.h"
-#include "player/OurThirdPersonController.h"
 #include "teacher/AiLocomotion.h"
 #include "ui/FloatingJoystick.h"
 #include "ui/ScreenFade.h"
@@ -21,10 +25,6 @@ namespace tabby {
 namespace {
 platform::Engine* CurrentEngine() {
     return platform::Engine::Current();
-}
-
-void SetActive(const platform::Handle<platform::SceneObject>& object, bool on) {
-    if (auto* o = object.Get()) o->SetActive(on);
 }
 
 // The patrol sets by the names the school gives their holders.
@@ -45,8 +45,12 @@ void FindIfEmpty(platform::Engine& e, platform::SceneObject* holder,
 }
 }  // namespace
 
+GameManager* TeacherLinks::Controller() {
+    return GameManager::instance.Get();
+}
+
 void TeacherLinks::Introduce(AiLocomotion& teacher) {
-    if (GameManager* gm = GameManager::instance.Get()) {
+    if (GameManager* gm = Controller()) {
         if (!gm->teacher) gm->teacher = &teacher.gameObject();
         if (!gm->teacherAiLocomotion) gm->teacherAiLocomotion = &teacher;
     }
@@ -57,7 +61,7 @@ void TeacherLinks::Introduce(AiLocomotion& teacher) {
 
 void TeacherLinks::FindWaypointSets(AiLocomotion& teacher) {
     platform::Engine& e = teacher.engine();
-    GameManager* gm = GameManager::instance.Get();
+    GameManager* gm = Controller();
     platform::SceneObject* holder = gm ? gm->waypointHolder.Get() : nullptr;
     FindIfEmpty(e, holder, teacher.nonCafeWayPoints, kNonCafeSet);
     FindIfEmpty(e, holder, teacher.cafeWayPoints, kCafeSet);
@@ -67,13 +71,13 @@ void TeacherLinks::FindWaypointSets(AiLocomotion& teacher) {
 }
 
 AiLocomotion* TeacherLinks::Teacher() {
-    if (GameManager* gm = GameManager::instance.Get())
+    if (GameManager* gm = Controller())
         if (auto* t = dynamic_cast<AiLocomotion*>(gm->teacherAiLocomotion.Get())) return t;
-    return AiLocomotion::Instance.Get();
+    return AiLocomotion::Live();
 }
 
 platform::SceneObject* TeacherLinks::Cat() {
-    if (GameManager* gm = GameManager::instance.Get()) {
+    if (GameManager* gm = Controller()) {
         if (auto* p = gm->player.Get()) return p;
         if (auto* p = gm->playerControllerTP.Get()) return p;
     }
@@ -82,7 +86,7 @@ platform::SceneObject* TeacherLinks::Cat() {
 }
 
 platform::SceneObject* TeacherLinks::CatController() {
-    if (GameManager* gm = GameManager::instance.Get()) {
+    if (GameManager* gm = Controller()) {
         if (auto* p = gm->playerControllerTP.Get()) return p;
         if (auto* p = gm->player.Get()) return p;
     }
@@ -92,25 +96,25 @@ platform::SceneObject* TeacherLinks::CatController() {
 
 namespace {
 // The cat's movement component: the level controller's, else the one on the cat's controller object.
-OurThirdPersonController* CatMovement() {
-    if (GameManager* gm = GameManager::instance.Get())
-        if (auto* c = dynamic_cast<OurThirdPersonController*>(gm->thirdPersonController.Get())) return c;
+CatControls* CatMovement() {
+    if (GameManager* gm = TeacherLinks::Controller())
+        if (auto* c = dynamic_cast<CatControls*>(gm->thirdPersonController.Get())) return c;
     platform::SceneObject* cat = TeacherLinks::CatController();
-    return cat ? cat->GetComponent<OurThirdPersonController>() : nullptr;
+    return cat ? cat->GetComponent<CatControls>() : nullptr;
 }
 }  // namespace
 
 bool TeacherLinks::CatIsAttacking() {
-    OurThirdPersonController* movement = CatMovement();
+    CatControls* movement = CatMovement();
     return movement && movement->isAttacking;
 }
 
 void TeacherLinks::SetCatAttacking(bool attacking) {
-    if (OurThirdPersonController* movement = CatMovement()) movement->isAttacking = attacking;
+    if (CatControls* movement = CatMovement()) movement->isAttacking = attacking;
 }
 
 void TeacherLinks::EndCatAttack() {
-    if (OurThirdPersonController* movement = CatMovement()) movement->DisableAttack();
+    if (CatControls* movement = CatMovement()) movement->DisableAttack();
 }
 
 bool TeacherLinks::AllTasksCompleted() {
@@ -120,37 +124,37 @@ bool TeacherLinks::AllTasksCompleted() {
 }
 
 void TeacherLinks::SetMusicObjectActive(bool on) {
-    if (auto* sounds = SoundManager::instance.Get())
+    if (auto* sounds = SoundBank::instance.Get())
         if (auto* music = sounds->bgAudioSource.Get()) music->gameObject().SetActive(on);
 }
 
 platform::AudioSource* TeacherLinks::GameplayMusic() {
-    auto* sounds = SoundManager::instance.Get();
+    auto* sounds = SoundBank::instance.Get();
     return sounds ? sounds->bgAudioSource.Get() : nullptr;
 }
 
 void TeacherLinks::SetGameplayMusic(platform::AudioSource* music, bool on) {
     if (!music) return;
-    if (auto* player = music->gameObject().GetComponent<GameplayBgMusic>()) player->ToggleGameplayMusic(on);
+    if (auto* player = music->gameObject().GetComponent<tabby::GameplayMusic>()) player->ToggleGameplayMusic(on);
 }
 
 platform::AudioSource* TeacherLinks::GenericSource() {
-    auto* sounds = SoundManager::instance.Get();
+    auto* sounds = SoundBank::instance.Get();
     return sounds ? sounds->genericAudioSource.Get() : nullptr;
 }
 
 platform::AudioSource* TeacherLinks::TeacherHitSource() {
-    auto* sounds = SoundManager::instance.Get();
+    auto* sounds = SoundBank::instance.Get();
     return sounds ? sounds->teacherHitAudioSrc.Get() : nullptr;
 }
 
 platform::AudioSource* TeacherLinks::CatScratchSource() {
-    auto* sounds = SoundManager::instance.Get();
+    auto* sounds = SoundBank::instance.Get();
     return sounds ? sounds->CatScratchSource.Get() : nullptr;
 }
 
 platform::AudioClipPtr TeacherLinks::HitSound() {
-    auto* sounds = SoundManager::instance.Get();
+    auto* sounds = SoundBank::instance.Get();
     return sounds ? sounds->hitSound : nullptr;
 }
 
@@ -193,16 +197,13 @@ void TeacherLinks::SetSlapInteractable(bool on) {
 }
 
 void TeacherLinks::RestartKid(platform::SceneObject& kidRoot) {
-    platform::Engine* e = CurrentEngine();
-    if (!e) return;
-    // The kid's hit reaction sits on its model, below the root.
-    std::vector<platform::SceneObject*> stack{&kidRoot};
-    while (!stack.empty()) {
-        platform::SceneObject* o = stack.back();
-        stack.pop_back();
-        if (e->registry().CallOperation(*o, "RestartKidAI") > 0) return;
-        for (auto* child : o->children()) stack.push_back(child);
+    // The kid's reactions sit on its model, below the root.
+    if (auto* kid = kidRoot.GetComponentInChildren<KidReactions>(true)) {
+        kid->RestartKidAI();
+        return;
     }
+    std::string text = "the kid \"" + kidRoot.name + "\" the teacher put down has no reactions to restart";
+    kidRoot.engine().log().WarnOnce(text, text);
 }
 
 void TeacherLinks::SpawnEmoji(platform::SceneObject& on, bool angry) {

@@ -14,6 +14,7 @@ class SceneObject;
 namespace tabby {
 
 class AiLocomotion;
+class GameManager;
 
 class TeacherLinks {
   public:
@@ -22,6 +23,8 @@ class TeacherLinks {
     // The patrol sets and the run targets by their objects' names, for the sets the scene does not name.
     static void FindWaypointSets(AiLocomotion& teacher);
     static AiLocomotion* Teacher();
+    // The level controller of the loaded level.
+    static GameManager* Controller();
 
     // The cat: its object, and the object of its character controller (the same object for our cat).
     static platform::SceneObject* Cat();

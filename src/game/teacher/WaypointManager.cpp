@@ -2,8 +2,9 @@
 #include "teacher/WaypointManager.h"
 
 #include "core/Constant.h"
+#include "core/WayPoint.h"
+#include "platform/content/Registry.h"
 #include "platform/scene/Engine.h"
-#include "teacher/WayPoint.h"
 
 namespace tabby {
 
@@ -29,6 +30,11 @@ void WaypointManager::ReleaseWaypoint(WayPoint* waypoint) {
     if (!waypoint) return;
     waypoint->occupyingKid.Reset();
     waypoint->isOccupied = false;
+}
+
+void WaypointManager::Register(platform::ContentRegistry& registry) {
+    registry.Register<WaypointManager>("WaypointManager")
+        .Field("allWaypoints", &WaypointManager::allWaypoints);
 }
 
 }  // namespace tabby

@@ -8,12 +8,17 @@
 
 #include <vector>
 
+namespace platform {
+class ContentRegistry;
+}  // namespace platform
+
 namespace tabby {
 
 class WayPoint;
 
 class WaypointManager : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     static inline platform::Handle<WaypointManager> Instance;
 
     std::vector<platform::Handle<WayPoint>> allWaypoints;

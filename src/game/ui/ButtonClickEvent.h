@@ -4,7 +4,7 @@
 
 #include "core/GameLayer.h"
 
-#include "platform/content/Registry.h"
+#include "platform/content/ContentValues.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/tween/Easing.h"
@@ -13,6 +13,7 @@
 #include <glm/glm.hpp>
 
 namespace platform {
+class ContentRegistry;
 class UiButton;
 struct UiPointer;
 }  // namespace platform

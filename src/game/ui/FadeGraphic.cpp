@@ -1,6 +1,7 @@
 // Fades one canvas graphic once.
 #include "ui/FadeGraphic.h"
 
+#include "platform/content/Registry.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/UiGraphic.h"
 

@@ -4,14 +4,15 @@
 
 #include "core/GameLayer.h"
 
-#include "platform/content/Registry.h"
+#include "platform/content/ContentValues.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 
 namespace platform {
+class ContentRegistry;
 class UiGraphic;
-}
+}  // namespace platform
 
 namespace tabby {
 

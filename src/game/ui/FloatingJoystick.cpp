@@ -1,6 +1,7 @@
 // The game's side of the movement stick.
 #include "ui/FloatingJoystick.h"
 
+#include "platform/content/Registry.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/UiFloatingJoystick.h"
 

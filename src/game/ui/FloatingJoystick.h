@@ -4,7 +4,7 @@
 
 #include "core/GameLayer.h"
 
-#include "platform/content/Registry.h"
+#include "platform/content/ContentValues.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
@@ -12,6 +12,7 @@
 #include <glm/glm.hpp>
 
 namespace platform {
+class ContentRegistry;
 class Engine;
 class UiFloatingJoystick;
 }  // namespace platform

@@ -22,7 +22,7 @@ void HurtOverlay::OnEnable() {
         [this] {
             if (auto* img = myImage.Get()) img->gameObject().SetActive(false);
         },
-        kShownSeconds, "HideOverlay");
+        kShownSeconds);
 }
 
 void HurtOverlay::OnDisable() {

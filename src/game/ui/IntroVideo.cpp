@@ -3,6 +3,7 @@
 
 #include "core/GameManager.h"
 #include "platform/character/CharacterController.h"
+#include "platform/scene/Activation.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
@@ -13,9 +14,6 @@
 namespace tabby {
 
 namespace {
-void SetActive(const platform::Handle<platform::SceneObject>& o, bool on) {
-    if (auto* obj = o.Get()) obj->SetActive(on);
-}
 }  // namespace
 
 void IntroVideo::Start() {

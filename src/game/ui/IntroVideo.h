@@ -4,7 +4,7 @@
 
 #include "core/GameLayer.h"
 
-#include "platform/content/Registry.h"
+#include "platform/content/ContentValues.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
@@ -12,6 +12,7 @@
 #include "platform/ui/UiEvent.h"
 
 namespace platform {
+class ContentRegistry;
 class CharacterController;
 class UiButton;
 class UiImage;

@@ -58,7 +58,7 @@ void LevelComplete::Home() {
     ShowInterstitial();
     DisableButtons();
     Constant::isGameStarted = false;
-    Invoke([this] { engine().LoadScene(kGamePlayScene, /*async=*/true); }, kHomeDelay, "LoadGamePlay");
+    Invoke([this] { engine().LoadScene(kGamePlayScene, /*async=*/true); }, kHomeDelay);
 }
 
 void LevelComplete::NextLevel() {
@@ -66,7 +66,7 @@ void LevelComplete::NextLevel() {
     ReportInterstitial("LevelComplete:Next");
     ShowInterstitial();
     DisableButtons();
-    Invoke([this] { engine().LoadScene(kGamePlayScene, /*async=*/true); }, kNextDelay, "LoadGamePlay");
+    Invoke([this] { engine().LoadScene(kGamePlayScene, /*async=*/true); }, kNextDelay);
 }
 
 void LevelFail::Start() {
@@ -79,8 +79,7 @@ void LevelFail::Home() {
     bool ready = ReportInterstitial("LevelComplete:Home");
     Constant::isGameStarted = false;
     if (ready) ShowInterstitial();
-    Invoke([this] { engine().LoadScene(kGamePlayScene, /*async=*/true); }, LevelComplete::kHomeDelay,
-           "LoadGamePlay");
+    Invoke([this] { engine().LoadScene(kGamePlayScene, /*async=*/true); }, LevelComplete::kHomeDelay);
 }
 
 void LevelFail::NextLevel() {
@@ -92,7 +91,7 @@ void LevelFail::NextLevel() {
             PrefManager::SetIsLevelFailed(false);
             engine().LoadScene(kGamePlayScene, /*async=*/true);
         },
-        LevelComplete::kNextDelay, "LoadGamePlay");
+        LevelComplete::kNextDelay);
 }
 
 void RegisterLevelEndScreens(platform::ContentRegistry& registry) {

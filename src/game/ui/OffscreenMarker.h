@@ -4,7 +4,7 @@
 
 #include "core/GameLayer.h"
 
-#include "platform/content/Registry.h"
+#include "platform/content/ContentValues.h"
 #include "platform/scene/Component.h"
 
 #include <glm/glm.hpp>
@@ -12,6 +12,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace platform {
+class ContentRegistry;
+}  // namespace platform
 
 namespace tabby {
 

@@ -4,7 +4,7 @@
 
 #include "core/GameLayer.h"
 
-#include "platform/content/Registry.h"
+#include "platform/content/ContentValues.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/CanvasDrawer.h"
 
@@ -13,8 +13,9 @@
 #include <vector>
 
 namespace platform {
+class ContentRegistry;
 class Camera;
-}
+}  // namespace platform
 
 namespace tabby {
 

@@ -1,6 +1,7 @@
 // The full-screen colour veil.
 #include "ui/ScreenFade.h"
 
+#include "platform/content/Registry.h"
 #include "platform/scene/Engine.h"
 
 #include <algorithm>

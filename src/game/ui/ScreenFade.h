@@ -4,11 +4,15 @@
 
 #include "core/GameLayer.h"
 
-#include "platform/content/Registry.h"
+#include "platform/content/ContentValues.h"
 #include "platform/routine/Routine.h"
 #include "platform/ui/UiGraphic.h"
 
 #include <glm/glm.hpp>
+
+namespace platform {
+class ContentRegistry;
+}  // namespace platform
 
 namespace tabby {
 

@@ -2,12 +2,15 @@
 #include "ui/UIManager.h"
 
 #include "audio/SoundManager.h"
+#include "core/CatchVolume.h"
 #include "core/Constant.h"
 #include "core/GameManager.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
 #include "core/PrefManager.h"
 #include "core/Progression.h"
+#include "core/SceneLinks.h"
+#include "core/Wardrobe.h"
 #include "monetisation/ApplovinAdsManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/character/CharacterController.h"
@@ -55,22 +58,6 @@ void SetVolume(const platform::Handle<platform::AudioSource>& source, float volu
     if (auto* s = source.Get()) s->volume = volume;
 }
 
-// Calls `operation` on every component of a registered type in the loaded scenes; how many answered.
-int CallOnEveryComponentOfType(platform::Engine& engine, std::string_view typeName,
-                               std::string_view operation) {
-    platform::ContentRegistry& registry = engine.registry();
-    const platform::ComponentTypeInfo* type = registry.Find(typeName);
-    if (!type) return 0;
-    std::vector<platform::Component*> found;
-    engine.VisitObjects(true, [&](platform::SceneObject& o) {
-        for (auto& c : o.components())
-            if (registry.Find(*c) == type) found.push_back(c.get());
-        return true;
-    });
-    int answered = 0;
-    for (auto* c : found) answered += registry.CallOperation(*c, operation) ? 1 : 0;
-    return answered;
-}
 }  // namespace
 
 void UIManager::Show(const ObjectHandle& o, bool on) {
@@ -96,9 +83,9 @@ void UIManager::OnDestroy() {
 
 void UIManager::Start() {
     if (PrefManager::IsTutorialLevel()) {
-        Invoke([this] { DelayedStart(); }, kStartDelay, "DelayedStart");
+        Invoke([this] { DelayedStart(); }, kStartDelay);
     } else {
-        Invoke([this] { DelayedStartFirstTime(); }, kStartDelay, "DelayedStartFirstTime");
+        Invoke([this] { DelayedStartFirstTime(); }, kStartDelay);
     }
 }
 
@@ -303,8 +290,7 @@ void UIManager::ObjectiveCompletedUI() {
         image->gameObject().AddComponent<FadeGraphic>()->fadeDuration = 1.0f;
     if (auto* bank = SoundManager::instance.Get())
         SoundManager::PlayOneShot(bank->genericAudioSource, bank->completeTask);
-    Invoke([this] { ObjectiveCompletedUIWithDelay(); }, kObjectiveFeedbackDelay,
-           "ObjectiveCompletedUIWithDelay");
+    Invoke([this] { ObjectiveCompletedUIWithDelay(); }, kObjectiveFeedbackDelay);
 }
 
 void UIManager::ObjectiveCompletedUIWithDelay() {
@@ -421,7 +407,7 @@ void UIManager::ClosePausePanel() {
     engine().clock().SetTimeScale(1.0f);
     isGamePaused = false;
     Constant::LogDesignEvent("Gameplay:Resume:Tap");
-    Invoke([this] { TurnPausePanelOff(); }, kPausePanelOffDelay, "TurnPausePanelOff");
+    Invoke([this] { TurnPausePanelOff(); }, kPausePanelOffDelay);
 }
 
 void UIManager::TurnPausePanelOff() {
@@ -442,9 +428,13 @@ void UIManager::CloseSettings() {
 void UIManager::OpenStore() {
     Constant::LogDesignEvent("MainMenu:CharacterSelection:Tap");
     // The costume panel fills itself in when it opens.
-    if (auto* gm = GameManager::instance.Get())
-        if (auto* costumes = gm->costumeManager.Get())
-            engine().registry().CallOperation(*costumes, "OnEnablePanel");
+    CostumeStore* store = nullptr;
+    if (auto* gm = GameManager::instance.Get()) store = dynamic_cast<CostumeStore*>(gm->costumeManager.Get());
+    if (store) {
+        store->OnEnablePanel();
+    } else {
+        WarnMissing(engine(), "costume store panel");
+    }
     SoundManager::PlayButtonClick();
     Show(characterSelectionPanel, true);
     Constant::LogDesignEvent("MainMenu:CharacterSelectionPanel:Show");
@@ -512,7 +502,9 @@ void UIManager::ReviveKid() {
 
 void UIManager::Revive() {
     // The teacher's catch volume puts the cat back into play, and that hides this screen.
-    if (CallOnEveryComponentOfType(engine(), "FieldOfView", "LevelFailed") == 0) {
+    auto catches = engine().FindObjectsOfType<CatchVolume>(/*includeInactive=*/true);
+    for (CatchVolume* c : catches) c->LevelFailed();
+    if (catches.empty()) {
         Logger::LogWarning("revive: no teacher to put the cat back into play");
         ToggleReviveScreen(false);
     }
@@ -534,7 +526,7 @@ void UIManager::Home() {
         if (auto* b = homeButton.Get()) b->interactable = false;
     }
     Constant::isGameStarted = false;
-    Invoke([this] { engine().LoadScene(kGamePlayScene, /*async=*/true); }, kLoadDelay, "DelayedSceneLoading");
+    Invoke([this] { engine().LoadScene(kGamePlayScene, /*async=*/true); }, kLoadDelay);
 }
 
 void UIManager::PauseHome() {
@@ -551,7 +543,7 @@ void UIManager::PauseHome() {
 
 void UIManager::LevelComplete() {
     Constant::LogDesignEvent("LevelComplete:Next:Tap");
-    Invoke([this] { engine().LoadScene(kGamePlayScene); }, kLoadDelay, "LoadScene");
+    Invoke([this] { engine().LoadScene(kGamePlayScene); }, kLoadDelay);
 }
 
 void UIManager::Restart() {
@@ -595,7 +587,7 @@ void UIManager::ShowLevelCompletePanel() {
     Show(gameplayUI, false);
     Show(hud, false);
     Show(objectiveOverlay, false);
-    Invoke([this] { ShowLevelCompleteWithDelay(); }, kLevelCompleteDelay, "ShowLevelCompleteWithDelay");
+    Invoke([this] { ShowLevelCompleteWithDelay(); }, kLevelCompleteDelay);
 }
 
 void UIManager::ShowLevelCompleteWithDelay() {
@@ -621,6 +613,139 @@ void UIManager::EnableLevelCompleteCutscene() {
 
 void UIManager::OnCostumeAdShown(const std::string& costumeName) {
     Constant::LogDesignEvent("GamePlay:FillerScreen:" + costumeName + ":Claim:rAdDisplayed");
+}
+
+void UIManager::Register(platform::ContentRegistry& registry) {
+    using U = UIManager;
+    registry
+        .Register<UIManager>("UIManager")
+        // Screens.
+        .Field("chapterPanel", &U::chapterPanel)
+        .Field("characterSelectionPanel", &U::characterSelectionPanel)
+        .Field("settingsPanel", &U::settingsPanel)
+        .Field("pausePanel", &U::pausePanel)
+        .Field("reviveScreen", &U::reviveScreen)
+        .Field("levelCompleteCutscene", &U::levelCompleteCutscene)
+        // HUD.
+        .Field("canvas", &U::canvas)
+        .Field("hud", &U::hud)
+        .Field("gameplayUI", &U::gameplayUI)
+        .Field("lookRegion", &U::lookRegion)
+        .Field("objectiveOverlay", &U::objectiveOverlay)
+        .Field("objectiveText", &U::objectiveText)
+        .Field("mainObjective", &U::mainObjective)
+        .Field("objectiveCompleted", &U::objectiveCompleted)
+        .Field("tick", &U::tick)
+        .Field("hintButton", &U::hintButton)
+        .Field("pauseButton", &U::pauseButton)
+        .Field("hurtOverlay", &U::hurtOverlay)
+        // Action buttons.
+        .Field("pickBtn", &U::pickBtn)
+        .Field("throwBtn", &U::throwBtn)
+        .Field("interactionButton", &U::interactionButton)
+        .Field("environmentInteractionButton", &U::environmentInteractionButton)
+        .Field("slapBtn", &U::slapBtn)
+        .Field("AbilityButton", &U::AbilityButton)
+        .Field("flyingInventory", &U::flyingInventory)
+        .Field("flyingInventoryIcon", &U::flyingInventoryIcon)
+        .Field("flyingInventoryButton", &U::flyingInventoryButton)
+        .Field("homeButton", &U::homeButton)
+        .Field("discoBallVgpButton", &U::discoBallVgpButton)
+        .Field("beehiveVgpButton", &U::beehiveVgpButton)
+        // Prompts and toasts.
+        .Field("tutorialObjective", &U::tutorialObjective)
+        .Field("tutorialObjectiveTxt", &U::tutorialObjectiveTxt)
+        .Field("interactionHandTutorial", &U::interactionHandTutorial)
+        .Field("customHintToast", &U::customHintToast)
+        .Field("customItemApplyToast", &U::customItemApplyToast)
+        .Field("vendingMachineToast", &U::vendingMachineToast)
+        .Field("confettiLauncherToast", &U::confettiLauncherToast)
+        .Field("keyApplicationToast", &U::keyApplicationToast)
+        .Field("sandPitToast", &U::sandPitToast)
+        .Field("rockingHorseToast", &U::rockingHorseToast)
+        .Field("microwaveToast", &U::microwaveToast)
+        .Field("waterSlideToast", &U::waterSlideToast)
+        .Field("tutorialImage", &U::tutorialImage)
+        .Field("TaskTutorail", &U::TaskTutorail)
+        .Field("SlapTutorial", &U::SlapTutorial)
+        .Field("JoystickHandTutorial", &U::JoystickHandTutorial)
+        .Field("cameraSwipeTutorial", &U::cameraSwipeTutorial)
+        // Cameras and effects.
+        .Field("failCamera", &U::failCamera)
+        .Field("oneEternityLater", &U::oneEternityLater)
+        // Settings.
+        .Field("backgroundMusicSlider", &U::backgroundMusicSlider)
+        .Field("SoundSlider", &U::SoundSlider)
+        .Field("privacyPolicyUrl", &U::privacyPolicyUrl)
+        // Operations the canvas's buttons, sliders and animation events call by name.
+        .Op("PlayGame", &U::PlayGame)
+        .Op("OpenPausePanel", &U::OpenPausePanel)
+        .Op("ClosePausePanel", &U::ClosePausePanel)
+        .Op("OpenSettings", &U::OpenSettings)
+        .Op("CloseSettings", &U::CloseSettings)
+        .Op("OpenStore", &U::OpenStore)
+        .Op("CloseStore", &U::CloseStore)
+        .Op("ChangeVolumeFromSlider", &U::ChangeVolumeFromSlider)
+        .Op("ChangeSound", &U::ChangeSound)
+        .Op("OpenPrivacyPolicy", &U::OpenPrivacyPolicy)
+        .Op("WithdrawConsent", &U::WithdrawConsent)
+        .Op("ReviveKid", &U::ReviveKid)
+        .Op("Revive", &U::Revive)
+        .Op("NoThanksRevivePanel", &U::NoThanksRevivePanel)
+        .Op("Home", &U::Home)
+        .Op("PauseHome", &U::PauseHome)
+        .Op("LevelComplete", &U::LevelComplete)
+        .Op("Restart", &U::Restart)
+        .Op("RestartLevelComplete", &U::RestartLevelComplete)
+        .Op("NextLevel", &U::NextLevel)
+        .Op("RestartWithIad", &U::RestartWithIad)
+        .Op("RestartOnLevelFailHelpPanel", &U::RestartOnLevelFailHelpPanel)
+        .Op("OkButtonHintPanel", &U::OkButtonHintPanel)
+        .Op("RestartLevelFail", &U::RestartLevelFail)
+        .Op("ShowLevelCompletePanel", &U::ShowLevelCompletePanel)
+        .Op("FillerScreenContinuePressed", &U::FillerScreenContinuePressed)
+        .Op("EnableLevelCompleteCutscene", &U::EnableLevelCompleteCutscene)
+        .Op("ObjectiveCompletedUI", &U::ObjectiveCompletedUI)
+        .Op("EnableHurtOverlay", &U::EnableHurtOverlay)
+        .Op("PlayslapSound", &U::PlayslapSound)
+        .Op("TurnOnUI", &U::TurnOnUI)
+        .Op("TurnOffUI", &U::TurnOffUI)
+        .Op("DisableHud", &U::DisableHud)
+        .Op("EnableFailCamera", &U::EnableFailCamera)
+        .Op("DisableFailCamera", &U::DisableFailCamera)
+        .Op("ToggleReviveScreen", &U::ToggleReviveScreen)
+        .Op("InteractionTutorial", &U::InteractionTutorial)
+        .Op("EnableSlapButton", &U::EnableSlapButton)
+        .Op("DisableSlapButton", &U::DisableSlapButton)
+        .Op("ShowToastCustomHint", &U::ShowToastCustomHint)
+        .Op("ShowToastCustomItemApplication", &U::ShowToastCustomItemApplication)
+        .Op("ShowToastVendingMachine", &U::ShowToastVendingMachine)
+        .Op("ShowToastConfettiLauncher", &U::ShowToastConfettiLauncher)
+        .Op("ShowToastKeyApplication", &U::ShowToastKeyApplication)
+        .Op("ShowToastSandpit", &U::ShowToastSandpit)
+        .Op("ShowToastGlue", &U::ShowToastGlue)
+        .Op("ShowToastMicrowave", &U::ShowToastMicrowave)
+        .Op("ShowToastWaterSlide", &U::ShowToastWaterSlide)
+        // The tutorial screens and steps.
+        .Field("LetterPanel", &UIManager::LetterPanel)
+        .Field("objectiveTutorialPanel", &UIManager::objectiveTutorialPanel)
+        .Field("shopTutorialPanel", &UIManager::shopTutorialPanel)
+        .Field("PickButtonHandTutorial", &UIManager::PickButtonHandTutorial)
+        .Field("throwButtonHandTutorial", &UIManager::throwButtonHandTutorial)
+        .Field("ScratchButtonHandTutorial", &UIManager::ScratchButtonHandTutorial)
+        .Field("CostumeFillerTutorial", &UIManager::CostumeFillerTutorial)
+        .Field("cutSceneRender", &UIManager::cutSceneRender)
+        .Field("introCutScene", &UIManager::introCutScene)
+        .Field("introCinematicObject", &UIManager::introCinematicObject)
+        .Op("EnableTutorialUI", &UIManager::EnableTutorialUI)
+        .Op("ActiveObjectAfterTutorial", &UIManager::ActiveObjectAfterTutorial)
+        .Op("TutorialsAfterVideo", &UIManager::TutorialsAfterVideo)
+        .Op("DisableCutscene", &UIManager::DisableCutscene)
+        .Op("TaskTutorialComplete", &UIManager::TaskTutorialComplete)
+        .Op("SlapTutorialComplete", &UIManager::SlapTutorialComplete)
+        .Op("EnableScratchImage", &UIManager::EnableScratchImage)
+        .Op("PowerUpsChatBubble", &UIManager::PowerUpsChatBubble)
+        .Op("HideBullDogInstructions", &UIManager::HideBullDogInstructions);
 }
 
 }  // namespace tabby

@@ -29,6 +29,7 @@ class PickableItemNew;
 
 class UIManager : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     using ObjectHandle = platform::Handle<platform::SceneObject>;
 
     static inline platform::Handle<UIManager> instance;

@@ -3,13 +3,13 @@
 // costume tutorial's scratch and the guide dog's lines.
 #include "core/Constant.h"
 #include "core/GameManager.h"
+#include "core/GuideDog.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
 #include "core/PrefManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/Engine.h"
 #include "player/OurThirdPersonController.h"
-#include "teacher/BullDogInstructions.h"
 #include "ui/UIManager.h"
 
 #include <algorithm>
@@ -94,7 +94,7 @@ void UIManager::DisableCutscene() {
 
 void UIManager::TutorialsAfterVideo() {
     const IntroTutorial tutorial = LevelManager::PlayingRules().introTutorial;
-    BullDogInstructions* dog = BullDogInstructions::instance.Get();
+    GuideDog* dog = GuideDog::instance.Get();
     if (tutorial == IntroTutorial::Scratch && !PrefManager::isScratchTutorialShown()) {
         auto owned = PrefManager::OwnedCostumes();
         const bool costumeOwned = std::find(owned.begin(), owned.end(), kSecondCostume) != owned.end();
@@ -120,7 +120,7 @@ void UIManager::TutorialsAfterVideo() {
             [this] {
                 if (!PrefManager::isTeacherThrowTutorial()) SetTeacherSpeedForTutorial();
             },
-            kTeacherFreezeDelay, "SetTeacherSpeedForTutorial");
+            kTeacherFreezeDelay);
     }
 }
 
@@ -149,7 +149,7 @@ void UIManager::EnableScratchImage() {
             animator->SetTrigger("Slap");
     }
     PrefManager::SetIsTutorialCostumePanelUsed(true);
-    Invoke([this] { AttackImage(); }, kScratchSeconds, "AttackImage");
+    Invoke([this] { AttackImage(); }, kScratchSeconds);
 }
 
 void UIManager::AttackImage() {
@@ -158,12 +158,12 @@ void UIManager::AttackImage() {
 
 void UIManager::PowerUpsChatBubble() {
     if (!LevelManager::PlayingRules().powerUpsHint) return;
-    if (auto* dog = BullDogInstructions::instance.Get())
+    if (auto* dog = GuideDog::instance.Get())
         dog->ShowInstruction("I've left some awesome power-ups in the house! Go Find them!");
 }
 
 void UIManager::HideBullDogInstructions() {
-    if (auto* dog = BullDogInstructions::instance.Get()) dog->HideInstruction();
+    if (auto* dog = GuideDog::instance.Get()) dog->HideInstruction();
 }
 
 }  // namespace tabby

@@ -12,6 +12,19 @@ struct FieldCodec<json> {
     static void Read(const json& j, json& v, LoadContext&, const std::string&) { v = j; }
 };
 
+// Sends: a named operation called from code on what content built (a prop's own step, a binding's target).
+// Like a message, a send reaches disabled components too. Each returns how many components ran it; a send
+// that nobody answers is logged once per operation and receiver, as an unknown animation event is.
+int SendToObject(SceneObject& object, std::string_view op, const OpArg& arg = {});
+bool SendToComponent(Component& component, std::string_view op, const OpArg& arg = {});
+// Every object of the subtree (the root first, then depth-first), or only the first object that answers.
+int SendToSubtree(SceneObject& root, std::string_view op, const OpArg& arg = {});
+int SendToFirstInSubtree(SceneObject& root, std::string_view op, const OpArg& arg = {});
+// Components registered as `typeName` in the loaded scenes, inactive objects included: the first one, or
+// every one in hierarchy order.
+int SendToFirstOfType(Engine& engine, std::string_view typeName, std::string_view op, const OpArg& arg = {});
+int SendToEveryOfType(Engine& engine, std::string_view typeName, std::string_view op, const OpArg& arg = {});
+
 struct OperationCall {
     Handle<SceneObject> target;
     std::string op;

@@ -9,6 +9,7 @@
 // specialising FieldCodec.
 #pragma once
 
+#include "platform/content/ContentValues.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
@@ -34,30 +35,6 @@ namespace platform {
 
 using json = nlohmann::json;
 class ContentLibrary;
-
-// The argument of a named operation, as an animation event or a button binding gives it.
-struct OpArg {
-    std::variant<std::monostate, int, float, bool, std::string, Handle<SceneObject>> value;
-    int AsInt() const;
-    float AsFloat() const;
-    bool AsBool() const;
-    std::string AsString() const;
-    SceneObject* AsObject() const;
-};
-
-// A 32-bit set of physics layers, written in content as a list of layer names.
-struct LayerMask {
-    uint32_t bits = 0;
-    bool Contains(int layer) const { return layer >= 0 && layer < 32 && (bits >> layer) & 1u; }
-    static LayerMask All() { return {0xFFFFFFFFu}; }
-    friend bool operator==(LayerMask, LayerMask) = default;
-};
-
-// The name of a template or resource to copy at run time ("Level 5", "Kid").
-struct TemplateRef {
-    std::string name;
-    bool empty() const { return name.empty(); }
-};
 
 // Everything a reader needs while one file is loaded: where it is, what went wrong, references to resolve.
 class LoadContext {
@@ -101,10 +78,6 @@ private:
     std::vector<Fixup> fixups_;
     std::vector<std::shared_ptr<void>> kept_;
 };
-
-// Enumerations read from content by name (or by number): specialise EnumNames<E>::values.
-template <class E>
-struct EnumNames;  // static constexpr std::array<std::pair<std::string_view, E>, N> values
 
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::values; };
@@ -437,15 +410,6 @@ public:
         byType_[ref.type] = &ref;
         byName_[name] = std::move(info);
         return TypeBuilder<T>(ref);
-    }
-
-    // More fields and operations for a type registered elsewhere (a subsystem adding its part to a shared
-    // manager). Empty when T is not registered.
-    template <ComponentType T>
-    std::optional<TypeBuilder<T>> Extend() {
-        auto it = byType_.find(std::type_index(typeid(T)));
-        if (it == byType_.end()) return std::nullopt;
-        return TypeBuilder<T>(*it->second);
     }
 
     const ComponentTypeInfo* Find(std::string_view name) const;

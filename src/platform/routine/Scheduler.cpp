@@ -15,6 +15,7 @@ Scheduler::~Scheduler() { Clear(); }
 void Scheduler::Clear() {
     for (uint32_t slot = 0; slot < entries_.size(); ++slot)
         if (entries_[slot].frame) Finish(slot);
+    for (auto& [id, c] : calls_) c.state->cancelled = true;
     calls_.clear();
     scaledCalls_ = {};
     realCalls_ = {};
@@ -219,21 +220,35 @@ void Scheduler::ResumeDue() {
     RunDueCalls(realCalls_, realNow);
 }
 
-void Scheduler::Call(Component* host, std::function<void()> call, double seconds, double repeatSeconds,
-                     std::string name, bool realTime) {
+std::shared_ptr<detail::DelayedCallState> Scheduler::Enqueue(Component* host, std::function<void()> call,
+                                                             double seconds, double repeatSeconds, CallClock clock,
+                                                             bool handled) {
     uint64_t id = nextCallId_++;
     Micros repeat = repeatSeconds > 0 ? std::max<Micros>(1, SecondsToMicros(repeatSeconds)) : 0;
-    calls_[id] = {host, host ? host->lifeToken() : nullptr, std::move(call), repeat, std::move(name), realTime};
-    Micros now = realTime ? clock_.realNow() : clock_.scaledNow();
-    (realTime ? realCalls_ : scaledCalls_).push({now + SecondsToMicros(std::max(0.0, seconds)), ++seq_, id});
+    auto state = std::make_shared<detail::DelayedCallState>();
+    calls_[id] = {host, host ? host->lifeToken() : nullptr, std::move(call), repeat, state, handled};
+    bool real = clock == CallClock::Real;
+    Micros now = real ? clock_.realNow() : clock_.scaledNow();
+    (real ? realCalls_ : scaledCalls_).push({now + SecondsToMicros(std::max(0.0, seconds)), ++seq_, id});
+    return state;
+}
+
+DelayedCall Scheduler::Schedule(Component* host, std::function<void()> call, double seconds, double repeatSeconds,
+                               CallClock clock) {
+    return DelayedCall(Enqueue(host, std::move(call), seconds, repeatSeconds, clock, true));
+}
+
+void Scheduler::Call(Component* host, std::function<void()> call, double seconds, double repeatSeconds,
+                     CallClock clock) {
+    Enqueue(host, std::move(call), seconds, repeatSeconds, clock, false);
 }
 
 void Scheduler::RunDueCalls(CallHeap& heap, Micros now) {
     // Calls made by these calls wait for a later tick even when already due.
     uint64_t lastSeq = seq_;
-    std::vector<DelayedCall> later;
+    std::vector<DueCall> later;
     while (!heap.empty() && heap.top().due <= now) {
-        DelayedCall d = heap.top();
+        DueCall d = heap.top();
         heap.pop();
         if (d.seq > lastSeq) {
             later.push_back(d);
@@ -241,7 +256,8 @@ void Scheduler::RunDueCalls(CallHeap& heap, Micros now) {
         }
         auto it = calls_.find(d.id);
         if (it == calls_.end()) continue;
-        if (it->second.hostToken && !it->second.hostToken->alive) {
+        if ((it->second.hostToken && !it->second.hostToken->alive) || it->second.state->cancelled) {
+            it->second.state->cancelled = true;
             calls_.erase(it);
             continue;
         }
@@ -249,6 +265,7 @@ void Scheduler::RunDueCalls(CallHeap& heap, Micros now) {
         if (it->second.repeat > 0) {
             heap.push({d.due + it->second.repeat, ++seq_, d.id});
         } else {
+            it->second.state->done = true;
             calls_.erase(it);
         }
         fn();
@@ -256,24 +273,23 @@ void Scheduler::RunDueCalls(CallHeap& heap, Micros now) {
     for (auto& d : later) heap.push(d);
 }
 
-void Scheduler::CancelCalls(const Component* host) {
-    for (auto it = calls_.begin(); it != calls_.end();) it = it->second.host == host ? calls_.erase(it) : std::next(it);
-}
+void Scheduler::CancelCalls(const Component* host) { CancelCallsOf(host, true); }
+void Scheduler::CancelUnhandledCalls(const Component* host) { CancelCallsOf(host, false); }
 
-void Scheduler::CancelCalls(const Component* host, const std::string& name) {
-    for (auto it = calls_.begin(); it != calls_.end();)
-        it = it->second.host == host && it->second.name == name ? calls_.erase(it) : std::next(it);
+void Scheduler::CancelCallsOf(const Component* host, bool handledToo) {
+    for (auto it = calls_.begin(); it != calls_.end();) {
+        if (it->second.host == host && (handledToo || !it->second.handled)) {
+            it->second.state->cancelled = true;
+            it = calls_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 bool Scheduler::HasCalls(const Component* host) const {
     for (auto& [id, c] : calls_)
-        if (c.host == host) return true;
-    return false;
-}
-
-bool Scheduler::HasCalls(const Component* host, const std::string& name) const {
-    for (auto& [id, c] : calls_)
-        if (c.host == host && c.name == name) return true;
+        if (c.host == host && !c.state->cancelled) return true;
     return false;
 }
 

@@ -2,6 +2,7 @@
 // began waiting. Routines and calls belong to a component (or to nobody) and die with it.
 #pragma once
 
+#include "platform/routine/DelayedCall.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Handle.h"
 #include "platform/time/Clock.h"
@@ -31,13 +32,17 @@ public:
     // Ends every routine and call (engine teardown).
     void Clear();
 
-    // Delayed calls. repeatSeconds <= 0 means once.
-    void Call(Component* host, std::function<void()> call, double seconds, double repeatSeconds,
-              std::string name, bool realTime = false);
+    // Delayed calls. repeatSeconds <= 0 means once. A call belongs to `host` (or to nobody) and dies with it;
+    // one scheduled with a handle is also cancelled by its handle.
+    DelayedCall Schedule(Component* host, std::function<void()> call, double seconds, double repeatSeconds = 0.0,
+                         CallClock clock = CallClock::Scaled);
+    // The same without a handle: it runs unless its host is gone first or CancelCalls(host) drops it.
+    void Call(Component* host, std::function<void()> call, double seconds, double repeatSeconds = 0.0,
+              CallClock clock = CallClock::Scaled);
+    // Every call of the host (it is going away), or only those made without a handle (CancelInvoke).
     void CancelCalls(const Component* host);
-    void CancelCalls(const Component* host, const std::string& name);
+    void CancelUnhandledCalls(const Component* host);
     bool HasCalls(const Component* host) const;
-    bool HasCalls(const Component* host, const std::string& name) const;
 
     // Frame phases.
     void ResumeAfterPhysicsStep();
@@ -65,28 +70,31 @@ private:
         uint32_t slot, generation;
         uint64_t parkedFrame;  // the tick it began waiting in: it resumes in a later one
     };
-    struct DelayedCall {
+    struct DueCall {
         Micros due;
         uint64_t seq;
         uint64_t id;
-        bool operator>(const DelayedCall& o) const { return due != o.due ? due > o.due : seq > o.seq; }
+        bool operator>(const DueCall& o) const { return due != o.due ? due > o.due : seq > o.seq; }
     };
     struct CallRecord {
         Component* host;
         std::shared_ptr<LifeToken> hostToken;
         std::function<void()> call;
         Micros repeat;
-        std::string name;
-        bool realTime;
+        std::shared_ptr<detail::DelayedCallState> state;
+        bool handled;  // a handle was given out for it
     };
     using TimedHeap = std::priority_queue<Timed, std::vector<Timed>, std::greater<>>;
-    using CallHeap = std::priority_queue<DelayedCall, std::vector<DelayedCall>, std::greater<>>;
+    using CallHeap = std::priority_queue<DueCall, std::vector<DueCall>, std::greater<>>;
 
     bool Valid(uint32_t slot, uint32_t generation) const;
     void Resume(uint32_t slot);
     void Park(uint32_t slot);  // files a routine under the wait it asked for, or ends it
     void Finish(uint32_t slot);
     void RunDueCalls(CallHeap& heap, Micros now);
+    std::shared_ptr<detail::DelayedCallState> Enqueue(Component* host, std::function<void()> call, double seconds,
+                                                      double repeatSeconds, CallClock clock, bool handled);
+    void CancelCallsOf(const Component* host, bool handledToo);
 
     const Clock& clock_;
     std::vector<Entry> entries_;

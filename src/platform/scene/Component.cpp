@@ -28,16 +28,22 @@ RoutineHandle Component::StartRoutine(Routine routine) { return engine().schedul
 void Component::StopRoutine(const RoutineHandle& routine) { engine().scheduler().Stop(routine); }
 void Component::StopAllRoutines() { engine().scheduler().StopAllOf(this); }
 
-void Component::Invoke(std::function<void()> call, float seconds, std::string name) {
-    engine().scheduler().Call(this, std::move(call), seconds, 0.0, std::move(name));
+void Component::Invoke(std::function<void()> call, float seconds) {
+    engine().scheduler().Call(this, std::move(call), seconds);
 }
-void Component::InvokeRepeating(std::function<void()> call, float firstSeconds, float repeatSeconds,
-                                std::string name) {
-    engine().scheduler().Call(this, std::move(call), firstSeconds, repeatSeconds, std::move(name));
+void Component::InvokeRepeating(std::function<void()> call, float firstSeconds, float repeatSeconds) {
+    engine().scheduler().Call(this, std::move(call), firstSeconds, repeatSeconds);
 }
-void Component::CancelInvoke() { engine().scheduler().CancelCalls(this); }
-void Component::CancelInvoke(const std::string& name) { engine().scheduler().CancelCalls(this, name); }
+void Component::CancelInvoke() { engine().scheduler().CancelUnhandledCalls(this); }
 bool Component::IsInvoking() const { return engine().scheduler().HasCalls(this); }
-bool Component::IsInvoking(const std::string& name) const { return engine().scheduler().HasCalls(this, name); }
+DelayedCall Component::After(float seconds, std::function<void()> call) {
+    return engine().scheduler().Schedule(this, std::move(call), seconds);
+}
+DelayedCall Component::AfterRealTime(float seconds, std::function<void()> call) {
+    return engine().scheduler().Schedule(this, std::move(call), seconds, 0.0, CallClock::Real);
+}
+DelayedCall Component::Every(float firstSeconds, float repeatSeconds, std::function<void()> call) {
+    return engine().scheduler().Schedule(this, std::move(call), firstSeconds, repeatSeconds);
+}
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // The base of every behaviour attached to a scene object: lifecycle callbacks, routines, delayed calls.
 #pragma once
 
+#include "platform/routine/DelayedCall.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Handle.h"
 
@@ -57,14 +58,16 @@ public:
     void StopRoutine(const RoutineHandle& routine);
     void StopAllRoutines();
 
-    // Delayed calls owned by this component; a name lets CancelInvoke(name) pick them out.
-    void Invoke(std::function<void()> call, float seconds, std::string name = {});
-    void InvokeRepeating(std::function<void()> call, float firstSeconds, float repeatSeconds,
-                         std::string name = {});
+    // Delayed calls owned by this component: they die with it. Invoke's calls are cancelled together by
+    // CancelInvoke; a call that must be cancelled on its own is scheduled with a handle (After, AfterRealTime,
+    // Every), which cancels it when the handle goes.
+    void Invoke(std::function<void()> call, float seconds);
+    void InvokeRepeating(std::function<void()> call, float firstSeconds, float repeatSeconds);
     void CancelInvoke();
-    void CancelInvoke(const std::string& name);
     bool IsInvoking() const;
-    bool IsInvoking(const std::string& name) const;
+    DelayedCall After(float seconds, std::function<void()> call);          // scaled seconds
+    DelayedCall AfterRealTime(float seconds, std::function<void()> call);  // real seconds
+    DelayedCall Every(float firstSeconds, float repeatSeconds, std::function<void()> call);
 
 private:
     friend class SceneObject;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ public:
     void Info(const std::string& text) { Write(Level::Info, text); }
     void Warning(const std::string& text) { Write(Level::Warning, text); }
     void Error(const std::string& text) { Write(Level::Error, text); }
+    // A warning written the first time its key is seen in this log, for faults met again every frame.
+    void WarnOnce(const std::string& key, const std::string& text) {
+        if (warnedKeys_.insert(key).second) Warning(text);
+    }
     // Lines written so far in this process (for tests and the bot's report).
     const std::vector<std::string>& lines() const { return lines_; }
     // Also echo warnings and errors to stderr.
@@ -33,6 +38,7 @@ public:
 private:
     std::ofstream out_;
     std::vector<std::string> lines_;
+    std::set<std::string> warnedKeys_;
 };
 
 // events.jsonl: one JSON object a line, each with "svc" and "type"; the engine adds "seq" and "t".

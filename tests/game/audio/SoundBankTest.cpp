@@ -36,13 +36,13 @@ class SoundBank : public GameFixture {
 
 TEST_F(SoundBank, TheBankSurvivesSceneLoadsAndPlaysTheWornCostumesMusicInTheGameplayScene) {
     LaunchAtSplash(2);
-    SoundManager* bank = SoundManager::instance.Get();
+    tabby::SoundBank* bank = tabby::SoundBank::instance.Get();
     ASSERT_NE(bank, nullptr) << "the splash scene brings the bank";
     ASSERT_TRUE(WaitForScene("GamePlay"));
     RunSeconds(0.1);
     ASSERT_EQ(SoundManager::instance.Get(), bank) << "the same bank after the load";
     EXPECT_EQ(bank->gameObject().scene(), &engine->persistentScene());
-    GameplayBgMusic* music = GameplayBgMusic::instance.Get();
+    auto* music = static_cast<GameplayBgMusic*>(GameplayMusic::instance.Get());
     ASSERT_NE(music, nullptr);
     ASSERT_GE(music->bgMusics.size(), 4u);
     EXPECT_EQ(Music()->clip, music->bgMusics[2]);
@@ -64,7 +64,7 @@ TEST_F(SoundBank, TheBankSurvivesSceneLoadsAndPlaysTheWornCostumesMusicInTheGame
 
 TEST_F(SoundBank, TheSplashLoadedAgainKeepsTheFirstBankAndAddsNoSecond) {
     LaunchAtSplash();
-    SoundManager* bank = SoundManager::instance.Get();
+    tabby::SoundBank* bank = tabby::SoundBank::instance.Get();
     ASSERT_TRUE(WaitForScene("GamePlay"));
     engine->LoadScene(0);  // a failed level's restart goes back to the splash
     RunSeconds(0.1);
@@ -80,7 +80,7 @@ TEST_F(SoundBank, ACostumeNumberWithoutATrackPlaysTheNormalOne) {
     LaunchAtSplash(7);  // a settings file from a later version, or edited by hand
     ASSERT_TRUE(WaitForScene("GamePlay"));
     RunSeconds(0.1);
-    GameplayBgMusic* music = GameplayBgMusic::instance.Get();
+    auto* music = static_cast<GameplayBgMusic*>(GameplayMusic::instance.Get());
     ASSERT_NE(music, nullptr);
     EXPECT_EQ(Music()->clip, music->bgMusics[0]);
     PrefManager::SetSelectedCostumeNumber(-3);
@@ -92,7 +92,7 @@ TEST_F(SoundBank, TheChaseDucksTheMusicAndTheSpecialTracksReplaceIt) {
     LaunchAtSplash(3);
     ASSERT_TRUE(WaitForScene("GamePlay"));
     RunSeconds(0.1);
-    GameplayBgMusic* music = GameplayBgMusic::instance.Get();
+    auto* music = static_cast<GameplayBgMusic*>(GameplayMusic::instance.Get());
     music->ToggleGameplayMusic(false);
     EXPECT_EQ(Music()->volume, 0.0f);
     music->ToggleGameplayMusic(true);
@@ -117,7 +117,7 @@ TEST_F(SoundBank, TheChaseDucksTheMusicAndTheSpecialTracksReplaceIt) {
 
 TEST_F(SoundBank, PlayAudioClipPicksByValueAndReplaysTheLastChoiceForAnUnknownOne) {
     LaunchAtSplash();
-    SoundManager* bank = SoundManager::instance.Get();
+    auto* bank = static_cast<SoundManager*>(tabby::SoundBank::instance.Get());
     ASSERT_NE(bank, nullptr);
     platform::AudioSource* voice = bank->kidDialogueAudioSource.Get();
     bank->PlayAudioClip(SoundManager::Sound::Fail);
@@ -134,7 +134,7 @@ TEST_F(SoundBank, PlayAudioClipPicksByValueAndReplaysTheLastChoiceForAnUnknownOn
 
 TEST_F(SoundBank, ClicksAndKidDialoguesPlayFromTheBanksClips) {
     LaunchAtSplash();
-    SoundManager* bank = SoundManager::instance.Get();
+    tabby::SoundBank* bank = tabby::SoundBank::instance.Get();
     ASSERT_NE(bank, nullptr);
     EXPECT_FALSE(bank->genericAudioSource->isPlaying());
     SoundManager::PlayButtonClick();
@@ -149,7 +149,7 @@ TEST_F(SoundBank, ClicksAndKidDialoguesPlayFromTheBanksClips) {
 
 TEST_F(SoundBank, EveryClipOfTheBankIsThereAndEverySourceSet) {
     LaunchAtSplash();
-    SoundManager* bank = SoundManager::instance.Get();
+    tabby::SoundBank* bank = tabby::SoundBank::instance.Get();
     ASSERT_NE(bank, nullptr);
     const SoundManager::Clip* played[] = {
         &bank->winSound,

@@ -2,7 +2,7 @@
 // counter, laughter, the food fight's targets and the tray a task state shows.
 #include "KidsFixture.h"
 
-#include "teacher/WayPoint.h"
+#include "core/WayPoint.h"
 
 namespace tabby::testing {
 

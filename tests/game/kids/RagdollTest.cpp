@@ -82,7 +82,7 @@ TEST_F(Ragdolls, AScratchRagdollsOrAngersTheKid) {
         PlayLevel(1, seed);
         AiLocomotionKid& kid = WalkingKid();
         const BodyPose pose = PoseOf(kid);
-        SoundManager& bank = *SoundManager::instance.Get();
+        SoundBank& bank = *SoundBank::instance.Get();
         platform::AudioSource& generic = *bank.genericAudioSource.Get();
         kid.hitReaction()->OnSlapReaction();
         RunSeconds(0.1);

@@ -1,7 +1,7 @@
 // The level controller's kid rosters as the levels fill them with the real kid groups.
 #include "KidsFixture.h"
 
-#include "teacher/WayPoint.h"
+#include "core/WayPoint.h"
 
 namespace tabby::testing {
 

@@ -1,8 +1,8 @@
 // The kids' walking loop on the real school: routes, waypoint tasks, talking, trays and panic runs.
 #include "KidsFixture.h"
 
+#include "core/WayPoint.h"
 #include "player/OurThirdPersonController.h"
-#include "teacher/WayPoint.h"
 
 #include <map>
 #include <set>

@@ -4,6 +4,8 @@
 #include "LevelFixture.h"
 
 #include "audio/GameplayBgMusic.h"
+#include "core/KidReactions.h"
+#include "core/MissKrumb.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Registry.h"
 #include "platform/ui/UiAlphaGroup.h"
@@ -17,30 +19,48 @@ using namespace tabby::testing;
 
 namespace {
 
-// Stands in for a kid's hit reaction (or the teacher's AI) and counts the reactions it is asked for.
-class ReactionProbe : public platform::Component {
+// Stands in for a kid's hit reaction and counts the reactions it is asked for.
+class ReactionProbe : public KidReactions {
   public:
     std::map<std::string, int> calls;
-    void Dance() { ++calls["DanceIndiaDance"]; }
-    void MicrowaveBlast() { ++calls["OnMicrowaveBlastReaction"]; }
-    void SandTubBlast() { ++calls["OnSandTubBlastReaction"]; }
-    void Restart() { ++calls["RestartAfterRagDollEffect"]; }
-    void FoodFight() { ++calls["StartFoodFight"]; }
-    void StopAI() { ++calls["StopAI"]; }
+    void OnHitReactionKid(bool, bool) override { ++calls["OnHitReactionKid"]; }
+    void DanceIndiaDance() override { ++calls["DanceIndiaDance"]; }
+    void OnMicrowaveBlastReaction() override { ++calls["OnMicrowaveBlastReaction"]; }
+    void OnSodaBlast() override { ++calls["OnSodaBlast"]; }
+    void OnSandTubBlastReaction() override { ++calls["OnSandTubBlastReaction"]; }
+    void RestartAfterRagDollEffect() override { ++calls["RestartAfterRagDollEffect"]; }
+    void StartFoodFight() override { ++calls["StartFoodFight"]; }
+    void RestartKidAI() override { ++calls["RestartKidAI"]; }
+    void OnKetchupHitReaction() override {}
+    void MoveKidToBananaSlipPosition() override {}
+    void MakeKidCount() override {}
+    void KidPlungerHit() override {}
+    void KidFartBombReaction() override {}
+    void KidSneezeReaction() override {}
+    void OnColorBottleHit() override {}
+    void MarkKetchupHit() override {}
+    void LeaveQueue() override {}
+    void ThrowAsRagdoll(float) override {}
+    void ReassembleAfterThrow() override {}
+};
+
+// Stands in for the teacher and counts her halts.
+class TeacherProbe : public MissKrumb {
+  public:
+    std::map<std::string, int> calls;
+    void StopAI() override { ++calls["StopAI"]; }
+    void DistractedMissKrumbByPropSound(bool, bool) override {}
+    void PlayDiscoDance() override {}
+    void PlayMissKrumbKetchupHitReaction() override {}
+    void PlayMissKrumbPlungerReaction() override {}
+    void PlayMissKrumbFartLaunch() override {}
+    void MakeMissKrumbBananaSlipping() override {}
+    void PlayHitAudio() override {}
+    void PlayAlertAudio() override {}
 };
 
 class LevelController : public LevelFixture {
   protected:
-    void RegisterProbe() {
-        engine->registry()
-            .Register<ReactionProbe>("ReactionProbe")
-            .Op("DanceIndiaDance", &ReactionProbe::Dance)
-            .Op("OnMicrowaveBlastReaction", &ReactionProbe::MicrowaveBlast)
-            .Op("OnSandTubBlastReaction", &ReactionProbe::SandTubBlast)
-            .Op("RestartAfterRagDollEffect", &ReactionProbe::Restart)
-            .Op("StartFoodFight", &ReactionProbe::FoodFight)
-            .Op("StopAI", &ReactionProbe::StopAI);
-    }
     // A probe on every kid model of a list.
     std::vector<ReactionProbe*> Probe(const GameManager::ObjectList& models) {
         std::vector<ReactionProbe*> probes;
@@ -132,7 +152,6 @@ TEST_F(LevelController, TheFourWaypointSetsArePlacedUnderTheKidsParent) {
 
 TEST_F(LevelController, BlastReactionsReachOnlyTheKidsInTheirZone) {
     PlayLevel(8);
-    RegisterProbe();
     auto& gm = controller();
     auto play = Probe(gm.playAreaKidsHitReactions);
     auto generic = Probe(gm.genericKidsHitReactions);
@@ -233,10 +252,9 @@ TEST_F(LevelController, ARandomCafeteriaKidIsInsideTheCafeteriaAndNotTheThrower)
 
 TEST_F(LevelController, AFoodFightEndingTheLevelCountsThirtyTwoSecondsInAndCompletesOneAndAHalfLater) {
     PlayLevel(3);
-    RegisterProbe();
     auto& gm = controller();
     auto cafe = Probe(gm.cafeKidsHitReactions);
-    auto* teacherAi = engine->CreateObject("TeacherAI")->AddComponent<ReactionProbe>();
+    auto* teacherAi = engine->CreateObject("TeacherAI")->AddComponent<TeacherProbe>();
     gm.teacherAiLocomotion = teacherAi;
     for (int i = 0; i < 2; ++i) gm.AdvanceTask(TaskKind::TeacherHits);
     ASSERT_EQ(Objective(), "Start a food fight (0/1)");
@@ -290,7 +308,7 @@ TEST_F(LevelController, TheFoodFightPlaysItsTrackThenTheCardsThenTheNormalOne) {
     engine->LoadScene(0);
     ASSERT_TRUE(
         RunUntil([&] { return SceneName() == "GamePlay" && level() && !controller().AICafeKids.empty(); }));
-    GameplayBgMusic* music = GameplayBgMusic::instance.Get();
+    auto* music = static_cast<GameplayBgMusic*>(GameplayMusic::instance.Get());
     ASSERT_NE(music, nullptr);
     ASSERT_GE(music->bgMusics.size(), 2u);
     auto playing = [&] { return music->audioSource->clip; };

@@ -9,7 +9,7 @@
 #include "player/AimTheTarget.h"
 #include "player/DrawProjection.h"
 #include "player/MoveAim.h"
-#include "teacher/BullDogInstructions.h"
+#include "ui/BullDogInstructions.h"
 
 #include <cmath>
 
@@ -62,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DragCase{"AddsUpFrameByFrame", {{2, 0}, {2, 0}, {-1, 1}}, {-5, 15}},
                       DragCase{"BackFromTheLimit", {{20, 0}, {-1, 0}}, {0, 25}},
                       // A fast finger: past half a turn in one frame still ends on the side dragged.
-                      DragCase{"FastFarRight", {{40, 0}}, {0, 30}}, DragCase{"FastFarUp", {{0, -40}}, {15, 0}}),
+                      DragCase{"FastFarRight", {{40, 0}}, {0, 30}},
+                      DragCase{"FastFarUp", {{0, -40}}, {15, 0}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(AimRules, LettingGoPutsTheAimBackAndKeepsWhereItWasForNextTime) {
@@ -174,7 +175,7 @@ TEST_F(TutorialRules, ASlowTurnNeverFiresTheCameraStepAndTheFirstFastFrameFiresI
 
 TEST_F(TutorialRules, TheGuideDogsTimedBubbleIsFullFromTwoToSixSecondsAndGoneAtSeven) {
     PlayLevel(1);
-    BullDogInstructions* dog = BullDogInstructions::instance.Get();
+    BullDogInstructions* dog = GuideDog::instance.As<BullDogInstructions>().Get();
     ASSERT_NE(dog, nullptr);
     platform::Transform& bubble = dog->ChatBubbleParent->transform();
     ui().PowerUpsChatBubble();

@@ -1,6 +1,7 @@
 // What a thrown item does to what it strikes: the teacher, a kid, the bully, the floor; the puddle and the
 // pencils; the hit tasks' counters and the delayed ones of ketchup, plunger and fart bomb.
 #include "PlayerFixture.h"
+#include "core/PropReactions.h"
 
 #include "kids/AiLocomotionKid.h"
 #include "kids/KidHitReaction.h"
@@ -16,9 +17,9 @@ using namespace tabby::testing;
 namespace {
 
 // Counts the calls a level's bully receives.
-struct BullyProbe : platform::Component {
+struct BullyProbe : BullyHitReaction {
     int hits = 0;
-    void OnHitReaction() { ++hits; }
+    void OnHitReaction() override { ++hits; }
 };
 
 class Impact : public PlayerFixture {
@@ -166,7 +167,6 @@ TEST_F(Impact, APaperBallThrowsAKidAsARagDollThatGetsUpFourSecondsLaterAndCounts
 
 TEST_F(Impact, OnTheBullysLevelAnyItemTouchingAKidSetsTheBullyOffAndNothingElse) {
     SetUpLevel(3);
-    engine->registry().Register<BullyProbe>("BullyProbe").Op("OnHitReaction", &BullyProbe::OnHitReaction);
     auto* probe = engine->CreateObject("Bully")->AddComponent<BullyProbe>();
     level()->bully = probe;
     platform::SceneObject* kid = Kid();

@@ -71,7 +71,7 @@ class PlayerFixture : public GameFixture {
     }
     ThrowObject* Thrower() { return Cat() ? Cat()->GetComponent<ThrowObject>() : nullptr; }
     ObjectPicker* Picker() { return Cat() ? Cat()->GetComponent<ObjectPicker>() : nullptr; }
-    AiLocomotion* Teacher() { return AiLocomotion::Instance.Get(); }
+    AiLocomotion* Teacher() { return AiLocomotion::Live(); }
     UIManager& ui() { return *UIManager::instance.Get(); }
     LevelData* level() {
         return LevelManager::Instance ? LevelManager::Instance->currentLevel.Get() : nullptr;

@@ -3,14 +3,14 @@
 #include "PlayerFixture.h"
 
 #include "kids/AiLocomotionKid.h"
-#include "platform/nav/NavAgent.h"
 #include "platform/graphics/LineRenderer.h"
+#include "platform/nav/NavAgent.h"
 #include "platform/physics/Physics.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/UiSystem.h"
 #include "player/AimTheTarget.h"
+#include "player/ConeDetection.h"
 #include "player/DrawProjection.h"
-#include "platform/scene/Transform.h"
-#include "teacher/ConeDetection.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include "platform/character/CharacterController.h"
 #include "platform/graphics/FollowCamera.h"
 #include "platform/physics/Collider.h"
-#include "teacher/ConeDetection.h"
+#include "player/ConeDetection.h"
 #include "ui/tutorial/TutorialHandlerScenario.h"
 
 using namespace tabby;

@@ -363,7 +363,7 @@ TEST_F(Props, AnEmojiWithNoSpawnerInTheSceneIsAWarning) {
     AiLocomotionKid* kid = SomeKid();
     EmojiEvents::Raise(ReactionOf(*kid)->gameObject(), EmojiKind::Angry);
     int warnings = 0;
-    for (auto& line : engine->log().lines()) warnings += line.find("no EmojiSpawner") != std::string::npos;
+    for (auto& line : engine->log().lines()) warnings += line.find("no emoji spawner in the scene") != std::string::npos;
     EXPECT_EQ(warnings, 1);
 }
 

@@ -2,9 +2,9 @@
 // and the dialogue player with its music ducking.
 #include "../GameFixture.h"
 
+#include "core/WayPoint.h"
 #include "platform/audio/AudioSource.h"
 #include "teacher/PrankSound.h"
-#include "teacher/WayPoint.h"
 #include "teacher/WaypointManager.h"
 
 #include <memory>

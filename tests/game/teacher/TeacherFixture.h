@@ -8,6 +8,7 @@
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
 #include "core/PrefManager.h"
+#include "core/WayPoint.h"
 #include "platform/anim/Animator.h"
 #include "platform/character/CharacterController.h"
 #include "platform/nav/NavAgent.h"
@@ -16,7 +17,6 @@
 #include "teacher/AiLocomotion.h"
 #include "teacher/AnimationHandler.h"
 #include "teacher/FieldOfView.h"
-#include "teacher/WayPoint.h"
 
 #include <glm/glm.hpp>
 
@@ -44,12 +44,12 @@ class TeacherFixture : public GameFixture {
         engine->LoadScene(1);
         engine->Tick();
         ASSERT_EQ(SceneName(), "GamePlay");
-        ASSERT_NE(AiLocomotion::Instance.Get(), nullptr) << "the gameplay scene places Miss Krumb";
+        ASSERT_NE(AiLocomotion::Live(), nullptr) << "the gameplay scene places Miss Krumb";
         engine->Tick();
         ASSERT_TRUE(teacher().isStart);
     }
 
-    AiLocomotion& teacher() { return *AiLocomotion::Instance.Get(); }
+    AiLocomotion& teacher() { return *AiLocomotion::Live(); }
     FieldOfView& fov() { return *teacher().fieldOfView.Get(); }
     platform::NavAgent& agent() { return *teacher().NavAgent.Get(); }
     platform::Animator& animator() { return *teacher().animator.Get(); }

@@ -6,10 +6,10 @@
 #include "core/GameManager.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
+#include "platform/character/CharacterController.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/ui/UiText.h"
-#include "platform/character/CharacterController.h"
-#include "teacher/BullDogInstructions.h"
+#include "ui/BullDogInstructions.h"
 #include "ui/IntroVideo.h"
 
 #include <functional>
@@ -91,7 +91,7 @@ class IntroFilm : public ScreensFixture {
     }
     platform::SceneObject* Cat() { return GameManager::instance->playerControllerTP.Get(); }
     std::string DogLine() {
-        auto* dog = BullDogInstructions::instance.Get();
+        auto* dog = GuideDog::instance.As<BullDogInstructions>().Get();
         return dog && dog->text ? dog->text->text : "";
     }
     bool FilmOnScreen() {

@@ -12,7 +12,11 @@ using namespace platform;
 
 namespace {
 
-struct Host : Component {};
+// Holds the handles of the calls a case schedules, so they live as long as the host does.
+struct Host : Component {
+    DelayedCall first, second;
+    DelayedCalls several;
+};
 
 struct Log {
     Engine* engine;
@@ -215,14 +219,66 @@ INSTANTIATE_TEST_SUITE_P(
                  {{70, [](Engine&, Host& h) { h.CancelInvoke(); }}},
                  100,
                  {"r@30", "r@45", "r@60"}},
-        CallCase{"CancelByNameKeepsTheOthers",
+        CallCase{"CancellingAHandleKeepsTheOthers",
                  [](Host& h, Log& l) {
-                     h.Invoke([&l] { l.Add("keep"); }, 0.5f, "Keep");
-                     h.Invoke([&l] { l.Add("drop"); }, 0.5f, "Drop");
+                     h.first = h.After(0.5, [&l] { l.Add("keep"); });
+                     h.second = h.After(0.5, [&l] { l.Add("drop"); });
                  },
-                 {{10, [](Engine&, Host& h) { h.CancelInvoke("Drop"); }}},
+                 {{10, [](Engine&, Host& h) { h.second.Cancel(); }}},
                  40,
                  {"keep@30"}},
+        CallCase{"AHandleLetGoAtOnceNeverFires",
+                 [](Host& h, Log& l) { (void)h.After(0.5, [&l] { l.Add("x"); }); },
+                 {},
+                 40,
+                 {}},
+        CallCase{"AssigningOverAHandleCancelsTheOldCall",
+                 [](Host& h, Log& l) {
+                     h.first = h.After(0.5, [&l] { l.Add("old"); });
+                     h.second = h.After(0.1, [&h, &l] { h.first = h.After(0.5, [&l] { l.Add("new"); }); });
+                 },
+                 {},
+                 45,
+                 {"new@36"}},
+        CallCase{"ResettingAHandleAfterItRanChangesNothing",
+                 [](Host& h, Log& l) {
+                     h.first = h.After(0.5, [&l] { l.Add("x"); });
+                     h.second = h.After(0.75, [&l] { l.Add("y"); });
+                 },
+                 {{35, [](Engine&, Host& h) { h.first.Cancel(); }}},
+                 50,
+                 {"x@30", "y@45"}},
+        CallCase{"ARepeatingHandleStopsWhenCancelled",
+                 [](Host& h, Log& l) { h.first = h.Every(0.5, 0.25, [&l] { l.Add("r"); }); },
+                 {{50, [](Engine&, Host& h) { h.first.Cancel(); }}},
+                 100,
+                 {"r@30", "r@45"}},
+        CallCase{"RealTimeHandlesRunAtTimeScaleZero",
+                 [](Host& h, Log& l) {
+                     h.first = h.AfterRealTime(0.5, [&l] { l.Add("real"); });
+                     h.second = h.After(0.5, [&l] { l.Add("scaled"); });
+                 },
+                 {{10, [](Engine& e, Host&) { e.clock().SetTimeScale(0.0f); }},
+                  {100, [](Engine& e, Host&) { e.clock().SetTimeScale(1.0f); }}},
+                 140,
+                 {"real@30", "scaled@120"}},
+        CallCase{"ASetOfCallsIsCancelledTogether",
+                 [](Host& h, Log& l) {
+                     h.several.Add(h.After(0.5, [&l] { l.Add("a"); }));
+                     h.several.Add(h.After(0.6, [&l] { l.Add("b"); }));
+                     h.first = h.After(0.7, [&l] { l.Add("other"); });
+                 },
+                 {{10, [](Engine&, Host& h) { h.several.CancelAll(); }}},
+                 60,
+                 {"other@42"}},
+        CallCase{"CancelInvokeLeavesHandledCalls",
+                 [](Host& h, Log& l) {
+                     h.Invoke([&l] { l.Add("plain"); }, 0.5f);
+                     h.first = h.After(0.5, [&l] { l.Add("handled"); });
+                 },
+                 {{10, [](Engine&, Host& h) { h.CancelInvoke(); }}},
+                 40,
+                 {"handled@30"}},
         CallCase{"StopAllRoutinesLeavesDelayedCalls",
                  [](Host& h, Log& l) { h.Invoke([&l] { l.Add("x"); }, 0.5f); },
                  {{10, [](Engine&, Host& h) { h.StopAllRoutines(); }}},
@@ -240,6 +296,36 @@ INSTANTIATE_TEST_SUITE_P(
                  140,
                  {"x@120"}}),
     [](const auto& info) { return info.param.name; });
+
+TEST(DelayedCalls, AHandleSaysWhetherItsCallIsStillToCome) {
+    Engine engine;
+    Host* host = engine.CreateObject("host")->AddComponent<Host>();
+    int runs = 0;
+    DelayedCall once = host->After(0.1, [&] { ++runs; });
+    DelayedCall repeating = host->Every(0.1, 0.1, [&] { ++runs; });
+    EXPECT_TRUE(once.pending());
+    for (int i = 0; i < 7; ++i) engine.Tick();
+    EXPECT_FALSE(once.pending());
+    EXPECT_TRUE(repeating.pending());
+    EXPECT_TRUE(host->IsInvoking());
+    repeating.Cancel();
+    EXPECT_FALSE(repeating.pending());
+    EXPECT_FALSE(host->IsInvoking());
+    EXPECT_EQ(runs, 2);
+}
+
+// A handle kept outside the scene outlives its engine without harm.
+TEST(DelayedCalls, AHandleOutlivingItsEngineIsHarmless) {
+    DelayedCall kept;
+    {
+        Engine engine;
+        Host* host = engine.CreateObject("host")->AddComponent<Host>();
+        kept = host->After(1.0, [] {});
+        EXPECT_TRUE(kept.pending());
+    }
+    EXPECT_FALSE(kept.pending());
+    kept.Cancel();
+}
 
 TEST(DelayedCalls, ACallMadeByADueCallWaitsForALaterTick) {
     Engine engine;

@@ -4,6 +4,7 @@
 #include "core/Constant.h"
 #include "core/GameManager.h"
 #include "core/PrefManager.h"
+#include "platform/content/Registry.h"
 #include "platform/scene/Transform.h"
 #include "ui/UIManager.h"
 
@@ -33,6 +34,10 @@ void CameraRotationChecker::Update() {
         if (auto* gm = GameManager::instance.Get()) gm->CameraRotateTutorial();
     }
     _previousRotation = now;
+}
+
+void CameraRotationChecker::Register(platform::ContentRegistry& registry) {
+    registry.Register<CameraRotationChecker>("CameraRotationChecker");
 }
 
 }  // namespace tabby

@@ -11,10 +11,15 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+namespace platform {
+class ContentRegistry;
+}  // namespace platform
+
 namespace tabby {
 
 class CameraRotationChecker : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     // Degrees the camera must turn within one frame.
     static constexpr float kTurnDegrees = 2.0f;
 

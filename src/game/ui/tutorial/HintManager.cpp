@@ -1,14 +1,14 @@
 // The hint button's help.
 #include "ui/tutorial/HintManager.h"
 
+#include "core/Adverts.h"
 #include "core/Constant.h"
+#include "core/HintTarget.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
-#include "monetisation/ApplovinAdsManager.h"
+#include "platform/content/Registry.h"
 #include "platform/graphics/Outline.h"
 #include "platform/scene/Engine.h"
-#include "player/PickableItem.h"
-#include "player/PickableItemNew.h"
 #include "ui/UIManager.h"
 
 namespace tabby {
@@ -25,13 +25,13 @@ void HintManager::GatherHighlights() {
     if (!objectsToHighlight.empty()) return;
     // The level's items come with the level template, placed after this scene was
     // built.
-    for (auto* item : engine().FindObjectsOfType<PickableItem>(true))
-        if (auto* effect = item->effect.Get()) objectsToHighlight.emplace_back(effect);
+    for (auto* item : engine().FindObjectsOfType<HintTarget>(true))
+        if (auto* effect = item->HintOutline()) objectsToHighlight.emplace_back(effect);
 }
 
 void HintManager::TakeHint() {
     Constant::LogDesignEvent("Gameplay:HintButton:rAd:Tap");
-    ApplovinAdsManager* ads = ApplovinAdsManager::Instance.Get();
+    Adverts* ads = Adverts::instance.Get();
     if (ads && ads->IsRewardedAdReady()) {
         Constant::LogDesignEvent("Gameplay:HintButton:rAd:Loaded");
         platform::Handle<HintManager> self(this);
@@ -48,7 +48,7 @@ void HintManager::TakeHint() {
 }
 
 void HintManager::InvokeHint() {
-    Invoke([this] { CheckForCustomizedHint(); }, kHintDelay, "CheckForCustomizedHint");
+    Invoke([this] { CheckForCustomizedHint(); }, kHintDelay);
 }
 
 void HintManager::CheckForCustomizedHint() {
@@ -80,9 +80,8 @@ void HintManager::ShowHintCustomized() {
         for (auto& h : objectsToHighlight) {
             platform::Outline* effect = h.Get();
             if (!effect) continue;
-            auto* item = effect->gameObject().GetComponentInParent<PickableItem>();
-            auto* offer = item ? item->pickableItemNew.Get() : nullptr;
-            if (offer && offer->itemType == task->hintPickableType) {
+            auto* item = effect->gameObject().GetComponentInParent<HintTarget>();
+            if (item && item->Offers(task->hintPickableType)) {
                 Highlight(*effect);
                 break;
             }
@@ -105,6 +104,15 @@ void HintManager::DisableHintOnTakeAgain() {
     if (auto* a = arrow.Get()) a->SetActive(false);
     for (auto& h : objectsToHighlight)
         if (auto* effect = h.Get()) effect->SetEnabled(false);
+}
+
+void HintManager::Register(platform::ContentRegistry& registry) {
+    registry.Register<HintManager>("HintManager")
+        .Field("objectsToHighlight", &HintManager::objectsToHighlight)
+        .Field("arrow", &HintManager::arrow)
+        .Op("TakeHint", &HintManager::TakeHint)
+        .Op("InvokeHint", &HintManager::InvokeHint)
+        .Op("DisableHintOnTakeAgain", &HintManager::DisableHintOnTakeAgain);
 }
 
 }  // namespace tabby

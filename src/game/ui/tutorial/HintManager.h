@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/GameLayer.h"
+#include "core/Hints.h"
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
@@ -12,16 +13,17 @@
 #include <vector>
 
 namespace platform {
+class ContentRegistry;
 class Outline;
-}
+}  // namespace platform
 
 namespace tabby {
 
 class LevelManager;
 
-class HintManager : public platform::Component {
+class HintManager : public Hints {
   public:
-    static inline platform::Handle<HintManager> instance;
+    static void Register(platform::ContentRegistry& registry);
 
     // Seconds from the advert's reward to the hint.
     static constexpr float kHintDelay = 0.7f;
@@ -44,7 +46,7 @@ class HintManager : public platform::Component {
     void CheckForCustomizedHint();
     void ShowHintCustomized();
     void ShowHintGeneric();
-    void DisableHintOnTakeAgain();
+    void DisableHintOnTakeAgain() override;
 
   private:
     void Highlight(platform::Outline& effect);

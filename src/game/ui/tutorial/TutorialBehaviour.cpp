@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/PrefManager.h"
 #include "platform/character/CharacterController.h"
+#include "platform/content/Registry.h"
 #include "platform/physics/Collider.h"
 #include "ui/UIManager.h"
 
@@ -33,6 +34,10 @@ void TutorialBehaviour::OnTriggerEnter(platform::Collider& other) {
         Constant::CameraRotate = true;
     }
     gameObject().SetActive(false);
+}
+
+void TutorialBehaviour::Register(platform::ContentRegistry& registry) {
+    registry.Register<TutorialBehaviour>("TutorialBehaviour");
 }
 
 }  // namespace tabby

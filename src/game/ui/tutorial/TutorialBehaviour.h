@@ -6,10 +6,15 @@
 
 #include "platform/scene/Component.h"
 
+namespace platform {
+class ContentRegistry;
+}  // namespace platform
+
 namespace tabby {
 
 class TutorialBehaviour : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     void OnTriggerEnter(platform::Collider& other) override;
 };
 

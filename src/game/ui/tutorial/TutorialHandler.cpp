@@ -1,25 +1,31 @@
 // The first tutorial's screen taps.
 #include "ui/tutorial/TutorialHandler.h"
 
+#include "core/CatControls.h"
 #include "core/Constant.h"
 #include "core/GameManager.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
 #include "core/PrefManager.h"
-#include "player/OurThirdPersonController.h"
+#include "core/SceneLinks.h"
+#include "platform/content/Registry.h"
+#include "platform/scene/Activation.h"
 #include "ui/IntroVideo.h"
 #include "ui/UIManager.h"
 
 namespace tabby {
 
 namespace {
-void SetActive(const platform::Handle<platform::SceneObject>& o, bool on) {
-    if (auto* obj = o.Get()) obj->SetActive(on);
-}
-
 void Offer(platform::Handle<platform::SceneObject>& screenManagers,
            const platform::Handle<platform::SceneObject>& ours) {
     if (!screenManagers) screenManagers = ours;
+}
+
+// The cat's controller, on the cat's object.
+CatControls* Cat() {
+    auto* gm = GameManager::instance.Get();
+    platform::SceneObject* cat = gm ? gm->playerControllerTP.Get() : nullptr;
+    return cat ? cat->GetComponent<CatControls>() : nullptr;
 }
 }  // namespace
 
@@ -54,11 +60,19 @@ void TutorialHandler::SlapTutorialComplete() {
 }
 
 void TutorialHandler::PickFromHand() {
-    OurThirdPersonController::PressPickButton();
+    if (CatControls* cat = Cat()) {
+        cat->PickWithButton();
+    } else {
+        WarnMissing(engine(), "cat to pick with");
+    }
 }
 
 void TutorialHandler::ThrowFromHand() {
-    OurThirdPersonController::ThrowFromPaw();
+    if (CatControls* cat = Cat()) {
+        cat->ThrowWithPaw();
+    } else {
+        WarnMissing(engine(), "cat to throw with");
+    }
 }
 
 void TutorialHandler::OnTutorialUiClick() {
@@ -94,6 +108,28 @@ void TutorialHandler::ObjecttiveButtonClicked(bool status) {
         SetActive(ui->tutorialImage, true);
         SetActive(ui->hintButton, false);
     }
+}
+
+void TutorialHandler::Register(platform::ContentRegistry& registry) {
+    registry.Register<TutorialHandler>("TutorialHandler")
+        .Field("tutorialImage", &TutorialHandler::tutorialImage)
+        .Field("JoystickHandTutorial", &TutorialHandler::JoystickHandTutorial)
+        .Field("cameraSwipeTutorial", &TutorialHandler::cameraSwipeTutorial)
+        .Field("PickButtonHandTutorial", &TutorialHandler::PickButtonHandTutorial)
+        .Field("throwButtonHandTutorial", &TutorialHandler::throwButtonHandTutorial)
+        .Field("ScratchButtonHandTutorial", &TutorialHandler::ScratchButtonHandTutorial)
+        .Field("TaskTutorail", &TutorialHandler::TaskTutorail)
+        .Field("SlapTutorial", &TutorialHandler::SlapTutorial)
+        .Field("LetterPanel", &TutorialHandler::LetterPanel)
+        .Field("objectiveTutorialPanel", &TutorialHandler::objectiveTutorialPanel)
+        .Field("CostumeFillerTutorial", &TutorialHandler::CostumeFillerTutorial)
+        .Op("OnTutorialUiClick", &TutorialHandler::OnTutorialUiClick)
+        .Op("TaskTutorialComplete", &TutorialHandler::TaskTutorialComplete)
+        .Op("SlapTutorialComplete", &TutorialHandler::SlapTutorialComplete)
+        .Op("PickFromHand", &TutorialHandler::PickFromHand)
+        .Op("ThrowFromHand", &TutorialHandler::ThrowFromHand)
+        .Op("LetterButtonClicked", &TutorialHandler::LetterButtonClicked)
+        .Op("ObjecttiveButtonClicked", &TutorialHandler::ObjecttiveButtonClicked);
 }
 
 }  // namespace tabby

@@ -8,10 +8,15 @@
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
 
+namespace platform {
+class ContentRegistry;
+}  // namespace platform
+
 namespace tabby {
 
 class TutorialHandler : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     using ObjectHandle = platform::Handle<platform::SceneObject>;
 
     // The tutorials' screens. The screen manager takes each one its own scene does not name.

@@ -2,6 +2,7 @@
 #include "ui/tutorial/TutorialHandlerScenario.h"
 
 #include "core/LevelData.h"
+#include "platform/content/Registry.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/SceneObject.h"
 
@@ -17,6 +18,12 @@ void TutorialHandlerScenario::EnableBurger() {
 
 TutorialHandlerScenario* TutorialHandlerScenario::Of(LevelData* level) {
     return level ? level->gameObject().GetComponentInChildren<TutorialHandlerScenario>(true) : nullptr;
+}
+
+void TutorialHandlerScenario::Register(platform::ContentRegistry& registry) {
+    registry.Register<TutorialHandlerScenario>("TutorialHandlerScenario")
+        .Field("burgerCollider", &TutorialHandlerScenario::burgerCollider)
+        .Op("EnableBurger", &TutorialHandlerScenario::EnableBurger);
 }
 
 }  // namespace tabby

@@ -8,8 +8,9 @@
 #include "platform/scene/Handle.h"
 
 namespace platform {
+class ContentRegistry;
 class Collider;
-}
+}  // namespace platform
 
 namespace tabby {
 
@@ -17,6 +18,7 @@ class LevelData;
 
 class TutorialHandlerScenario : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     // The burger's offer volume.
     platform::Handle<platform::Collider> burgerCollider;
 

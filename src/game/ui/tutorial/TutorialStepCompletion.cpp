@@ -2,6 +2,7 @@
 #include "ui/tutorial/TutorialStepCompletion.h"
 
 #include "core/PrefManager.h"
+#include "platform/content/Registry.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/SceneObject.h"
 
@@ -13,6 +14,10 @@ void TutorialStepCompletion::Start() {
 
 void TutorialStepCompletion::OnTriggerEnter(platform::Collider& other) {
     if (other.gameObject().CompareTag("Player")) gameObject().SetActive(false);
+}
+
+void TutorialStepCompletion::Register(platform::ContentRegistry& registry) {
+    registry.Register<TutorialStepCompletion>("TutorialStepCompletion");
 }
 
 }  // namespace tabby

@@ -6,10 +6,15 @@
 
 #include "platform/scene/Component.h"
 
+namespace platform {
+class ContentRegistry;
+}  // namespace platform
+
 namespace tabby {
 
 class TutorialStepCompletion : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     void Start() override;
     void OnTriggerEnter(platform::Collider& other) override;
 };

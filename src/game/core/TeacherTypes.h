@@ -5,7 +5,7 @@
 #include "core/GameLayer.h"
 
 #include "core/GameTypes.h"
-#include "platform/content/Registry.h"
+#include "platform/content/ContentValues.h"
 
 #include <array>
 #include <string_view>
@@ -70,6 +70,7 @@ enum class TaskProp {
 }  // namespace tabby
 
 namespace platform {
+class ContentRegistry;
 
 template <>
 struct EnumNames<tabby::Enemy_States> {

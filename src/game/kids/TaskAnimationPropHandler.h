@@ -3,8 +3,8 @@
 
 #include "core/GameLayer.h"
 
+#include "core/TeacherTypes.h"
 #include "platform/anim/StateBehaviour.h"
-#include "teacher/TeacherTypes.h"
 
 namespace tabby {
 

@@ -4,22 +4,24 @@
 
 #include "core/GameLayer.h"
 
+#include "core/TeacherTypes.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
-#include "teacher/TeacherTypes.h"
 
 #include <vector>
 
 namespace platform {
+class ContentRegistry;
 class AudioSource;
-}
+}  // namespace platform
 
 namespace tabby {
 
 class WayPoint : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     float waitTime = 0.0f;  // seconds of pause before walking to this point
     float TaskTime = 0.0f;  // seconds spent working here
     // Carried with the point; the walkers do not read them.

@@ -1,17 +1,26 @@
 // Shows a kid's task prop when its task animation starts.
-#include "teacher/TaskAnimationPropHandler.h"
+#include "kids/TaskAnimationPropHandler.h"
 
 #include "core/GameManager.h"
+#include "kids/KidHitReaction.h"
+#include "kids/KidLinks.h"
 #include "platform/anim/Animator.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/scene/Engine.h"
+#include "platform/services/Services.h"
 
 namespace tabby {
 
 namespace {
-// The kid's hit reaction on the animated model answers these by name.
-void Show(platform::Animator& animator, const char* operation) {
-    animator.engine().registry().CallOperation(animator.gameObject(), operation, platform::OpArg{true});
+// The kid's hit reaction on the animated model holds the props.
+void Show(platform::Animator& animator, void (KidHitReaction::*toggle)(bool)) {
+    auto kids = animator.gameObject().GetComponents<KidHitReaction>();
+    for (KidHitReaction* kid : kids) (kid->*toggle)(true);
+    if (kids.empty()) {
+        std::string text =
+            "a task prop state on \"" + animator.gameObject().name + "\", which is no kid's model";
+        animator.engine().log().WarnOnce(text, text);
+    }
 }
 }  // namespace
 
@@ -32,35 +41,35 @@ void TaskAnimationPropHandler::OnStateEnter(platform::Animator& animator) {
         case TaskProp::Nada:
             break;
         case TaskProp::Book:
-            Show(animator, "ToggleInHandBook");
+            Show(animator, &KidHitReaction::ToggleInHandBook);
             break;
         case TaskProp::Tray: {
             // Only a kid walking at exactly the tray pace carries the tray.
             auto* agent = animator.gameObject().GetComponentInParent<platform::NavAgent>();
-            if (agent && agent->speed == 1.0f) Show(animator, "ToggleInHandTray");
+            if (agent && agent->speed == 1.0f) Show(animator, &KidHitReaction::ToggleInHandTray);
             break;
         }
         case TaskProp::Soda:
-            Show(animator, "ToggleInHandSoda");
+            Show(animator, &KidHitReaction::ToggleInHandSoda);
             break;
         case TaskProp::Chalk:
-            Show(animator, "ToggleInHandChalk");
-            if (auto* gm = GameManager::instance.Get()) gm->ShowBlackBoardImages();
+            Show(animator, &KidHitReaction::ToggleInHandChalk);
+            if (auto* gm = KidLinks::Controller()) gm->ShowBlackBoardImages();
             break;
         case TaskProp::Crayon:
-            Show(animator, "ToggleInHandCrayone");
+            Show(animator, &KidHitReaction::ToggleInHandCrayone);
             break;
         case TaskProp::HandToy:
-            Show(animator, "ToggleInHandToy");
+            Show(animator, &KidHitReaction::ToggleInHandToy);
             break;
         case TaskProp::SandBucket:
-            Show(animator, "ActivatePlayAreaItem");
+            Show(animator, &KidHitReaction::ActivatePlayAreaItem);
             break;
         case TaskProp::Bag:
-            Show(animator, "ToggleInHandBag");
+            Show(animator, &KidHitReaction::ToggleInHandBag);
             break;
         case TaskProp::ThinkBubble:
-            Show(animator, "ToggleThinkBubble");
+            Show(animator, &KidHitReaction::ToggleThinkBubble);
             break;
     }
 }

@@ -1,5 +1,5 @@
 // The cat's target cone.
-#include "teacher/ConeDetection.h"
+#include "player/ConeDetection.h"
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -53,6 +53,15 @@ void ConeDetection::Scan() {
             std::any_of(detected.begin(), detected.end(), [&](const auto& h) { return h.Get() == &object; });
         if (!known) detected.emplace_back(&object);
     }
+}
+
+void ConeDetection::Register(platform::ContentRegistry& registry) {
+    registry.Register<ConeDetection>("ConeDetection")
+        .Field("detectionRadius", &ConeDetection::detectionRadius)
+        .Field("coneAngle", &ConeDetection::coneAngle)
+        .Field("targetLayer", &ConeDetection::targetLayer)
+        .Field("detectionInterval", &ConeDetection::detectionInterval)
+        .Field("useGizmos", &ConeDetection::useGizmos);
 }
 
 }  // namespace tabby

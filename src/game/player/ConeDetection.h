@@ -4,7 +4,7 @@
 
 #include "core/GameLayer.h"
 
-#include "platform/content/Registry.h"
+#include "platform/content/ContentValues.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
@@ -13,13 +13,15 @@
 #include <vector>
 
 namespace platform {
+class ContentRegistry;
 class Collider;
-}
+}  // namespace platform
 
 namespace tabby {
 
 class ConeDetection : public platform::Component {
   public:
+    static void Register(platform::ContentRegistry& registry);
     static constexpr int kBufferSize = 10;
 
     float detectionRadius = 5.0f;  // metres

@@ -1,5 +1,5 @@
 // The teacher's wardrobe: the catalogue and the costume model shown.
-#include "teacher/CharacterCostumeHandler.h"
+#include "costumes/CharacterCostumeHandler.h"
 
 #include "core/PrefManager.h"
 
@@ -24,6 +24,14 @@ void CharacterCostumeHandler::ActivateCostumeForTutorial(int index) {
 const CostumeData* CharacterCostumeHandler::Costume(int number) const {
     if (number < 0 || number >= static_cast<int>(costumeData.size())) return nullptr;
     return &costumeData[static_cast<size_t>(number)];
+}
+
+void CharacterCostumeHandler::Register(platform::ContentRegistry& registry) {
+    registry.Register<CharacterCostumeHandler>("CharacterCostumeHandler")
+        .Field("Costumes", &CharacterCostumeHandler::Costumes)
+        .Field("costumeData", &CharacterCostumeHandler::costumeData)
+        .Op("ActivateCostume", &CharacterCostumeHandler::ActivateCostume)
+        .Op("ActivateCostumeForTutorial", &CharacterCostumeHandler::ActivateCostumeForTutorial);
 }
 
 }  // namespace tabby

@@ -1,6 +1,7 @@
 // The guide dog's chat bubble.
-#include "teacher/BullDogInstructions.h"
+#include "ui/BullDogInstructions.h"
 
+#include "platform/content/Registry.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiText.h"
@@ -8,7 +9,7 @@
 namespace tabby {
 
 void BullDogInstructions::Start() {
-    instance = this;
+    GuideDog::instance = this;
 }
 
 void BullDogInstructions::Show(platform::SceneObject* bubble, const std::string& instruction, bool timed) {
@@ -43,6 +44,17 @@ void BullDogInstructions::HideInstruction() {
     if (!bubble) return;
     platform::Tweens::KillByTarget(bubble->transform());
     platform::Tween::Scale(bubble->transform(), 0.0f, kScaleSeconds);
+}
+
+void BullDogInstructions::Register(platform::ContentRegistry& registry) {
+    registry.Register<BullDogInstructions>("BullDogInstructions")
+        .Field("ChatBubbleParentStore", &BullDogInstructions::ChatBubbleParentStore)
+        .Field("ChatBubbleParent", &BullDogInstructions::ChatBubbleParent)
+        .Field("text", &BullDogInstructions::text)
+        .Op("ShowInstruction", &BullDogInstructions::ShowInstruction)
+        .Op("ShowInstructionIndefinetly", &BullDogInstructions::ShowInstructionIndefinetly)
+        .Op("ShowInstructionStore", &BullDogInstructions::ShowInstructionStore)
+        .Op("HideInstruction", &BullDogInstructions::HideInstruction);
 }
 
 }  // namespace tabby

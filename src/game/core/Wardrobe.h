@@ -1,17 +1,15 @@
-// The teacher's wardrobe on her model: the costume catalogue (which look, animation set and voice each
-// costume number means) and the one costume model shown.
+// The teacher's costumes as the rest of the game sees them: the catalogue record (which look, animation set
+// and voice each costume number means), the wardrobe on her model that answers for the worn costume, and the
+// store panel the screens open. The costumes subsystem implements them.
 #pragma once
 
 #include "core/GameLayer.h"
 
 #include "platform/anim/AnimatorOverride.h"
-#include "platform/content/Registry.h"
+#include "platform/content/ContentValues.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Handle.h"
-#include "platform/scene/SceneObject.h"
 
 #include <string>
-#include <vector>
 
 namespace tabby {
 
@@ -30,25 +28,23 @@ struct CostumeData {
     bool isPurchased = false;
 };
 
-class CharacterCostumeHandler : public platform::Component {
+// The wardrobe on the teacher's model.
+class Wardrobe : public platform::Component {
   public:
-    // Costume models by costume number.
-    std::vector<platform::Handle<platform::SceneObject>> Costumes;
-    std::vector<CostumeData> costumeData;
-
-    void OnEnable() override;
-
-    // Shows only costume `index` and stores it as the worn costume.
-    void ActivateCostume(int index);
-    // The same without storing (the tutorial's preview).
-    void ActivateCostumeForTutorial(int index);
     // The catalogue entry of a costume number, or nullptr when there is none.
-    const CostumeData* Costume(int number) const;
+    virtual const CostumeData* Costume(int number) const = 0;
+};
+
+// The costume store panel of the main menu: it fills itself in each time it opens.
+class CostumeStore : public platform::Component {
+  public:
+    virtual void OnEnablePanel() = 0;
 };
 
 }  // namespace tabby
 
 namespace platform {
+class ContentRegistry;
 template <>
 struct EnumNames<tabby::CoustumeTypes> {
     using E = tabby::CoustumeTypes;

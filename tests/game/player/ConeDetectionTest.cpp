@@ -4,7 +4,7 @@
 
 #include "core/GameManager.h"
 #include "platform/physics/SphereCollider.h"
-#include "teacher/ConeDetection.h"
+#include "player/ConeDetection.h"
 
 #include <algorithm>
 #include <cmath>

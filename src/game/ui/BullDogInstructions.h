@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/GameLayer.h"
+#include "core/GuideDog.h"
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
@@ -11,14 +12,15 @@
 #include <string>
 
 namespace platform {
+class ContentRegistry;
 class UiText;
-}
+}  // namespace platform
 
 namespace tabby {
 
-class BullDogInstructions : public platform::Component {
+class BullDogInstructions : public GuideDog {
   public:
-    static inline platform::Handle<BullDogInstructions> instance;
+    static void Register(platform::ContentRegistry& registry);
 
     // Seconds: wait before the bubble grows, growth, time fully shown, shrink.
     static constexpr float kShowDelay = 1.0f;
@@ -33,10 +35,10 @@ class BullDogInstructions : public platform::Component {
 
     void Start() override;
 
-    void ShowInstruction(std::string instruction);
-    void ShowInstructionIndefinetly(std::string instruction);
-    void ShowInstructionStore(std::string instruction);
-    void HideInstruction();
+    void ShowInstruction(std::string instruction) override;
+    void ShowInstructionIndefinetly(std::string instruction) override;
+    void ShowInstructionStore(std::string instruction) override;
+    void HideInstruction() override;
 
   private:
     void Show(platform::SceneObject* bubble, const std::string& instruction, bool timed);

@@ -1,0 +1,25 @@
+// The cat's controller as the rest of the game sees it: whether the cat is in a slap or scratch (kids stand
+// still for it, the teacher's scratch reaction starts and ends it), and the pick and throw the tutorials'
+// hands press. The player subsystem implements it.
+#pragma once
+
+#include "core/GameLayer.h"
+
+#include "platform/scene/Component.h"
+
+namespace tabby {
+
+class CatControls : public platform::Component {
+  public:
+    // A slap or scratch is in progress.
+    bool isAttacking = false;
+
+    // The end of the scratch reaction calls it.
+    virtual void DisableAttack() = 0;
+    // The pick and throw controls' actions, also while their buttons are hidden (a tutorial's hand presses
+    // them); the pick is false when nothing is on offer.
+    virtual bool PickWithButton() = 0;
+    virtual void ThrowWithPaw() = 0;
+};
+
+}  // namespace tabby
