@@ -8,6 +8,8 @@
 #include "player/ConeDetection.h"
 #include "ui/tutorial/TutorialHandlerScenario.h"
 
+#include <algorithm>
+
 using namespace tabby;
 using namespace tabby::testing;
 
@@ -37,6 +39,37 @@ class TutorialFlow : public PlayerFixture {
         return out;
     }
 };
+
+TEST_F(TutorialFlow, ARelaunchAfterAMissedThrowPlaysTheTutorialFromItsSwipeStep) {
+    // What the first throw stores, left behind by a throw that missed and a closed game.
+    Launch();
+    PrefManager::SetisObjectiveTutorialShown(true);
+    PrefManager::SetisUITutorialShown(true);
+    PrefManager::SetisSwipeTutorialShown(true);
+    engine->LoadScene(1);
+    RunSeconds(0.2);
+    ASSERT_EQ(SceneName(), "GamePlay");
+    SkipIntroFilm();
+    EXPECT_EQ(store().GetInt("isSwipeTutorialShown", 1), 0);
+
+    Tap("Player/TutorialCanvas/TutorialImage");
+    Stick({0.0f, 1.0f}, 0.1);
+    PutCat({-11.0f, 0.0f, 6.5f});
+    auto* controller = Cat()->GetComponent<platform::CharacterController>();
+    for (int i = 0; i < 120 && !controller->inputLocked(); ++i) {
+        platform::InputCommand c;
+        c.joystick = StickTowards({0, 0, 1});
+        Tick(c);
+    }
+    ASSERT_TRUE(controller->inputLocked()) << "the path's volume stops the cat";
+    Tick();
+    Look(5.0f);
+    RunSeconds(1.6);
+    EXPECT_FALSE(controller->inputLocked()) << "the camera step comes, and the controls with it";
+    EXPECT_TRUE(Shown(ui().PickButtonHandTutorial)) << "the burger offers itself again";
+    const auto events = TutorialEvents();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Tutorial1:Step2:End"), 1);
+}
 
 TEST_F(TutorialFlow, FromTheTapToTheBurgerOnMissKrumb) {
     PlayTutorial();
