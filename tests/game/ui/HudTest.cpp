@@ -54,6 +54,30 @@ TEST_F(Hud, PauseStopsGameTimeAndToastsAndResumingHidesThePanelATenthOfASecondLa
     EXPECT_GT(GroupAlpha("Canvas/MicrowaveToast"), toastAlpha) << "the toast goes on after the pause";
 }
 
+TEST_F(Hud, EscapeOrStartPausesAndResumesAndBackClosesThePanel) {
+    PlayLevel();
+    UIManager* ui = UIManager::instance.Get();
+    auto press = [&](platform::Button b) {
+        platform::InputCommand c;
+        c.pressed = c.held = static_cast<uint32_t>(b);
+        engine->SetInput(std::move(c));
+        engine->Tick();
+        engine->SetInput({});
+    };
+    press(platform::Button::Pause);
+    EXPECT_TRUE(ui->isGamePaused);
+    EXPECT_TRUE(Active("Canvas/PausePanel"));
+    EXPECT_TRUE(HasEvent("Gameplay:Pause:Tap"));
+    press(platform::Button::Pause);
+    EXPECT_FALSE(ui->isGamePaused) << "the panel's Resume is on top of the HUD's pause button";
+    RunSeconds(0.2);
+    EXPECT_FALSE(Active("Canvas/PausePanel"));
+
+    press(platform::Button::Pause);
+    press(platform::Button::Back);
+    EXPECT_FALSE(ui->isGamePaused) << "Back resumes too";
+}
+
 TEST_F(Hud, ASecondToastStopsTheFirstWhereItIsAndRunsItsOwnFullCycle) {
     PlayLevel();
     UIManager* ui = UIManager::instance.Get();
