@@ -14,13 +14,14 @@ namespace platform {
 
 template <>
 struct EnumNames<Button> {
-    static constexpr std::array<std::pair<std::string_view, Button>, 6> values{{
+    static constexpr std::array<std::pair<std::string_view, Button>, 7> values{{
         {"Pick", Button::Pick},
         {"Throw", Button::Throw},
         {"Interact", Button::Interact},
         {"Slap", Button::Slap},
         {"Pause", Button::Pause},
         {"Back", Button::Back},
+        {"Confirm", Button::Confirm},
     }};
 };
 

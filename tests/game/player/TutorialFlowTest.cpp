@@ -52,7 +52,11 @@ TEST_F(TutorialFlow, ARelaunchAfterAMissedThrowPlaysTheTutorialFromItsSwipeStep)
     SkipIntroFilm();
     EXPECT_EQ(store().GetInt("isSwipeTutorialShown", 1), 0);
 
-    Tap("Player/TutorialCanvas/TutorialImage");
+    // Return (or pad A) starts it, as the tap on its picture does.
+    platform::InputCommand confirm;
+    confirm.pressed = confirm.held = static_cast<uint32_t>(platform::Button::Confirm);
+    Tick(confirm);
+    EXPECT_FALSE(Shown(ui().tutorialImage));
     Stick({0.0f, 1.0f}, 0.1);
     PutCat({-11.0f, 0.0f, 6.5f});
     auto* controller = Cat()->GetComponent<platform::CharacterController>();
