@@ -38,6 +38,16 @@ class TutorialFlow : public PlayerFixture {
             if (id.rfind("Tutorial1", 0) == 0) out.push_back(id);
         return out;
     }
+    // Into the classroom and up the aisle until the tutorial path's volume stops the cat (or 2 s pass).
+    void WalkUpTheAisleToTheStop() {
+        PutCat({-11.0f, 0.0f, 6.5f});
+        auto* controller = Cat()->GetComponent<platform::CharacterController>();
+        for (int i = 0; i < 120 && !controller->inputLocked(); ++i) {
+            platform::InputCommand c;
+            c.joystick = StickTowards({0, 0, 1});
+            Tick(c);
+        }
+    }
 };
 
 TEST_F(TutorialFlow, ARelaunchAfterAMissedThrowPlaysTheTutorialFromItsSwipeStep) {
@@ -58,13 +68,8 @@ TEST_F(TutorialFlow, ARelaunchAfterAMissedThrowPlaysTheTutorialFromItsSwipeStep)
     Tick(confirm);
     EXPECT_FALSE(Shown(ui().tutorialImage));
     Stick({0.0f, 1.0f}, 0.1);
-    PutCat({-11.0f, 0.0f, 6.5f});
     auto* controller = Cat()->GetComponent<platform::CharacterController>();
-    for (int i = 0; i < 120 && !controller->inputLocked(); ++i) {
-        platform::InputCommand c;
-        c.joystick = StickTowards({0, 0, 1});
-        Tick(c);
-    }
+    WalkUpTheAisleToTheStop();
     ASSERT_TRUE(controller->inputLocked()) << "the path's volume stops the cat";
     Tick();
     Look(5.0f);
@@ -86,13 +91,8 @@ TEST_F(TutorialFlow, FromTheTapToTheBurgerOnMissKrumb) {
     EXPECT_EQ(TutorialEvents(), (std::vector<std::string>{"Tutorial1:Start", "Tutorial1:Step1:Start"}));
 
     // Into the classroom and up the aisle to the stop in front of the teacher.
-    PutCat({-11.0f, 0.0f, 6.5f});
     auto* controller = Cat()->GetComponent<platform::CharacterController>();
-    for (int i = 0; i < 120 && !controller->inputLocked(); ++i) {
-        platform::InputCommand c;
-        c.joystick = StickTowards({0, 0, 1});
-        Tick(c);
-    }
+    WalkUpTheAisleToTheStop();
     ASSERT_TRUE(controller->inputLocked()) << "the path's volume stops the cat";
     EXPECT_TRUE(Shown(ui().lookRegion));
     EXPECT_TRUE(Shown(ui().cameraSwipeTutorial));
