@@ -102,6 +102,8 @@ void UIManager::DelayedStart() {
         Show(chapterPanel, false);
         PlayGame();
     } else {
+        if (auto* text = chapterLevelText.Get())
+            text->text = "Level " + std::to_string(LevelManager::PlayingLevelNumber());
         Show(chapterPanel, true);
         Constant::isGameStarted = true;
     }
@@ -621,6 +623,7 @@ void UIManager::Register(platform::ContentRegistry& registry) {
         .Register<UIManager>("UIManager")
         // Screens.
         .Field("chapterPanel", &U::chapterPanel)
+        .Field("chapterLevelText", &U::chapterLevelText)
         .Field("characterSelectionPanel", &U::characterSelectionPanel)
         .Field("settingsPanel", &U::settingsPanel)
         .Field("pausePanel", &U::pausePanel)
