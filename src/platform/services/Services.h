@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/AdInfo.h"
 #include "platform/services/AppAnalytics.h"
 #include "platform/services/Attribution.h"
 #include "platform/services/Browser.h"
