@@ -11,11 +11,18 @@
 namespace tabby {
 
 void SolarEngineObject::Awake() {
+    // The service starts once per app run: a splash loaded again brings a copy that leaves at once.
+    if (instance && instance.Get() != this) {
+        engine().Destroy(&gameObject());
+        return;
+    }
     instance = this;
     engine().DontDestroyOnLoad(&gameObject());
 }
 
-void SolarEngineObject::Start() { InitSolarSDK(); }
+void SolarEngineObject::Start() {
+    if (instance.Get() == this) InitSolarSDK();
+}
 
 void SolarEngineObject::InitSolarSDK() {
     if (isSolarEngineInitialized) return;

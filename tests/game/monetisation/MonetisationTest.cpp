@@ -63,6 +63,11 @@ TEST_F(Monetisation, FirstLaunchSendsFirstOpenOnceAndStartUpNeverWaits) {
     EXPECT_EQ(e.activeScene()->name(), "GamePlay");
     EXPECT_EQ(e.services().consent().requests(), 1);
     EXPECT_TRUE(SolarEngineObject::instance) << "the attribution object survives the load";
+    // A restart back to the splash in the same run starts nothing again.
+    e.LoadScene(0);
+    for (int i = 0; i < 3; ++i) e.Tick();
+    EXPECT_EQ(CountDesign(e, "Solar:Init"), 1);
+    EXPECT_EQ(e.FindObjectsOfType<SolarEngineObject>(true).size(), 1u);
 
     auto& again = Splash();
     EXPECT_EQ(CountDesign(again, "Solar:InitSuccess"), 1);
