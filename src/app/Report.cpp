@@ -97,7 +97,9 @@ void ReadLog(const std::filesystem::path& file, ReportFigures& f) {
             ++f.impressions;
             f.revenue += value;
             f.revenueBySource[source] += value;
-        } else if (svc == "game-analytics" || svc == "app-analytics" || svc == "attribution" || svc == "ads") {
+        } else if ((svc == "game-analytics" && type != "design" && type != "progression" && type != "ad") ||
+                   (svc == "app-analytics" && !(IsString(j, "name") && j["name"] == "ad_impression")) ||
+                   svc == "attribution" || svc == "ads") {
             // Known services' other lines (timers, attribution start-up): read, not charted.
         } else {
             ++f.skipped;
