@@ -17,12 +17,23 @@ std::string EscapeHtml(const std::string& text) {
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&#39;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -30,7 +41,9 @@ std::string EscapeHtml(const std::string& text) {
 
 namespace {
 
-bool IsString(const nlohmann::json& j, const char* key) { return j.contains(key) && j[key].is_string(); }
+bool IsString(const nlohmann::json& j, const char* key) {
+    return j.contains(key) && j[key].is_string();
+}
 
 // One folder's log. Progression starts are matched to the next complete or fail of the same level by
 // the game-time stamp "t" of each line.
@@ -50,7 +63,8 @@ void ReadLog(const std::filesystem::path& file, ReportFigures& f) {
         const double t = j.contains("t") && j["t"].is_number() ? j["t"].get<double>() : 0.0;
         if (svc == "game-analytics" && type == "design" && IsString(j, "id")) {
             ++f.designEvents[j["id"].get<std::string>()];
-        } else if (svc == "game-analytics" && type == "progression" && IsString(j, "status") && IsString(j, "p3")) {
+        } else if (svc == "game-analytics" && type == "progression" && IsString(j, "status") &&
+                   IsString(j, "p3")) {
             const std::string level = j["p3"], status = j["status"];
             if (!f.levels.count(level)) f.levelOrder.push_back(level);
             auto& l = f.levels[level];
@@ -67,15 +81,22 @@ void ReadLog(const std::filesystem::path& file, ReportFigures& f) {
             } else {
                 ++f.skipped;
             }
-        } else if (svc == "game-analytics" && type == "ad" && IsString(j, "action") && IsString(j, "adType")) {
+        } else if (svc == "game-analytics" && type == "ad" && IsString(j, "action") &&
+                   IsString(j, "adType")) {
             auto& a = f.ads[j["adType"].get<std::string>()];
             const std::string action = j["action"];
-            if (action == "Request") ++a.requests;
-            else if (action == "Loaded") ++a.fills;
-            else if (action == "Show") ++a.shows;
-            else if (action == "RewardReceived") ++a.rewards;
-            else if (action == "FailedShow") ++a.failedShows;
-            else if (action == "Clicked") ++a.clicks;
+            if (action == "Request")
+                ++a.requests;
+            else if (action == "Loaded")
+                ++a.fills;
+            else if (action == "Show")
+                ++a.shows;
+            else if (action == "RewardReceived")
+                ++a.rewards;
+            else if (action == "FailedShow")
+                ++a.failedShows;
+            else if (action == "Clicked")
+                ++a.clicks;
         } else if (svc == "app-analytics" && type == "event" && IsString(j, "name") &&
                    j["name"] == "ad_impression" && j.contains("params") && j["params"].is_array()) {
             double value = 0;
@@ -114,21 +135,22 @@ std::string Num(double v, int decimals) {
 }
 
 // A horizontal bar chart in inline SVG: one row per label, bars scaled to the largest value.
-std::string BarChart(const std::vector<std::pair<std::string, double>>& rows, const std::string& color, int decimals) {
+std::string BarChart(const std::vector<std::pair<std::string, double>>& rows, const std::string& color,
+                     int decimals) {
     if (rows.empty()) return "<p class=\"none\">No events.</p>\n";
     double top = 0;
     for (auto& r : rows) top = std::max(top, r.second);
     const int rowH = 22, labelW = 380, barW = 460, width = labelW + barW + 90;
     std::ostringstream s;
-    s << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << rows.size() * rowH + 6
-      << "\" role=\"img\">\n";
+    s << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\""
+      << rows.size() * rowH + 6 << "\" role=\"img\">\n";
     int y = 3;
     for (auto& [label, value] : rows) {
         const double w = top > 0 ? value / top * barW : 0;
-        s << "<text x=\"" << labelW - 8 << "\" y=\"" << y + 15 << "\" text-anchor=\"end\">" << EscapeHtml(label)
-          << "</text><rect x=\"" << labelW << "\" y=\"" << y + 3 << "\" width=\"" << Num(w, 1) << "\" height=\""
-          << rowH - 6 << "\" fill=\"" << color << "\"/><text x=\"" << labelW + w + 6 << "\" y=\"" << y + 15 << "\">"
-          << Num(value, decimals) << "</text>\n";
+        s << "<text x=\"" << labelW - 8 << "\" y=\"" << y + 15 << "\" text-anchor=\"end\">"
+          << EscapeHtml(label) << "</text><rect x=\"" << labelW << "\" y=\"" << y + 3 << "\" width=\""
+          << Num(w, 1) << "\" height=\"" << rowH - 6 << "\" fill=\"" << color << "\"/><text x=\""
+          << labelW + w + 6 << "\" y=\"" << y + 15 << "\">" << Num(value, decimals) << "</text>\n";
         y += rowH;
     }
     s << "</svg>\n";
@@ -156,42 +178,48 @@ std::string RenderReportHtml(const ReportFigures& f) {
     std::ostringstream h;
     h << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Tabby Riot analytics report</title>\n"
          "<style>body{font-family:sans-serif;margin:24px;color:#222}h1{color:#2f6fd0}"
-         "table{border-collapse:collapse;margin:8px 0}td,th{border:1px solid #bbb;padding:4px 10px;text-align:right}"
+         "table{border-collapse:collapse;margin:8px 0}td,th{border:1px solid #bbb;padding:4px "
+         "10px;text-align:right}"
          "th{background:#eef}td:first-child,th:first-child{text-align:left}svg text{font:13px sans-serif}"
          ".none{color:#888}.note{color:#a33}</style></head><body>\n";
-    h << "<h1>Tabby Riot : Recess Rampage &mdash; analytics report</h1>\n<p>Data folders (" << f.folders.size()
-      << "):</p><ul>\n";
+    h << "<h1>Tabby Riot : Recess Rampage &mdash; analytics report</h1>\n<p>Data folders ("
+      << f.folders.size() << "):</p><ul>\n";
     for (auto& d : f.folders) h << "<li>" << EscapeHtml(d) << "</li>\n";
     h << "</ul>\n<p id=\"lines\">" << f.lines << " lines read, <span id=\"skipped\">" << f.skipped
       << "</span> malformed or foreign lines skipped";
-    if (f.missingFolders) h << ", <span class=\"note\">" << f.missingFolders << " folder(s) without events.jsonl</span>";
+    if (f.missingFolders)
+        h << ", <span class=\"note\">" << f.missingFolders << " folder(s) without events.jsonl</span>";
     h << ".</p>\n";
 
-    h << "<h2>Progression funnel</h2>\n<table id=\"funnel\"><tr><th>Level</th><th>Starts</th><th>Completes</th>"
+    h << "<h2>Progression funnel</h2>\n<table "
+         "id=\"funnel\"><tr><th>Level</th><th>Starts</th><th>Completes</th>"
          "<th>Fails</th><th>Fail ratio</th><th>Mean time (s)</th></tr>\n";
     std::vector<std::pair<std::string, double>> timeRows;
     for (auto& name : f.levelOrder) {
         const auto& l = f.levels.at(name);
         const int ended = l.completes + l.fails;
-        h << "<tr><td>" << EscapeHtml(name) << "</td><td>" << l.starts << "</td><td>" << l.completes << "</td><td>"
-          << l.fails << "</td><td>" << (ended ? Num(static_cast<double>(l.fails) / ended, 2) : "&ndash;")
-          << "</td><td>" << (l.timed ? Num(l.seconds / l.timed, 1) : "&ndash;") << "</td></tr>\n";
+        h << "<tr><td>" << EscapeHtml(name) << "</td><td>" << l.starts << "</td><td>" << l.completes
+          << "</td><td>" << l.fails << "</td><td>"
+          << (ended ? Num(static_cast<double>(l.fails) / ended, 2) : "&ndash;") << "</td><td>"
+          << (l.timed ? Num(l.seconds / l.timed, 1) : "&ndash;") << "</td></tr>\n";
         if (l.timed) timeRows.push_back({name, l.seconds / l.timed});
     }
-    h << "</table>\n<h2>Time per level (mean seconds of game time)</h2>\n" << BarChart(timeRows, "#2f6fd0", 1);
+    h << "</table>\n<h2>Time per level (mean seconds of game time)</h2>\n"
+      << BarChart(timeRows, "#2f6fd0", 1);
 
     std::vector<std::pair<std::string, double>> designRows;
     for (auto& [id, n] : f.designEvents) designRows.push_back({id, n});
-    std::stable_sort(designRows.begin(), designRows.end(), [](auto& a, auto& b) { return a.second > b.second; });
+    std::stable_sort(designRows.begin(), designRows.end(),
+                     [](auto& a, auto& b) { return a.second > b.second; });
     h << "<h2>Design events by count</h2>\n" << BarChart(designRows, "#f0a020", 0);
 
     h << "<h2>Adverts</h2>\n<table id=\"ads\"><tr><th>Type</th><th>Requests</th><th>Fills</th><th>Shows</th>"
          "<th>Rewards</th><th>Failed shows</th><th>Clicks</th></tr>\n";
     if (f.ads.empty()) h << "<tr><td colspan=\"7\" class=\"none\">No advertising events.</td></tr>\n";
     for (auto& [type, a] : f.ads)
-        h << "<tr><td>" << EscapeHtml(type) << "</td><td>" << a.requests << "</td><td>" << a.fills << "</td><td>"
-          << a.shows << "</td><td>" << a.rewards << "</td><td>" << a.failedShows << "</td><td>" << a.clicks
-          << "</td></tr>\n";
+        h << "<tr><td>" << EscapeHtml(type) << "</td><td>" << a.requests << "</td><td>" << a.fills
+          << "</td><td>" << a.shows << "</td><td>" << a.rewards << "</td><td>" << a.failedShows << "</td><td>"
+          << a.clicks << "</td></tr>\n";
     h << "</table>\n<h2>Paid-impression revenue</h2>\n<p id=\"revenue\">" << f.impressions << " impressions, "
       << Num(f.revenue, 6) << " USD</p>\n";
     std::vector<std::pair<std::string, double>> revRows(f.revenueBySource.begin(), f.revenueBySource.end());

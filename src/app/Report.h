@@ -19,11 +19,11 @@ struct ReportFigures {
         int requests = 0, fills = 0, shows = 0, rewards = 0, failedShows = 0, clicks = 0;
     };
     std::vector<std::string> folders;
-    std::map<std::string, Level> levels;        // by the progression's third part ("Mission3")
-    std::vector<std::string> levelOrder;        // first seen first
-    std::map<std::string, int> designEvents;    // by identifier
-    std::map<std::string, AdCounts> ads;        // by advert type
-    double revenue = 0;                         // "ad_impression" values, in `currency`
+    std::map<std::string, Level> levels;      // by the progression's third part ("Mission3")
+    std::vector<std::string> levelOrder;      // first seen first
+    std::map<std::string, int> designEvents;  // by identifier
+    std::map<std::string, AdCounts> ads;      // by advert type
+    double revenue = 0;                       // "ad_impression" values, in `currency`
     int impressions = 0;
     std::map<std::string, double> revenueBySource;
     int lines = 0, skipped = 0, missingFolders = 0;

@@ -31,7 +31,8 @@ void Write(const fs::path& file, const std::string& text) {
 // The page's funnel row of one level: starts, completes, fails, fail ratio text.
 std::vector<std::string> FunnelRow(const std::string& html, const std::string& level) {
     std::smatch m;
-    std::regex row("<tr><td>" + level + "</td><td>([0-9]+)</td><td>([0-9]+)</td><td>([0-9]+)</td><td>([^<]+)</td>");
+    std::regex row("<tr><td>" + level +
+                   "</td><td>([0-9]+)</td><td>([0-9]+)</td><td>([0-9]+)</td><td>([^<]+)</td>");
     if (!std::regex_search(html, m, row)) return {};
     return {m[1], m[2], m[3], m[4]};
 }
@@ -100,7 +101,8 @@ this is not json
 // The bot's own logs, one of them with a corrupted line, through the program.
 TEST(Report, TheBotsLogsGiveMatchingFiguresAndACorruptLineIsSkipped) {
     const fs::path d = tabby::testing::FreshDir("report", "bot");
-    auto run = tabby::testing::RunGame("--headless --autoplay --levels tutorial,1 --seed 2 --data-dir " + (d / "r1").string());
+    auto run = tabby::testing::RunGame("--headless --autoplay --levels tutorial,1 --seed 2 --data-dir " +
+                                       (d / "r1").string());
     ASSERT_EQ(run.exitCode, 0);
     fs::create_directories(d / "r2");
     std::string log = ReadAll(d / "r1" / "events.jsonl");
@@ -123,11 +125,13 @@ TEST(Report, TheBotsLogsGiveMatchingFiguresAndACorruptLineIsSkipped) {
     }
     ASSERT_FALSE(expected.empty());
     const fs::path out = d / "report.html";
-    auto rep = tabby::testing::RunGame("--report " + (d / "r1").string() + " " + (d / "r2").string() + " --out " + out.string());
+    auto rep = tabby::testing::RunGame("--report " + (d / "r1").string() + " " + (d / "r2").string() +
+                                       " --out " + out.string());
     ASSERT_EQ(rep.exitCode, 0);
     const std::string html = ReadAll(out);
     ExpectSelfContained(html);
-    EXPECT_NE(html.find(std::to_string(lines + 1) + " lines read, <span id=\"skipped\">1</span>"), std::string::npos);
+    EXPECT_NE(html.find(std::to_string(lines + 1) + " lines read, <span id=\"skipped\">1</span>"),
+              std::string::npos);
     for (auto& [level, n] : expected) {
         auto row = FunnelRow(html, level);
         ASSERT_EQ(row.size(), 4u) << level;

@@ -11,6 +11,7 @@ namespace tabby {
 
 namespace {
 // By value 0..62; nullptr: the step sends nothing (the banner's will-display and fail-to-show).
+// clang-format off
 constexpr std::array<const char*, 63> kStepTexts = {
     "Initializing", "Initialized", "iAdOnLoading:Request", "iAdOnLoading:Loaded", "iAdOnLoading:ShowCall",
     "iAdOnLoading:WillDisplay", "iAdOnLoading:Displayed", "iAdOnLoading:NoInventory", "iAdOnLoading:Clicked",
@@ -25,11 +26,13 @@ constexpr std::array<const char*, 63> kStepTexts = {
     "AppOpenAd:DidRecordImpression", "AppOpenAd:PaidEvent", "AppOpenAd:NoInventory", "AppOpenAd:Closed",
     "AppOpenAd:Clicked", "AppOpenAd:FailToShow", nullptr, "iAd:RequestStatus:AdmobNotInitialized",
 };
+// clang-format on
 }  // namespace
 
 const char* AdmobGA_Helper::StepText(AdmobGA_Events step) {
     const auto v = static_cast<int32_t>(step);
-    return v >= 0 && v < static_cast<int32_t>(kStepTexts.size()) ? kStepTexts[static_cast<size_t>(v)] : nullptr;
+    return v >= 0 && v < static_cast<int32_t>(kStepTexts.size()) ? kStepTexts[static_cast<size_t>(v)]
+                                                                 : nullptr;
 }
 
 void AdmobGA_Helper::GA_Log(AdmobGA_Events step) {

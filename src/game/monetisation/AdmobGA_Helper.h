@@ -8,6 +8,7 @@
 
 namespace tabby {
 
+// clang-format off
 enum class AdmobGA_Events : int32_t {
     Initializing = 0, Initialized = 1, LoadOnLoadingInterstitialAd = 2, OnLoadingInterstitialAdLoaded = 3,
     ShowOnLoadingInterstitialAd = 4, OnLoadingInterstitialAdWillDisplay = 5, OnLoadingInterstitialAdDisplayed = 6,
@@ -27,9 +28,10 @@ enum class AdmobGA_Events : int32_t {
     AppOpenAd_NoInventory = 57, AppOpenAd_Closed = 58, AppOpenAd_Clicked = 59, AppOpenAd_FailToShow = 60,
     BannerAd_FailToShow = 61, AdMobNotInitialized = 62,
 };
+// clang-format on
 
 class AdmobGA_Helper {
-public:
+  public:
     static void GA_Log(AdmobGA_Events step);
     static void LogGAEvent(const std::string& text);
     // The text a step sends after "AppLovin:", or nullptr for the steps that send nothing.

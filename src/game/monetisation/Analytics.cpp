@@ -19,7 +19,9 @@ platform::DebugLog* Debug() {
 }
 }  // namespace
 
-void Analytics::Awake() { instance = this; }
+void Analytics::Awake() {
+    instance = this;
+}
 
 void Analytics::LogDesignEvent(const std::string& text) {
     if (auto* d = Debug()) d->Info("ST-MP: Event is: " + text);

@@ -18,7 +18,7 @@ class ContentRegistry;
 namespace tabby {
 
 class Analytics : public platform::Component {
-public:
+  public:
     static inline platform::Handle<Analytics> instance;
 
     void Awake() override;

@@ -5,8 +5,8 @@
 #include "platform/content/Library.h"
 #include "platform/content/Registry.h"
 #include "platform/scene/Engine.h"
-#include "platform/services/Services.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/services/Services.h"
 #include "platform/store/SettingsStore.h"
 
 namespace tabby {
@@ -45,8 +45,12 @@ void CCPAHandler::ShowPopup(const char* resource) {
         engine().log().Warning(std::string("privacy: the pop-up \"") + resource + "\" could not be placed");
 }
 
-void CCPAHandler::ShowCCPAPopup() { ShowPopup("Popups/CCPA_Popup"); }
-void CCPAHandler::ShowConsentWithdrawPopup() { ShowPopup("Popups/ConsentWithdraw_Popup"); }
+void CCPAHandler::ShowCCPAPopup() {
+    ShowPopup("Popups/CCPA_Popup");
+}
+void CCPAHandler::ShowConsentWithdrawPopup() {
+    ShowPopup("Popups/ConsentWithdraw_Popup");
+}
 
 bool CCPAHandler::CheckCCPAStatus() {
     platform::Engine* e = platform::Engine::Current();

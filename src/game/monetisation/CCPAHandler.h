@@ -1,4 +1,5 @@
-// The splash items shown once adverts are ready, the stored California privacy choice and the two privacy pop-ups.
+// The splash items shown once adverts are ready, the stored California privacy choice and the two privacy
+// pop-ups.
 #pragma once
 
 #include "core/GameLayer.h"
@@ -14,12 +15,12 @@ namespace platform {
 class Canvas;
 class ContentRegistry;
 class SceneObject;
-}
+}  // namespace platform
 
 namespace tabby {
 
 class CCPAHandler : public platform::Component {
-public:
+  public:
     static inline platform::Handle<CCPAHandler> Instance;
     std::string TermsOfServiceUrl, PrivacyPolicyUrl;  // settings; the logic opens neither
     std::vector<platform::Handle<platform::SceneObject>> splashItems;
@@ -34,7 +35,7 @@ public:
     void SetCCPAStatusOp(int value) { SetCCPAStatus(value); }  // for the settings buttons
     static void Register(platform::ContentRegistry& registry);
 
-private:
+  private:
     void ShowPopup(const char* resource);
 };
 

@@ -3,13 +3,15 @@
 
 #include "platform/content/Registry.h"
 #include "platform/scene/Engine.h"
-#include "platform/services/Services.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Canvas.h"
 
 namespace tabby {
 
-void CanvasManagerOnAds::Start() { _instance = this; }
+void CanvasManagerOnAds::Start() {
+    _instance = this;
+}
 
 void CanvasManagerOnAds::DisableAllActiveCanvases() {
     activeCanvases.clear();

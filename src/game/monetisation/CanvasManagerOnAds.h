@@ -14,12 +14,12 @@ namespace platform {
 class Canvas;
 class ContentRegistry;
 class SceneObject;
-}
+}  // namespace platform
 
 namespace tabby {
 
 class CanvasManagerOnAds : public platform::Component {
-public:
+  public:
     static inline platform::Handle<CanvasManagerOnAds> _instance;
     std::vector<platform::Handle<platform::Canvas>> activeCanvases;
 

@@ -7,7 +7,9 @@
 
 namespace tabby {
 
-void FirebaseInit::Start() { StartRoutine(Initialise()); }
+void FirebaseInit::Start() {
+    StartRoutine(Initialise());
+}
 
 platform::Routine FirebaseInit::Initialise() {
     co_await platform::WaitSeconds(1.0);
@@ -18,6 +20,8 @@ platform::Routine FirebaseInit::Initialise() {
     engine().log().Info("app analytics: available, collection enabled");
 }
 
-void FirebaseInit::Register(platform::ContentRegistry& registry) { registry.Register<FirebaseInit>("FirebaseInit"); }
+void FirebaseInit::Register(platform::ContentRegistry& registry) {
+    registry.Register<FirebaseInit>("FirebaseInit");
+}
 
 }  // namespace tabby

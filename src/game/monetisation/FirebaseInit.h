@@ -15,18 +15,18 @@
 namespace platform {
 class ContentRegistry;
 class SceneObject;
-}
+}  // namespace platform
 
 namespace tabby {
 
 class FirebaseInit : public platform::Component {
-public:
+  public:
     void Start() override;
     // Set once the service has answered its dependency check.
     bool ready = false;
     static void Register(platform::ContentRegistry& registry);
 
-private:
+  private:
     platform::Routine Initialise();
 };
 

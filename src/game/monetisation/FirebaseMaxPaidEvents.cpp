@@ -14,23 +14,30 @@ void FirebaseMaxPaidEvents::Start() {
     engine().log().Info("advert revenue: waiting for the advertising network's revenue callbacks");
 }
 
-void FirebaseMaxPaidEvents::InterstitialAd_OnPaidEvent(const std::string& adUnitId, const platform::AdInfo& info) {
+void FirebaseMaxPaidEvents::InterstitialAd_OnPaidEvent(const std::string& adUnitId,
+                                                       const platform::AdInfo& info) {
     engine().log().Info("QX >> " + adUnitId);
     engine().log().Info("QX >> AppLovin:iad:OnPaidEvent");
     OnAdRevenuePaidEvent(adUnitId, info);
-    if (auto* solar = SolarEngineObject::instance.Get()) solar->TrackSolarEngineAdImpression("Interstitial", info);
-    else engine().log().Warning("advert revenue: no attribution object to track the interstitial impression");
+    if (auto* solar = SolarEngineObject::instance.Get())
+        solar->TrackSolarEngineAdImpression("Interstitial", info);
+    else
+        engine().log().Warning("advert revenue: no attribution object to track the interstitial impression");
 }
 
-void FirebaseMaxPaidEvents::RewardedAd_OnPaidEvent(const std::string& adUnitId, const platform::AdInfo& info) {
+void FirebaseMaxPaidEvents::RewardedAd_OnPaidEvent(const std::string& adUnitId,
+                                                   const platform::AdInfo& info) {
     engine().log().Info("QX >> " + adUnitId);
     engine().log().Info("QX >> Applovin:rad:OnPaidEvent");
     OnAdRevenuePaidEvent(adUnitId, info);
-    if (auto* solar = SolarEngineObject::instance.Get()) solar->TrackSolarEngineAdImpression("Rewarded", info);
-    else engine().log().Warning("advert revenue: no attribution object to track the rewarded impression");
+    if (auto* solar = SolarEngineObject::instance.Get())
+        solar->TrackSolarEngineAdImpression("Rewarded", info);
+    else
+        engine().log().Warning("advert revenue: no attribution object to track the rewarded impression");
 }
 
-void FirebaseMaxPaidEvents::OnAdRevenuePaidEvent(const std::string& /*adUnitId*/, const platform::AdInfo& info) {
+void FirebaseMaxPaidEvents::OnAdRevenuePaidEvent(const std::string& /*adUnitId*/,
+                                                 const platform::AdInfo& info) {
     platform::Engine* e = platform::Engine::Current();
     if (!e) return;
     e->services().appAnalytics().LogEvent("ad_impression", {{"ad_platform", std::string("AppLovin")},

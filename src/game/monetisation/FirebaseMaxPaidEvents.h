@@ -1,4 +1,5 @@
-// Reports the revenue of every paid advert: "ad_impression" to app analytics and an impression to attribution.
+// Reports the revenue of every paid advert: "ad_impression" to app analytics and an impression to
+// attribution.
 #pragma once
 
 #include "core/GameLayer.h"
@@ -15,12 +16,12 @@
 namespace platform {
 class ContentRegistry;
 class SceneObject;
-}
+}  // namespace platform
 
 namespace tabby {
 
 class FirebaseMaxPaidEvents : public platform::Component {
-public:
+  public:
     void Start() override;
     // The advertising network calls these with each revenue-paid callback of the two formats.
     void InterstitialAd_OnPaidEvent(const std::string& adUnitId, const platform::AdInfo& info);

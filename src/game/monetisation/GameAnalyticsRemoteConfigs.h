@@ -1,4 +1,5 @@
-// Starts the game-analytics service again and asks for the remote configuration, which the game only listens to.
+// Starts the game-analytics service again and asks for the remote configuration, which the game only listens
+// to.
 #pragma once
 
 #include "core/GameLayer.h"
@@ -15,12 +16,12 @@
 namespace platform {
 class ContentRegistry;
 class SceneObject;
-}
+}  // namespace platform
 
 namespace tabby {
 
 class GameAnalyticsRemoteConfigs : public platform::Component {
-public:
+  public:
     // Raised by no one today; kept for listeners that want to know when configuration arrives.
     static inline std::vector<std::function<void()>> OnGAConfigsLoaded_Event;
 

@@ -9,8 +9,8 @@
 namespace tabby {
 
 namespace {
-constexpr int64_t kDay = 24 * 3600;     // seconds
-constexpr int kNineOClock = 9 * 3600;   // seconds after local midnight
+constexpr int64_t kDay = 24 * 3600;    // seconds
+constexpr int kNineOClock = 9 * 3600;  // seconds after local midnight
 const char* kTitle = "Tabby Riot  Recess Rampage";
 }  // namespace
 

@@ -14,19 +14,19 @@ namespace platform {
 class Canvas;
 class ContentRegistry;
 class SceneObject;
-}
+}  // namespace platform
 
 namespace tabby {
 
 class LocalNotificationManager : public platform::Component {
-public:
+  public:
     std::string gameName = "Tabby Riot : Recess Rampage";  // not read
 
     void Awake() override;
     void OnApplicationPause(bool paused) override;
     static void Register(platform::ContentRegistry& registry);
 
-private:
+  private:
     void ScheduleWeek();
 };
 

@@ -6,8 +6,12 @@
 
 namespace tabby {
 
-void PHCrossPromotionHandler::OnEnable() { engine().clock().SetTimeScale(0); }
-void PHCrossPromotionHandler::OnDisable() { engine().clock().SetTimeScale(1); }
+void PHCrossPromotionHandler::OnEnable() {
+    engine().clock().SetTimeScale(0);
+}
+void PHCrossPromotionHandler::OnDisable() {
+    engine().clock().SetTimeScale(1);
+}
 
 void PHCrossPromotionHandler::Register(platform::ContentRegistry& registry) {
     registry.Register<PHCrossPromotionHandler>("PHCrossPromotionHandler");

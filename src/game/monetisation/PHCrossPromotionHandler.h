@@ -14,12 +14,12 @@ namespace platform {
 class Canvas;
 class ContentRegistry;
 class SceneObject;
-}
+}  // namespace platform
 
 namespace tabby {
 
 class PHCrossPromotionHandler : public platform::Component {
-public:
+  public:
     void OnEnable() override;
     void OnDisable() override;
     static void Register(platform::ContentRegistry& registry);

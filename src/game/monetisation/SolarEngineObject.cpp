@@ -55,7 +55,8 @@ void SolarEngineObject::OnSolarInitCallback(int code) {
     Analytics::LogDesignEvent("Solar:InitSuccess");
 }
 
-void SolarEngineObject::TrackSolarEngineAdImpression(const std::string& adType, const platform::AdInfo& info) {
+void SolarEngineObject::TrackSolarEngineAdImpression(const std::string& adType,
+                                                     const platform::AdInfo& info) {
     if (!isSolarEngineInitialized) {
         engine().log().Warning("attribution: not started; " + adType + " impression not tracked");
         return;

@@ -15,12 +15,12 @@
 namespace platform {
 class ContentRegistry;
 class SceneObject;
-}
+}  // namespace platform
 
 namespace tabby {
 
 class SolarEngineObject : public platform::Component {
-public:
+  public:
     static inline platform::Handle<SolarEngineObject> instance;
     bool isSolarEngineInitialized = false;
     // The attribution app key: 16 lower-case hexadecimal characters assigned to the app (a build setting).

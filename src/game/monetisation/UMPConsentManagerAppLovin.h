@@ -14,12 +14,12 @@ namespace platform {
 class Canvas;
 class ContentRegistry;
 class SceneObject;
-}
+}  // namespace platform
 
 namespace tabby {
 
 class UMPConsentManagerAppLovin : public platform::Component {
-public:
+  public:
     static inline platform::Handle<UMPConsentManagerAppLovin> Instance;
     platform::Handle<platform::SceneObject> loadingScreen;
     static inline std::vector<std::function<void(int)>> consentCallback;

@@ -13,7 +13,7 @@ class EventLog;
 using EventParameter = std::pair<std::string, std::variant<std::string, double, int64_t>>;
 
 class AppAnalyticsService {
-public:
+  public:
     virtual ~AppAnalyticsService() = default;
     virtual void SetCollectionEnabled(bool enabled) = 0;
     virtual bool collectionEnabled() const = 0;
@@ -22,13 +22,13 @@ public:
 };
 
 class LocalAppAnalytics : public AppAnalyticsService {
-public:
+  public:
     explicit LocalAppAnalytics(EventLog& log) : log_(log) {}
     void SetCollectionEnabled(bool enabled) override { enabled_ = enabled; }
     bool collectionEnabled() const override { return enabled_; }
     void LogEvent(const std::string& name, const std::vector<EventParameter>& parameters) override;
 
-private:
+  private:
     EventLog& log_;
     bool enabled_ = false;
 };

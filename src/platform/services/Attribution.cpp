@@ -13,19 +13,24 @@ bool LocalAttribution::IsAppKey(const std::string& key) {
 }
 
 void LocalAttribution::PreInitialize(const std::string& appKey) {
-    if (!IsAppKey(appKey)) debug_.Warning("attribution: the app key is not 16 lower-case hexadecimal characters");
+    if (!IsAppKey(appKey))
+        debug_.Warning("attribution: the app key is not 16 lower-case hexadecimal characters");
 }
 
 void LocalAttribution::Initialize(const std::string& appKey, const AttributionConfig& config,
                                   std::function<void(int)> done) {
     const int code = IsAppKey(appKey) ? 0 : 1;
     if (code != 0) debug_.Warning("attribution: start refused: the app key is not a valid key");
-    log_.Append({{"svc", "attribution"}, {"type", "init"}, {"log", config.logEnabled}, {"gdpr", config.gdprArea},
+    log_.Append({{"svc", "attribution"},
+                 {"type", "init"},
+                 {"log", config.logEnabled},
+                 {"gdpr", config.gdprArea},
                  {"code", code}});
     if (done) done(code);
 }
 
-void LocalAttribution::TrackCustomEvent(const std::string& name, const std::map<std::string, std::string>& attributes) {
+void LocalAttribution::TrackCustomEvent(const std::string& name,
+                                        const std::map<std::string, std::string>& attributes) {
     log_.Append({{"svc", "attribution"}, {"type", "custom"}, {"name", name}, {"attrs", attributes}});
 }
 

@@ -26,13 +26,14 @@ struct AttributionAdImpression {
 };
 
 class AttributionService {
-public:
+  public:
     virtual ~AttributionService() = default;
     virtual void PreInitialize(const std::string& appKey) = 0;
     // `done` gets 0 on success, another code on failure.
     virtual void Initialize(const std::string& appKey, const AttributionConfig& config,
                             std::function<void(int)> done) = 0;
-    virtual void TrackCustomEvent(const std::string& name, const std::map<std::string, std::string>& attributes) = 0;
+    virtual void TrackCustomEvent(const std::string& name,
+                                  const std::map<std::string, std::string>& attributes) = 0;
     virtual void TrackFirstEvent(const std::string& name) = 0;
     virtual void TrackAdImpression(const AttributionAdImpression& impression) = 0;
 };
@@ -40,17 +41,18 @@ public:
 // Writes the wire forms to the event log. Start-up answers at once: code 0 for a well-formed app key
 // (16 lower-case hexadecimal characters), code 1 (with a warning) otherwise. The key never reaches the log.
 class LocalAttribution : public AttributionService {
-public:
+  public:
     LocalAttribution(EventLog& log, DebugLog& debug) : log_(log), debug_(debug) {}
     void PreInitialize(const std::string& appKey) override;
     void Initialize(const std::string& appKey, const AttributionConfig& config,
                     std::function<void(int)> done) override;
-    void TrackCustomEvent(const std::string& name, const std::map<std::string, std::string>& attributes) override;
+    void TrackCustomEvent(const std::string& name,
+                          const std::map<std::string, std::string>& attributes) override;
     void TrackFirstEvent(const std::string& name) override;
     void TrackAdImpression(const AttributionAdImpression& impression) override;
     static bool IsAppKey(const std::string& key);
 
-private:
+  private:
     EventLog& log_;
     DebugLog& debug_;
 };

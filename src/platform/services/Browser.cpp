@@ -14,7 +14,8 @@ bool IsWebAddress(const std::string& url) {
     size_t colon = url.find(':');
     if (colon == std::string::npos) return false;
     std::string scheme = url.substr(0, colon);
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     if (scheme != "http" && scheme != "https") return false;
     if (url.compare(colon, 3, "://") != 0) return false;
     // A host must follow; control characters and spaces never belong in an address handed to another program.

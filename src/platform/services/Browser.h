@@ -13,12 +13,12 @@ class DebugLog;
 bool IsWebAddress(const std::string& url);
 
 class BrowserService {
-public:
+  public:
     virtual ~BrowserService() = default;
     // True when the address was handed to the browser.
     bool OpenURL(const std::string& url);
 
-protected:
+  protected:
     explicit BrowserService(DebugLog& debug) : debug_(debug) {}
     virtual bool Open(const std::string& url) = 0;
     DebugLog& debug_;
@@ -26,23 +26,23 @@ protected:
 
 // The window's browser: SDL_OpenURL.
 class SdlBrowser : public BrowserService {
-public:
+  public:
     explicit SdlBrowser(DebugLog& debug) : BrowserService(debug) {}
 
-protected:
+  protected:
     bool Open(const std::string& url) override;
 };
 
 // Headless runs and tests: remembers what would have been opened.
 class RecordingBrowser : public BrowserService {
-public:
+  public:
     explicit RecordingBrowser(DebugLog& debug) : BrowserService(debug) {}
     const std::vector<std::string>& opened() const { return opened_; }
 
-protected:
+  protected:
     bool Open(const std::string& url) override;
 
-private:
+  private:
     std::vector<std::string> opened_;
 };
 

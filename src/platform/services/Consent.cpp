@@ -10,6 +10,8 @@ void LocalConsent::Request(std::function<void(int)> /*answer*/) {
     debug_.Info("consent: requested; no consent form on this device, nothing to wait for");
 }
 
-void LocalConsent::LoadForm() { debug_.Info("consent: no consent form on this device"); }
+void LocalConsent::LoadForm() {
+    debug_.Info("consent: no consent form on this device");
+}
 
 }  // namespace platform

@@ -9,7 +9,7 @@ namespace platform {
 class DebugLog;
 
 class ConsentService {
-public:
+  public:
     virtual ~ConsentService() = default;
     // Never blocks; `answer` (a consent status) may never be called.
     virtual void Request(std::function<void(int)> answer) = 0;
@@ -18,13 +18,13 @@ public:
 };
 
 class LocalConsent : public ConsentService {
-public:
+  public:
     explicit LocalConsent(DebugLog& debug) : debug_(debug) {}
     void Request(std::function<void(int)> answer) override;
     void LoadForm() override;
     int requests() const override { return requests_; }
 
-private:
+  private:
     DebugLog& debug_;
     int requests_ = 0;
 };

@@ -7,28 +7,28 @@
 namespace platform {
 
 struct LocalMoment {
-    int64_t epochSeconds = 0;        // seconds since 1970-01-01 UTC
+    int64_t epochSeconds = 0;  // seconds since 1970-01-01 UTC
     int secondsSinceLocalMidnight = 0;
 };
 
 class DeviceClock {
-public:
+  public:
     virtual ~DeviceClock() = default;
     virtual LocalMoment Now() const = 0;
 };
 
 class SystemDeviceClock : public DeviceClock {
-public:
+  public:
     LocalMoment Now() const override;
 };
 
 class FixedDeviceClock : public DeviceClock {
-public:
+  public:
     explicit FixedDeviceClock(LocalMoment moment) : moment_(moment) {}
     LocalMoment Now() const override { return moment_; }
     void Set(LocalMoment moment) { moment_ = moment; }
 
-private:
+  private:
     LocalMoment moment_;
 };
 

@@ -7,34 +7,52 @@ namespace platform {
 
 const char* ProgressionStatusName(ProgressionStatus status) {
     switch (status) {
-        case ProgressionStatus::Start: return "Start";
-        case ProgressionStatus::Complete: return "Complete";
-        case ProgressionStatus::Fail: return "Fail";
-        default: return "Undefined";
+        case ProgressionStatus::Start:
+            return "Start";
+        case ProgressionStatus::Complete:
+            return "Complete";
+        case ProgressionStatus::Fail:
+            return "Fail";
+        default:
+            return "Undefined";
     }
 }
 
 const char* AdActionName(AdAction action) {
     switch (action) {
-        case AdAction::Clicked: return "Clicked";
-        case AdAction::Show: return "Show";
-        case AdAction::FailedShow: return "FailedShow";
-        case AdAction::RewardReceived: return "RewardReceived";
-        case AdAction::Request: return "Request";
-        case AdAction::Loaded: return "Loaded";
-        default: return "Undefined";
+        case AdAction::Clicked:
+            return "Clicked";
+        case AdAction::Show:
+            return "Show";
+        case AdAction::FailedShow:
+            return "FailedShow";
+        case AdAction::RewardReceived:
+            return "RewardReceived";
+        case AdAction::Request:
+            return "Request";
+        case AdAction::Loaded:
+            return "Loaded";
+        default:
+            return "Undefined";
     }
 }
 
 const char* AdTypeName(AdType type) {
     switch (type) {
-        case AdType::Video: return "Video";
-        case AdType::RewardedVideo: return "RewardedVideo";
-        case AdType::Playable: return "Playable";
-        case AdType::Interstitial: return "Interstitial";
-        case AdType::OfferWall: return "OfferWall";
-        case AdType::Banner: return "Banner";
-        default: return "Undefined";
+        case AdType::Video:
+            return "Video";
+        case AdType::RewardedVideo:
+            return "RewardedVideo";
+        case AdType::Playable:
+            return "Playable";
+        case AdType::Interstitial:
+            return "Interstitial";
+        case AdType::OfferWall:
+            return "OfferWall";
+        case AdType::Banner:
+            return "Banner";
+        default:
+            return "Undefined";
     }
 }
 
@@ -53,7 +71,8 @@ void LocalAnalytics::ProgressionEvent(ProgressionStatus status, const std::strin
                  {"score", score}});
 }
 
-void LocalAnalytics::AdEvent(AdAction action, AdType type, const std::string& sdkName, const std::string& placement) {
+void LocalAnalytics::AdEvent(AdAction action, AdType type, const std::string& sdkName,
+                             const std::string& placement) {
     log_.Append({{"svc", "game-analytics"},
                  {"type", "ad"},
                  {"action", AdActionName(action)},
@@ -75,7 +94,8 @@ int64_t LocalAnalytics::StopTimer(const std::string& name) {
         ms = ((realMicros ? realMicros() : 0) - it->second) / 1000;
         timers_.erase(it);
     }
-    nlohmann::json line = {{"svc", "game-analytics"}, {"type", "timer"}, {"action", "stop"}, {"name", name}, {"ms", ms}};
+    nlohmann::json line = {
+        {"svc", "game-analytics"}, {"type", "timer"}, {"action", "stop"}, {"name", name}, {"ms", ms}};
     if (!running) line["running"] = false;
     log_.Append(std::move(line));
     return ms;

@@ -16,12 +16,18 @@ namespace platform {
 
 const char* NotificationIconName(NotificationIcon icon) {
     switch (icon) {
-        case NotificationIcon::Bell: return "Bell";
-        case NotificationIcon::Clock: return "Clock";
-        case NotificationIcon::Event: return "Event";
-        case NotificationIcon::Heart: return "Heart";
-        case NotificationIcon::Message: return "Message";
-        case NotificationIcon::Star: return "Star";
+        case NotificationIcon::Bell:
+            return "Bell";
+        case NotificationIcon::Clock:
+            return "Clock";
+        case NotificationIcon::Event:
+            return "Event";
+        case NotificationIcon::Heart:
+            return "Heart";
+        case NotificationIcon::Message:
+            return "Message";
+        case NotificationIcon::Star:
+            return "Star";
     }
     return "Bell";
 }
@@ -40,13 +46,15 @@ bool IconFromName(const std::string& name, NotificationIcon& out) {
 }
 
 // Writes all bytes (or only `limit` of them, as a crash would leave them) and syncs; false on any refusal.
-bool WriteSynced(const std::filesystem::path& path, const std::string& bytes, int64_t limit, std::string& error) {
+bool WriteSynced(const std::filesystem::path& path, const std::string& bytes, int64_t limit,
+                 std::string& error) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
         error = "cannot create " + path.string() + ": " + std::strerror(errno);
         return false;
     }
-    size_t left = limit >= 0 && static_cast<size_t>(limit) < bytes.size() ? static_cast<size_t>(limit) : bytes.size();
+    size_t left =
+        limit >= 0 && static_cast<size_t>(limit) < bytes.size() ? static_cast<size_t>(limit) : bytes.size();
     const bool cut = left < bytes.size();
     const char* p = bytes.data();
     while (left > 0) {
@@ -91,7 +99,8 @@ LocalNotifications::LocalNotifications(std::filesystem::path file, const DeviceC
     std::error_code ec;
     if (file_.empty() || !std::filesystem::exists(file_, ec)) return;
     if (!ReadFile(file_, pending_))
-        debug_.Warning("notifications: " + file_.string() + " is unreadable; starting with no pending reminders");
+        debug_.Warning("notifications: " + file_.string() +
+                       " is unreadable; starting with no pending reminders");
     // A save killed before its rename leaves a temp file that nothing will read: clear it away.
     std::filesystem::path tmp = file_;
     tmp += ".tmp";

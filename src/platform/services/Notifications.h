@@ -30,7 +30,7 @@ struct PendingNotification {
 };
 
 class NotificationService {
-public:
+  public:
     virtual ~NotificationService() = default;
     virtual void Send(const Notification& notification) = 0;
     virtual void CancelAll() = 0;
@@ -38,7 +38,7 @@ public:
 };
 
 class LocalNotifications : public NotificationService {
-public:
+  public:
     // An empty `file` keeps the list in memory only.
     LocalNotifications(std::filesystem::path file, const DeviceClock& clock, DebugLog& debug);
     void Send(const Notification& notification) override;
@@ -49,7 +49,7 @@ public:
     // Tests: the write stops after this many bytes of the temp file, as a crash would.
     int64_t failWriteAfterBytes = -1;
 
-private:
+  private:
     void Write();
     std::filesystem::path file_;
     const DeviceClock& clock_;

@@ -14,7 +14,7 @@ namespace platform {
 class DebugLog;
 
 class RemoteConfigService {
-public:
+  public:
     virtual ~RemoteConfigService() = default;
     // Loads the values (once; later calls only re-announce) and tells every subscriber it is ready.
     virtual void Fetch() = 0;
@@ -26,15 +26,17 @@ public:
 };
 
 class LocalRemoteConfig : public RemoteConfigService {
-public:
+  public:
     LocalRemoteConfig(std::filesystem::path file, DebugLog& debug) : file_(std::move(file)), debug_(debug) {}
     void Fetch() override;
     bool ready() const override { return ready_; }
     std::string Get(const std::string& key, const std::string& fallback) const override;
-    void SetDefaults(std::map<std::string, std::string> defaults) override { defaults_ = std::move(defaults); }
+    void SetDefaults(std::map<std::string, std::string> defaults) override {
+        defaults_ = std::move(defaults);
+    }
     void OnUpdated(std::function<void()> listener) override;
 
-private:
+  private:
     std::filesystem::path file_;
     DebugLog& debug_;
     bool ready_ = false;

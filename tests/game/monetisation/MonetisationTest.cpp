@@ -19,8 +19,8 @@
 namespace tabby {
 namespace {
 
-using testing::GameFixture;
 using nlohmann::json;
+using testing::GameFixture;
 
 std::vector<json> Lines(platform::Engine& e, const std::string& svc) {
     std::vector<json> out;
@@ -40,7 +40,7 @@ int CountAttribution(platform::Engine& e, const std::string& name) {
 }
 
 class Monetisation : public GameFixture {
-public:
+  public:
     platform::Engine& Splash() {
         Launch();
         engine->LoadScene(0);
@@ -95,7 +95,10 @@ TEST_F(Monetisation, RewardedRevenueSendsAdImpressionAndAnAttributionImpression)
     auto app = Lines(e, "app-analytics");
     ASSERT_EQ(app.size(), 1u);
     EXPECT_EQ(app[0]["name"], "ad_impression");
-    EXPECT_EQ(app[0]["params"], json::parse(R"([["ad_platform","AppLovin"],["ad_source","Vungle"],["ad_unit_name","unit-r"],["ad_format","REWARDED"],["value",0.02],["currency","USD"]])"));
+    EXPECT_EQ(
+        app[0]["params"],
+        json::parse(
+            R"([["ad_platform","AppLovin"],["ad_source","Vungle"],["ad_unit_name","unit-r"],["ad_format","REWARDED"],["value",0.02],["currency","USD"]])"));
     auto imp = Lines(e, "attribution").back();
     EXPECT_EQ(imp["type"], "ad_impression");
     EXPECT_EQ(imp["adType"], 1);
@@ -214,13 +217,14 @@ TEST_F(Monetisation, ConsentAnswersReachListenersOnTheNextFrameOnly) {
     consent->canInvokeWithdrawCallback = true;
     e.Tick();
     EXPECT_EQ(updated, std::vector<int>{1});
-    EXPECT_TRUE(UMPConsentManagerAppLovin::consentUpdatedCallback.empty()) << "withdraw listeners are dropped";
+    EXPECT_TRUE(UMPConsentManagerAppLovin::consentUpdatedCallback.empty())
+        << "withdraw listeners are dropped";
     UMPConsentManagerAppLovin::consentCallback.clear();
 }
 
 // Pauses at a local time of day through the engine's device clock.
 class Notifications : public Monetisation {
-public:
+  public:
     void PauseAt(int hour, int minute) {
         clock->Set({1'800'000'000, hour * 3600 + minute * 60});
         engine->SetApplicationPaused(true);

@@ -42,6 +42,7 @@ TEST(WireForm, EveryEventKindWritesItsLine) {
         json expected;
     };
     const platform::AdInfo info{"AppLovinNet", 0.0125, "exact", "unit-r", "REWARDED"};
+    // clang-format off
     const std::vector<Case> cases = {
         {"design", [](auto& s) { s.analytics().DesignEvent("Gameplay:VGP:Discoball:Show"); },
          {{"svc", "game-analytics"}, {"type", "design"}, {"id", "Gameplay:VGP:Discoball:Show"}}},
@@ -72,6 +73,7 @@ TEST(WireForm, EveryEventKindWritesItsLine) {
         {"attribution impression", [](auto& s) { s.attribution().TrackAdImpression({"AppLovinNet", "max", "unit-r", 1, 12.5, "USD", true}); },
          {{"svc", "attribution"}, {"type", "ad_impression"}, {"adPlatform", "AppLovinNet"}, {"mediation", "max"}, {"adId", "unit-r"}, {"adType", 1}, {"ecpm", 12.5}, {"currency", "USD"}, {"rendered", true}}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto dir = Fresh(std::string("wire-") + c.what);
@@ -103,6 +105,7 @@ TEST(Browser, OpensOnlyWebAddressesWithOneWarningEach) {
     platform::DebugLog debug;
     debug.echo = false;
     platform::RecordingBrowser browser(debug);
+    // clang-format off
     const std::vector<std::pair<std::string, bool>> cases = {
         {"https://tabbyriot.example/privacy", true}, {"HTTP://tabbyriot.example/", true},
         {"file:///etc/passwd", false}, {"javascript:alert(1)", false}, {"JavaScript:alert(1)", false},
@@ -110,6 +113,7 @@ TEST(Browser, OpensOnlyWebAddressesWithOneWarningEach) {
         {"steam://run/1", false}, {"tabbyriot.example/privacy", false}, {"https://", false},
         {"https:///etc/passwd", false}, {"https://a.example/ --new-window", false}, {"", false},
     };
+    // clang-format on
     for (const auto& [url, ok] : cases) {
         SCOPED_TRACE(url);
         const size_t before = debug.lines().size();
@@ -119,7 +123,8 @@ TEST(Browser, OpensOnlyWebAddressesWithOneWarningEach) {
             warnings += debug.lines()[i].find("warning:") != std::string::npos;
         EXPECT_EQ(warnings, ok ? 0u : 1u);
     }
-    EXPECT_EQ(browser.opened(), (std::vector<std::string>{"https://tabbyriot.example/privacy", "HTTP://tabbyriot.example/"}));
+    EXPECT_EQ(browser.opened(),
+              (std::vector<std::string>{"https://tabbyriot.example/privacy", "HTTP://tabbyriot.example/"}));
 }
 
 platform::Notification Reminder(int64_t delay, const std::string& text) {
