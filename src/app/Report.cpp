@@ -191,7 +191,8 @@ std::string RenderReportHtml(const ReportFigures& f) {
         h << ", <span class=\"note\">" << f.missingFolders << " folder(s) without events.jsonl</span>";
     h << ".</p>\n";
 
-    h << "<h2>Progression funnel</h2>\n<table "
+    h << "<h2>Progression funnel</h2>\n<p>Levels by the game's progression counter: Mission1 is the first "
+         "level a player meets (the tutorial on a fresh install).</p>\n<table "
          "id=\"funnel\"><tr><th>Level</th><th>Starts</th><th>Completes</th>"
          "<th>Fails</th><th>Fail ratio</th><th>Mean time (s)</th></tr>\n";
     std::vector<std::pair<std::string, double>> timeRows;
