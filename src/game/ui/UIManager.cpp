@@ -15,6 +15,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/character/CharacterController.h"
 #include "platform/scene/Engine.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiAlphaGroup.h"
 #include "platform/ui/UiButton.h"
@@ -471,13 +472,8 @@ void UIManager::ChangeSound() {
 void UIManager::OpenPrivacyPolicy() {
     SoundManager::PlayButtonClick();
     Constant::LogDesignEvent("SettingPopup:PrivacyPolicyOkPressed");
-    // The address comes from content: anything but a web page (a file, a program) is refused.
-    bool web = privacyPolicyUrl.rfind("https://", 0) == 0 || privacyPolicyUrl.rfind("http://", 0) == 0;
-    if (!web) {
-        Logger::LogWarning("privacy policy: \"" + privacyPolicyUrl + "\" is not a web address; not opened");
-        return;
-    }
-    Logger::Log("privacy policy: open " + privacyPolicyUrl);
+    // The browser service refuses anything but a web page (a file, a script, a program) with a warning.
+    engine().services().browser().OpenURL(privacyPolicyUrl);
 }
 
 void UIManager::WithdrawConsent() {

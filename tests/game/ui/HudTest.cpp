@@ -256,11 +256,13 @@ TEST_F(Hud, ThePrivacyButtonOpensOnlyWebAddresses) {
     UIManager* ui = UIManager::instance.Get();
     ui->privacyPolicyUrl = "file:///etc/passwd";
     ui->OpenPrivacyPolicy();
-    EXPECT_TRUE(LogHas("is not a web address; not opened"));
-    EXPECT_FALSE(LogHas("privacy policy: open"));
+    EXPECT_TRUE(LogHas("is not an http or https address; not opened"));
+    auto* browser = dynamic_cast<platform::RecordingBrowser*>(&engine->services().browser());
+    ASSERT_TRUE(browser) << "a headless run opens pages in the recording browser";
+    EXPECT_TRUE(browser->opened().empty());
     ui->privacyPolicyUrl = "https://tabbyriot.example/privacy";
     ui->OpenPrivacyPolicy();
-    EXPECT_TRUE(LogHas("privacy policy: open https://tabbyriot.example/privacy"));
+    EXPECT_EQ(browser->opened(), std::vector<std::string>{"https://tabbyriot.example/privacy"});
     EXPECT_EQ(CountEvent("SettingPopup:PrivacyPolicyOkPressed"), 2);
 }
 
