@@ -10,6 +10,7 @@
 #include "monetisation/GameAnalyticsRemoteConfigs.h"
 #include "monetisation/LocalNotificationManager.h"
 #include "monetisation/PHCrossPromotionHandler.h"
+#include "monetisation/PrivacyPopup.h"
 #include "monetisation/SolarEngineObject.h"
 #include "monetisation/UMPConsentManagerAppLovin.h"
 #include "monetisation/ApplovinAdsManager.h"
@@ -27,6 +28,7 @@ void RegisterMonetisationComponents(platform::ContentRegistry& registry) {
     GameAnalyticsRemoteConfigs::Register(registry);
     LocalNotificationManager::Register(registry);
     PHCrossPromotionHandler::Register(registry);
+    PrivacyPopup::Register(registry);
     SolarEngineObject::Register(registry);
     UMPConsentManagerAppLovin::Register(registry);
 }

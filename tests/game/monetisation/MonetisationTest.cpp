@@ -13,6 +13,7 @@
 #include "monetisation/SolarEngineObject.h"
 #include "monetisation/UMPConsentManagerAppLovin.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiSystem.h"
 
 #include <nlohmann/json.hpp>
 
@@ -187,14 +188,31 @@ TEST_F(Monetisation, SplashItemsWaitForTheAdvertsAndASecondHandlerDestroysItself
     EXPECT_EQ(CCPAHandler::Instance.Get(), handler);
 }
 
-TEST_F(Monetisation, MissingPopupTemplatesAreWarnedAbout) {
+TEST_F(Monetisation, ThePrivacyPopUpsStoreTheChoiceAndClose) {
     auto& e = Splash();
-    const size_t before = e.log().lines().size();
+    auto press = [&](const std::string& path) {
+        platform::ui::PressButton(e, path);
+        e.Tick();
+        e.Tick();  // the pop-up goes at the end of the tick of its button
+    };
     CCPAHandler::Instance->ShowCCPAPopup();
-    bool warned = false;
-    for (size_t i = before; i < e.log().lines().size(); ++i)
-        warned |= e.log().lines()[i].find("Popups/CCPA_Popup") != std::string::npos;
-    EXPECT_TRUE(warned);
+    e.Tick();
+    ASSERT_NE(e.Find("CCPA_Popup"), nullptr) << "placed from Popups/CCPA_Popup";
+    press("CCPA_Popup/Panel/DoNotSellButton");
+    EXPECT_TRUE(CCPAHandler::CheckCCPAStatus());
+    EXPECT_EQ(e.Find("CCPA_Popup"), nullptr);
+
+    CCPAHandler::Instance->ShowCCPAPopup();
+    e.Tick();
+    press("CCPA_Popup/Panel/AllowButton");
+    EXPECT_FALSE(CCPAHandler::CheckCCPAStatus());
+
+    CCPAHandler::Instance->ShowConsentWithdrawPopup();
+    e.Tick();
+    ASSERT_NE(e.Find("ConsentWithdraw_Popup"), nullptr);
+    press("ConsentWithdraw_Popup/Panel/WithdrawButton");
+    EXPECT_EQ(e.Find("ConsentWithdraw_Popup"), nullptr);
+    for (const auto& line : e.log().lines()) EXPECT_EQ(line.find("could not be placed"), std::string::npos) << line;
 }
 
 TEST_F(Monetisation, ConsentAnswersReachListenersOnTheNextFrameOnly) {
