@@ -4,6 +4,7 @@
 #include "core/Constant.h"
 #include "core/GameManager.h"
 #include "core/GuideDog.h"
+#include "core/Hud.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
 #include "core/MissKrumb.h"
@@ -18,7 +19,6 @@
 #include "platform/scene/Engine.h"
 #include "player/ObjectPicker.h"
 #include "player/PickableItemNew.h"
-#include "ui/UIManager.h"
 
 namespace tabby {
 
@@ -74,14 +74,14 @@ bool PickableItem::CanPickUp() const {
 }
 
 void PickableItem::PickUpItem(platform::SceneObject* handPosition) {
-    UIManager* ui = UIManager::instance.Get();
+    Hud* ui = Hud::instance.Get();
     LevelData* level = Level();
     if (PrefManager::isInteractionTutorial2nd() && !PrefManager::isInteractionTutorial3rd()) {
         Constant::LogDesignEvent("InteractionTutorial:Step3:End");
         Constant::LogDesignEvent("InteractionTutorial:Step4:Start");
         if (ui) ui->TutorialObjective(true, "Go back to microwave.");
         PrefManager::SetisInteractionTutorial3rd(true);
-        if (ui) SetActive(ui->JoystickHandTutorial, false);
+        if (ui) ui->ShowJoystickHand(false);
         if (level) SetActive(level->arrow, false);
     }
     Constant::LogDesignEvent("GamePlay:PlayerActivity:CollectItem");
@@ -89,13 +89,13 @@ void PickableItem::PickUpItem(platform::SceneObject* handPosition) {
         // The teach-to-throw tutorial asks for any item to be picked: with one in
         // the paw it is over, and the throw (which waits for it) is free.
         PrefManager::SetisTeacherThrowTutorial(true);
-        if (ui) SetActive(ui->PickButtonHandTutorial, false);
+        if (ui) ui->ShowPickHand(false);
         if (auto* dog = GuideDog::instance.Get()) dog->HideInstruction();
     }
     ObjectPicker* picker = ObjectPicker::instance.Get();
     if (!PrefManager::isSwipeTutorialShown()) {
         if (level) SetActive(level->collidersForTutorial, false);
-        if (ui) SetActive(ui->PickButtonHandTutorial, false);
+        if (ui) ui->ShowPickHand(false);
     }
     if (itemName == ItemsEnums::Tutorial)
         if (auto* first = gameObject().GetChild(0)) first->SetActive(false);
@@ -121,10 +121,10 @@ void PickableItem::DropItem() {
         Constant::LogDesignEvent("Tutorial1:Step4:End");
         Constant::LogDesignEvent("Tutorial1:End");
         PrefManager::SetisSwipeTutorialShown(true);
-        if (UIManager* ui = UIManager::instance.Get()) {
-            SetActive(ui->throwButtonHandTutorial, false);
-            SetActive(ui->lookRegion, true);
-            SetActive(ui->gameplayUI, true);
+        if (Hud* ui = Hud::instance.Get()) {
+            ui->ShowThrowHand(false);
+            ui->ShowLookRegion(true);
+            ui->ShowGameplayUI(true);
         }
         if (auto* gm = GameManager::instance.Get()) gm->ActiveAI();
     }

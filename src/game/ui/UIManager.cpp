@@ -1,7 +1,7 @@
 // The gameplay scene's screen manager.
 #include "ui/UIManager.h"
 
-#include "audio/SoundManager.h"
+#include "core/Adverts.h"
 #include "core/CatchVolume.h"
 #include "core/Constant.h"
 #include "core/GameManager.h"
@@ -10,8 +10,8 @@
 #include "core/PrefManager.h"
 #include "core/Progression.h"
 #include "core/SceneLinks.h"
+#include "core/SoundBank.h"
 #include "core/Wardrobe.h"
-#include "monetisation/ApplovinAdsManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/character/CharacterController.h"
 #include "platform/scene/Engine.h"
@@ -24,6 +24,7 @@
 #include "platform/ui/UiText.h"
 #include "ui/FadeGraphic.h"
 #include "ui/FloatingJoystick.h"
+#include "ui/ScreenFade.h"
 #include "ui/Toast.h"
 
 #include <algorithm>
@@ -35,8 +36,8 @@ constexpr int kSplashScene = 0;
 constexpr int kGamePlayScene = 1;
 constexpr int kLevelEndScene = 2;
 
-ApplovinAdsManager* Ads() {
-    return ApplovinAdsManager::Instance.Get();
+Adverts* Ads() {
+    return Adverts::instance.Get();
 }
 
 bool InterstitialReady() {
@@ -66,6 +67,7 @@ void UIManager::Show(const ObjectHandle& o, bool on) {
 
 void UIManager::Awake() {
     instance = this;
+    Hud::instance = this;
     isLevelStarted = false;
     // The loader's and the task protocol's events reach the screens here.
     levelStarted_ = LevelManager::started.Subscribe([this](const LevelStarted& e) { OnLevelStarted(e); });
@@ -79,6 +81,7 @@ void UIManager::Awake() {
 void UIManager::OnDestroy() {
     // A later scene's manager may already have taken over.
     if (instance.Get() == this) instance.Reset();
+    if (Hud::instance.Get() == this) Hud::instance.Reset();
 }
 
 void UIManager::Start() {
@@ -109,7 +112,7 @@ void UIManager::DelayedStart() {
 
 void UIManager::PlayGame() {
     Constant::LogMissionProgression(GAProgressionStatus::Start);
-    SoundManager::PlayButtonClick();
+    SoundBank::PlayButtonClick();
     Show(chapterPanel, false);
     Constant::isGameStarted = true;
     isLevelStarted = true;
@@ -163,6 +166,30 @@ void UIManager::SetFlyingInventoryButtonListener(std::function<void()> action) {
     if (action) b->onClick.AddListener(std::move(action));
 }
 
+void UIManager::AddThrowButtonListener(std::function<void()> action) {
+    if (auto* b = throwBtn ? throwBtn->GetComponent<platform::UiButton>() : nullptr)
+        b->onClick.AddListener(std::move(action));
+}
+void UIManager::AddSlapButtonListener(std::function<void()> action) {
+    if (auto* b = slapBtn ? slapBtn->GetComponent<platform::UiButton>() : nullptr)
+        b->onClick.AddListener(std::move(action));
+}
+
+bool UIManager::PressPickButton() {
+    platform::SceneObject* pick = pickBtn.Get();
+    auto* button = pick && pick->activeSelf() ? pick->GetComponent<platform::UiButton>() : nullptr;
+    if (!button || !button->interactable || button->onClick.listenerCount() == 0) return false;
+    button->onClick.Invoke();
+    return true;
+}
+
+void UIManager::ShowAbilityButton(bool show) {
+    Show(AbilityButton, show);
+}
+void UIManager::ShowPowerUpAdvertButton(PickableTypes kind, bool show) {
+    Show(kind == PickableTypes::DiscoBall ? discoBallVgpButton : beehiveVgpButton, show);
+}
+
 void UIManager::EnableSlapButton() {
     Show(slapBtn, true);
 }
@@ -180,8 +207,8 @@ void UIManager::EnableHurtOverlay() {
 }
 
 void UIManager::PlayslapSound() {
-    if (auto* bank = SoundManager::instance.Get())
-        SoundManager::PlayOneShot(bank->genericAudioSource, bank->slapSound);
+    if (auto* bank = SoundBank::instance.Get())
+        SoundBank::PlayOneShot(bank->genericAudioSource, bank->slapSound);
 }
 
 void UIManager::ShowCanvas(bool on) {
@@ -207,6 +234,65 @@ bool UIManager::IsCameraActive() const {
     if (!region || !region->activeInHierarchy()) return false;
     auto* c = region->GetComponentInParent<platform::Canvas>();
     return !c || c->enabled();
+}
+
+bool UIManager::LookRegionShown() const {
+    auto* region = lookRegion.Get();
+    return region && region->activeInHierarchy();
+}
+void UIManager::ShowLookRegion(bool show) {
+    Show(lookRegion, show);
+}
+void UIManager::ShowGameplayUI(bool show) {
+    Show(gameplayUI, show);
+}
+void UIManager::ShowHudPanel(bool show) {
+    Show(hud, show);
+}
+void UIManager::ShowPlayControls(bool on) {
+    if (on) Show(objectiveOverlay, true);
+    Show(lookRegion, on);
+    Show(canvas, on);
+}
+void UIManager::SetCanvasActive(bool on) {
+    Show(canvas, on);
+}
+
+void UIManager::ShowPickHand(bool show) {
+    Show(PickButtonHandTutorial, show);
+}
+void UIManager::ShowThrowHand(bool show) {
+    Show(throwButtonHandTutorial, show);
+}
+void UIManager::ShowCameraSwipeHand(bool show) {
+    Show(cameraSwipeTutorial, show);
+}
+void UIManager::ShowJoystickHand(bool show) {
+    Show(JoystickHandTutorial, show);
+}
+void UIManager::ShowScratchHand(bool show) {
+    Show(ScratchButtonHandTutorial, show);
+}
+bool UIManager::JoystickHandShown() const {
+    auto* hand = JoystickHandTutorial.Get();
+    return hand && hand->activeSelf();
+}
+bool UIManager::ScratchHandShown() const {
+    auto* hand = ScratchButtonHandTutorial.Get();
+    return hand && hand->activeSelf();
+}
+
+void UIManager::OfferFailCamera(platform::SceneObject& camera) {
+    if (!failCamera) failCamera = &camera;
+}
+void UIManager::ScreenFadeIn() {
+    if (ScreenFade* fade = ScreenFade::instance.Get()) fade->FadeIn();
+}
+void UIManager::ResetJoystick() {
+    FloatingJoystick::ResetHandle();
+}
+void UIManager::ShowOneEternityLater(bool show) {
+    if (auto* image = oneEternityLater.Get()) image->gameObject().SetActive(show);
 }
 
 void UIManager::DisableHud() {
@@ -288,8 +374,8 @@ void UIManager::ObjectiveCompletedUI() {
     if (auto* text = objectiveText.Get()) text->gameObject().AddComponent<FadeGraphic>()->fadeDuration = 1.0f;
     if (auto* image = mainObjective.Get())
         image->gameObject().AddComponent<FadeGraphic>()->fadeDuration = 1.0f;
-    if (auto* bank = SoundManager::instance.Get())
-        SoundManager::PlayOneShot(bank->genericAudioSource, bank->completeTask);
+    if (auto* bank = SoundBank::instance.Get())
+        SoundBank::PlayOneShot(bank->genericAudioSource, bank->completeTask);
     Invoke([this] { ObjectiveCompletedUIWithDelay(); }, kObjectiveFeedbackDelay);
 }
 
@@ -396,14 +482,14 @@ void UIManager::OpenPausePanel() {
 }
 
 void UIManager::PauseGame() {
-    SoundManager::PlayButtonClick();
+    SoundBank::PlayButtonClick();
     Show(pausePanel, true);
     isGamePaused = true;
     engine().clock().SetTimeScale(0.0f);
 }
 
 void UIManager::ClosePausePanel() {
-    SoundManager::PlayButtonClick();
+    SoundBank::PlayButtonClick();
     engine().clock().SetTimeScale(1.0f);
     isGamePaused = false;
     Constant::LogDesignEvent("Gameplay:Resume:Tap");
@@ -415,13 +501,13 @@ void UIManager::TurnPausePanelOff() {
 }
 
 void UIManager::OpenSettings() {
-    SoundManager::PlayButtonClick();
+    SoundBank::PlayButtonClick();
     Show(settingsPanel, true);
     Constant::LogDesignEvent("MainMenu:Settings:Tap");
 }
 
 void UIManager::CloseSettings() {
-    SoundManager::PlayButtonClick();
+    SoundBank::PlayButtonClick();
     Show(settingsPanel, false);
 }
 
@@ -435,19 +521,19 @@ void UIManager::OpenStore() {
     } else {
         WarnMissing(engine(), "costume store panel");
     }
-    SoundManager::PlayButtonClick();
+    SoundBank::PlayButtonClick();
     Show(characterSelectionPanel, true);
     Constant::LogDesignEvent("MainMenu:CharacterSelectionPanel:Show");
 }
 
 void UIManager::CloseStore() {
-    SoundManager::PlayButtonClick();
+    SoundBank::PlayButtonClick();
     Show(characterSelectionPanel, false);
 }
 
 void UIManager::ChangeVolumeFromSlider() {
     auto* slider = backgroundMusicSlider.Get();
-    auto* bank = SoundManager::instance.Get();
+    auto* bank = SoundBank::instance.Get();
     if (slider && bank) SetVolume(bank->bgAudioSource, slider->value());
 }
 
@@ -455,7 +541,7 @@ void UIManager::ChangeSound() {
     auto* slider = SoundSlider.Get();
     if (!slider) return;
     float volume = slider->value();
-    if (auto* bank = SoundManager::instance.Get()) {
+    if (auto* bank = SoundBank::instance.Get()) {
         SetVolume(bank->genericAudioSource, volume);
         SetVolume(bank->BreakSoundrAudioSource, volume);
         SetVolume(bank->CatIdleAudioSource, volume);
@@ -467,7 +553,7 @@ void UIManager::ChangeSound() {
 }
 
 void UIManager::OpenPrivacyPolicy() {
-    SoundManager::PlayButtonClick();
+    SoundBank::PlayButtonClick();
     Constant::LogDesignEvent("SettingPopup:PrivacyPolicyOkPressed");
     // The address comes from content: anything but a web page (a file, a program) is refused.
     bool web = privacyPolicyUrl.rfind("https://", 0) == 0 || privacyPolicyUrl.rfind("http://", 0) == 0;
@@ -547,7 +633,7 @@ void UIManager::LevelComplete() {
 }
 
 void UIManager::Restart() {
-    SoundManager::PlayButtonClick();
+    SoundBank::PlayButtonClick();
     engine().clock().SetTimeScale(1.0f);
     engine().LoadScene(kGamePlayScene);
 }
@@ -592,7 +678,7 @@ void UIManager::ShowLevelCompletePanel() {
 
 void UIManager::ShowLevelCompleteWithDelay() {
     // The bank outlives this scene, so the win sound plays on over the level-end screen.
-    if (auto* bank = SoundManager::instance.Get()) bank->PlayAudioClip(SoundManager::Sound::Success);
+    if (auto* bank = SoundBank::instance.Get()) bank->PlayAudioClip(SoundBank::Sound::Success);
     if (auto* gm = GameManager::instance.Get()) gm->DisableObjects();
     Constant::LogDesignEvent("LevelComplete:Show");
     // The phase is the level's own: the counter moves on only afterwards.

@@ -5,6 +5,7 @@
 
 #include "core/GameLayer.h"
 
+#include "core/Hud.h"
 #include "core/LevelManager.h"
 #include "core/TaskProtocol.h"
 #include "platform/content/Registry.h"
@@ -25,9 +26,7 @@ class UiText;
 
 namespace tabby {
 
-class PickableItemNew;
-
-class UIManager : public platform::Component {
+class UIManager : public Hud {
   public:
     static void Register(platform::ContentRegistry& registry);
     using ObjectHandle = platform::Handle<platform::SceneObject>;
@@ -99,10 +98,6 @@ class UIManager : public platform::Component {
     ObjectHandle cutSceneRender;
     ObjectHandle introCutScene;
     ObjectHandle introCinematicObject;
-    // The power-up item on offer for an advert, and whether the advert's pick-up is in progress.
-    platform::Handle<PickableItemNew> vgpPickable;
-    bool VGPUsed = false;
-
     // The camera that shows the catch (set by whoever places it; it lives outside the canvas), and the food
     // fight's full-screen "one eternity later" card.
     ObjectHandle failCamera;
@@ -140,18 +135,40 @@ class UIManager : public platform::Component {
     void ToggleHintAndPause(bool show);
 
     // HUD controls.
-    void PickBtn(bool show);
-    void ThrowBtn(bool show);
+    void PickBtn(bool show) override;
+    void ThrowBtn(bool show) override;
     void InteractionBtn(bool show);
     void EnvironmentInteractionBtn(bool show);
     // Each removes every click listener of its button and adds one that runs `action` (when set).
-    void SetPickButtonListener(std::function<void()> action);
+    void SetPickButtonListener(std::function<void()> action) override;
     void SetInteractButtonListener(std::function<void()> action);
     void SetEnvironmentInteractionButtonListener(std::function<void()> action);
     void SetFlyingInventoryButtonListener(std::function<void()> action);
-    void EnableSlapButton();
-    void DisableSlapButton();
-    void ToggleSlapInteractability(bool) {}
+    void AddThrowButtonListener(std::function<void()> action) override;
+    void AddSlapButtonListener(std::function<void()> action) override;
+    bool PressPickButton() override;
+    void EnableSlapButton() override;
+    void DisableSlapButton() override;
+    void ToggleSlapInteractability(bool) override {}
+    void ShowAbilityButton(bool show) override;
+    void ShowPowerUpAdvertButton(PickableTypes kind, bool show) override;
+    bool LookRegionShown() const override;
+    void ShowLookRegion(bool show) override;
+    void ShowGameplayUI(bool show) override;
+    void ShowHudPanel(bool show) override;
+    void ShowPlayControls(bool on) override;
+    void SetCanvasActive(bool on) override;
+    void ShowPickHand(bool show) override;
+    void ShowThrowHand(bool show) override;
+    void ShowCameraSwipeHand(bool show) override;
+    void ShowJoystickHand(bool show) override;
+    void ShowScratchHand(bool show) override;
+    bool JoystickHandShown() const override;
+    bool ScratchHandShown() const override;
+    void OfferFailCamera(platform::SceneObject& camera) override;
+    void ScreenFadeIn() override;
+    void ResetJoystick() override;
+    void ShowOneEternityLater(bool show) override;
     // Shows or hides the flying inventory with `sprite` as its icon.
     void ToggleFlyingInventory(const std::string& sprite, bool show);
     void EnableHurtOverlay();
@@ -160,13 +177,13 @@ class UIManager : public platform::Component {
     void TurnOffUI();
     bool IsCameraActive() const;
     void DisableHud();
-    void EnableFailCamera();
-    void DisableFailCamera();
-    void ToggleReviveScreen(bool show);
-    void TutorialObjective(bool status, const std::string& objective);
+    void EnableFailCamera() override;
+    void DisableFailCamera() override;
+    void ToggleReviveScreen(bool show) override;
+    void TutorialObjective(bool status, const std::string& objective) override;
     void InteractionTutorial(bool show);
     // Fades the food fight's card to alpha `endValue` over `time` seconds.
-    void FadeInOutOneEternityLater(float endValue, float time);
+    void FadeInOutOneEternityLater(float endValue, float time) override;
 
     // The level the loader placed: the new-area toast, the look region and controls (or the tutorial's
     // image), and the level's own tutorial.

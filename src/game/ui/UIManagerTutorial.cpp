@@ -1,15 +1,14 @@
 // The screen manager's tutorial steps: the first tutorial's start, the steps
 // after the intro video, the level tutorials closed by their panels, the
 // costume tutorial's scratch and the guide dog's lines.
+#include "core/CatControls.h"
 #include "core/Constant.h"
 #include "core/GameManager.h"
 #include "core/GuideDog.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
 #include "core/PrefManager.h"
-#include "platform/anim/Animator.h"
 #include "platform/scene/Engine.h"
-#include "player/OurThirdPersonController.h"
 #include "ui/UIManager.h"
 
 #include <algorithm>
@@ -32,10 +31,10 @@ LevelData* CurrentLevel() {
     return loader ? loader->currentLevel.Get() : nullptr;
 }
 
-OurThirdPersonController* CatController() {
+CatControls* CatController() {
     auto* gm = GameManager::instance.Get();
     auto* cat = gm ? gm->playerControllerTP.Get() : nullptr;
-    return cat ? cat->GetComponent<OurThirdPersonController>() : nullptr;
+    return cat ? cat->GetComponent<CatControls>() : nullptr;
 }
 }  // namespace
 
@@ -142,18 +141,13 @@ void UIManager::SlapTutorialComplete() {
 
 void UIManager::EnableScratchImage() {
     SlapTutorialComplete();
-    OurThirdPersonController* cat = CatController();
-    if (cat) {
-        SetActive(cat->slapTrigger, true);
-        if (auto* animator = cat->gameObject().GetComponentInChildren<platform::Animator>())
-            animator->SetTrigger("Slap");
-    }
+    if (CatControls* cat = CatController()) cat->StartShownScratch();
     PrefManager::SetIsTutorialCostumePanelUsed(true);
     Invoke([this] { AttackImage(); }, kScratchSeconds);
 }
 
 void UIManager::AttackImage() {
-    if (OurThirdPersonController* cat = CatController()) SetActive(cat->slapTrigger, false);
+    if (CatControls* cat = CatController()) cat->EndShownScratch();
 }
 
 void UIManager::PowerUpsChatBubble() {
