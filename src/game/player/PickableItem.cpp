@@ -1,4 +1,4 @@
-// A throwable item: the pick-up, the drop at the throw and the break.
+// A throwable item: the pick-up, the drop at the throw, the break, and the named task steps of its hits.
 #include "player/PickableItem.h"
 
 #include "core/Constant.h"
@@ -10,14 +10,17 @@
 #include "core/MissKrumb.h"
 #include "core/PrefManager.h"
 #include "core/SoundBank.h"
+#include "core/TaskProtocol.h"
 #include "platform/content/Registry.h"
 #include "platform/graphics/MeshShape.h"
 #include "platform/graphics/Outline.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Activation.h"
 #include "platform/scene/Engine.h"
 #include "player/ObjectPicker.h"
+#include "player/PickableItemImpact.h"
 #include "player/PickableItemNew.h"
 
 namespace tabby {
@@ -201,6 +204,45 @@ void PickableItem::DisableColliders() {
 bool PickableItem::Offers(PickableTypes type) const {
     const PickableItemNew* offer = pickableItemNew.Get();
     return offer && offer->itemType == type;
+}
+
+void PickableItem::OnCollisionEnter(const platform::Collision& collision) {
+    if (collision.gameObject) PickableItemImpact::OnContact(*this, *collision.gameObject, collision);
+}
+
+void PickableItem::DisableIn(float seconds) {
+    Invoke([this] { Disable(); }, seconds);
+}
+
+void PickableItem::DelayedTaskStep(TaskKind kind) {
+    // Only if the hit's kind of task is still the current one by now.
+    if (LevelData* level = Level()) TaskProtocol::DelayedStep(*level, kind);
+}
+
+void PickableItem::KetchUpTaskDelay() {
+    DelayedTaskStep(TaskKind::Ketchup);
+}
+
+void PickableItem::FartBombTaskDelay() {
+    DelayedTaskStep(TaskKind::FartBomb);
+}
+
+void PickableItem::PlungerTaskDelay() {
+    DelayedTaskStep(TaskKind::Plunger);
+}
+
+void PickableItem::ChangeTask() {
+    if (LevelData* level = Level()) TaskProtocol::ChangeTask(*level);
+}
+
+void PickableItem::CheckLevelComplete() {
+    LevelData* level = Level();
+    if (level && TaskProtocol::CompleteWhenAllDone(*level, *this, TaskProtocol::kThrownHitCompleteDelay))
+        checkTask = false;
+}
+
+void PickableItem::TaskComplete() {
+    if (LevelData* level = Level()) TaskProtocol::Complete(*level);
 }
 
 void PickableItem::Register(platform::ContentRegistry& registry) {
