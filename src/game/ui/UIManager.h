@@ -13,6 +13,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
+#include "ui/UIManagerTutorial.h"
 
 #include <functional>
 #include <string>
@@ -87,7 +88,7 @@ class UIManager : public Hud {
     ObjectHandle JoystickHandTutorial;
     ObjectHandle cameraSwipeTutorial;
 
-    // The first tutorials' panels and hand pointers (their steps are in UIManagerTutorial.cpp).
+    // The first tutorials' panels and hand pointers (their steps are in ui/UIManagerTutorial.h).
     ObjectHandle LetterPanel;
     ObjectHandle objectiveTutorialPanel;
     ObjectHandle shopTutorialPanel;
@@ -248,18 +249,18 @@ class UIManager : public Hud {
     void ShowLevelCompletePanel();
     void ShowLevelCompleteWithDelay();
 
-    // The tutorials' steps (UIManagerTutorial.cpp).
-    void EnableTutorialUI();
-    void ActiveObjectAfterTutorial();
-    void TutorialsAfterVideo();
-    void DisableCutscene();
-    void TaskTutorialComplete();
-    void SlapTutorialComplete();
-    void EnableScratchImage();
-    void AttackImage();
-    void PowerUpsChatBubble();
-    void HideBullDogInstructions();
-    void SetTeacherSpeedForTutorial();
+    // The tutorials' steps (ui/UIManagerTutorial.h).
+    void EnableTutorialUI() { UIManagerTutorial::EnableTutorialUI(*this); }
+    void ActiveObjectAfterTutorial() { UIManagerTutorial::ActiveObjectAfterTutorial(*this); }
+    void TutorialsAfterVideo() { UIManagerTutorial::TutorialsAfterVideo(*this); }
+    void DisableCutscene() { UIManagerTutorial::DisableCutscene(*this); }
+    void TaskTutorialComplete() { UIManagerTutorial::TaskTutorialComplete(*this); }
+    void SlapTutorialComplete() { UIManagerTutorial::SlapTutorialComplete(*this); }
+    void EnableScratchImage() { UIManagerTutorial::EnableScratchImage(*this); }
+    void AttackImage() { UIManagerTutorial::AttackImage(); }
+    void PowerUpsChatBubble() { UIManagerTutorial::PowerUpsChatBubble(); }
+    void HideBullDogInstructions() { UIManagerTutorial::HideBullDogInstructions(); }
+    void SetTeacherSpeedForTutorial() { UIManagerTutorial::SetTeacherSpeedForTutorial(); }
     void FillerScreenContinuePressed();
     void EnableLevelCompleteCutscene();
     // The filler screen's advert was displayed for the costume of that name.
