@@ -25,7 +25,6 @@
 #include "ui/FadeGraphic.h"
 #include "ui/FloatingJoystick.h"
 #include "ui/ScreenFade.h"
-#include "ui/Toast.h"
 
 #include <algorithm>
 
@@ -397,81 +396,6 @@ void UIManager::loadNext() {
     SetImageAlpha(1.0f);
     SetTextAlpha(1.0f);
     if (auto* loader = LevelManager::Instance.Get()) loader->LoadLevel(loader->levelNumber);
-}
-
-// --- Toasts ---------------------------------------------------------------------------------------------
-
-void UIManager::ShowToast(const std::string& message, float hideDelay) {
-    if (auto* toast = Toast::current.Get()) {
-        toast->Show(message, hideDelay);
-    } else {
-        Constant::Log("Toast: " + message);
-    }
-}
-
-void UIManager::StartToast(const ObjectHandle& toast) {
-    // The toast that was animating stays where it had got to.
-    if (toastCoroutine.IsRunning()) StopRoutine(toastCoroutine);
-    toastCoroutine = {};
-    if (!toast) return;
-    toastCoroutine = StartRoutine(ToastRoutine(toast));
-}
-
-platform::Routine UIManager::ToastRoutine(ObjectHandle toast) {
-    platform::SceneObject* object = toast.Get();
-    auto* group = object->GetComponent<platform::UiAlphaGroup>();
-    if (!group) group = object->AddComponent<platform::UiAlphaGroup>();
-    platform::Handle<platform::UiAlphaGroup> alpha(group);
-    object->SetActive(true);
-
-    // Linear, a step a frame, on scaled time: the pause panel freezes it.
-    const platform::Micros fade = platform::SecondsToMicros(kToastFadeSeconds);
-    platform::Micros elapsed = 0;
-    while (elapsed < fade) {
-        if (auto* g = alpha.Get()) g->alpha = std::clamp(static_cast<float>(elapsed) / fade, 0.0f, 1.0f);
-        co_await platform::NextFrame();
-        elapsed += engine().clock().scaledDelta();
-    }
-    if (auto* g = alpha.Get()) g->alpha = 1.0f;
-    co_await platform::WaitSeconds(kToastHoldSeconds);
-    elapsed = 0;
-    while (elapsed < fade) {
-        if (auto* g = alpha.Get())
-            g->alpha = std::clamp(1.0f - static_cast<float>(elapsed) / fade, 0.0f, 1.0f);
-        co_await platform::NextFrame();
-        elapsed += engine().clock().scaledDelta();
-    }
-    if (auto* g = alpha.Get()) g->alpha = 0.0f;
-    if (auto* o = toast.Get()) o->SetActive(false);
-    toastCoroutine = {};
-}
-
-void UIManager::ShowToastCustomHint() {
-    StartToast(customHintToast);
-}
-void UIManager::ShowToastCustomItemApplication() {
-    StartToast(customItemApplyToast);
-}
-void UIManager::ShowToastVendingMachine() {
-    StartToast(vendingMachineToast);
-}
-void UIManager::ShowToastConfettiLauncher() {
-    StartToast(confettiLauncherToast);
-}
-void UIManager::ShowToastKeyApplication() {
-    StartToast(keyApplicationToast);
-}
-void UIManager::ShowToastSandpit() {
-    StartToast(sandPitToast);
-}
-void UIManager::ShowToastGlue() {
-    StartToast(rockingHorseToast);
-}
-void UIManager::ShowToastMicrowave() {
-    StartToast(microwaveToast);
-}
-void UIManager::ShowToastWaterSlide() {
-    StartToast(waterSlideToast);
 }
 
 // --- Pause and settings ---------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
+#include "ui/UIManagerToasts.h"
 #include "ui/UIManagerTutorial.h"
 
 #include <functional>
@@ -202,17 +203,20 @@ class UIManager : public Hud {
     void loadNext();
 
     // The one-line toast for `hideDelay` seconds (the level loader's "New Area Unlocked").
-    void ShowToast(const std::string& message, float hideDelay);
-    // The prank props' toasts: each stops the one animating, where it is, and runs its own 2.25 s.
-    void ShowToastCustomHint();
-    void ShowToastCustomItemApplication();
-    void ShowToastVendingMachine();
-    void ShowToastConfettiLauncher();
-    void ShowToastKeyApplication();
-    void ShowToastSandpit();
-    void ShowToastGlue();
-    void ShowToastMicrowave();
-    void ShowToastWaterSlide();
+    void ShowToast(const std::string& message, float hideDelay) {
+        UIManagerToasts::ShowToast(message, hideDelay);
+    }
+    // The prank props' toasts (ui/UIManagerToasts.h): each stops the one animating, where it is, and runs its
+    // own 2.25 s.
+    void ShowToastCustomHint() { UIManagerToasts::Start(*this, customHintToast); }
+    void ShowToastCustomItemApplication() { UIManagerToasts::Start(*this, customItemApplyToast); }
+    void ShowToastVendingMachine() { UIManagerToasts::Start(*this, vendingMachineToast); }
+    void ShowToastConfettiLauncher() { UIManagerToasts::Start(*this, confettiLauncherToast); }
+    void ShowToastKeyApplication() { UIManagerToasts::Start(*this, keyApplicationToast); }
+    void ShowToastSandpit() { UIManagerToasts::Start(*this, sandPitToast); }
+    void ShowToastGlue() { UIManagerToasts::Start(*this, rockingHorseToast); }
+    void ShowToastMicrowave() { UIManagerToasts::Start(*this, microwaveToast); }
+    void ShowToastWaterSlide() { UIManagerToasts::Start(*this, waterSlideToast); }
 
     // Pause and settings.
     void OpenPausePanel();
@@ -275,8 +279,6 @@ class UIManager : public Hud {
     Signal<TaskChanged>::Subscription taskChanged_;
     Signal<LevelCompleted>::Subscription levelComplete_;
     static void SetButtonListener(const ObjectHandle& button, std::function<void()> action);
-    void StartToast(const ObjectHandle& toast);
-    platform::Routine ToastRoutine(ObjectHandle toast);
 };
 
 }  // namespace tabby
