@@ -5,7 +5,6 @@
 #include "core/CatchVolume.h"
 #include "core/Constant.h"
 #include "core/GameManager.h"
-#include "core/LevelData.h"
 #include "core/LevelManager.h"
 #include "core/PrefManager.h"
 #include "core/Progression.h"
@@ -13,7 +12,6 @@
 #include "core/SoundBank.h"
 #include "core/Wardrobe.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/character/CharacterController.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiAlphaGroup.h"
@@ -22,7 +20,6 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiSlider.h"
 #include "platform/ui/UiText.h"
-#include "ui/FadeGraphic.h"
 #include "ui/FloatingJoystick.h"
 #include "ui/ScreenFade.h"
 
@@ -31,10 +28,6 @@
 namespace tabby {
 
 namespace {
-constexpr int kSplashScene = 0;
-constexpr int kGamePlayScene = 1;
-constexpr int kLevelEndScene = 2;
-
 Adverts* Ads() {
     return Adverts::instance.Get();
 }
@@ -326,78 +319,6 @@ void UIManager::FadeInOutOneEternityLater(float endValue, float time) {
         platform::ui::FadeAlpha(*image, endValue, time);
 }
 
-// --- The objective line -------------------------------------------------------------------------------
-
-void UIManager::OnLevelStarted(const LevelStarted& level) {
-    if (level.newAreaUnlocked) ShowToast("New Area Unlocked", 1.5f);
-    if (level.tutorialLevel) Show(tutorialImage, true);
-    Show(lookRegion, !level.tutorialLevel);
-    Show(gameplayUI, !level.tutorialLevel);
-    // A launch stops at the chapter panel first: the level's panel comes with its Play.
-    auto showPanel = [this](const ObjectHandle& panel) {
-        if (Constant::isGameStarted)
-            Show(panel, true);
-        else
-            levelPanelAfterPlay = panel;
-    };
-    switch (level.tutorial) {
-        case LevelStartTutorial::None:
-            break;
-        case LevelStartTutorial::TaskPanel:
-            showPanel(TaskTutorail);
-            break;
-        case LevelStartTutorial::SlapPanel:
-            showPanel(SlapTutorial);
-            break;
-        case LevelStartTutorial::Interaction:
-            Show(JoystickHandTutorial, true);
-            TutorialObjective(true, "Move toward the microwave.");
-            break;
-    }
-}
-
-void UIManager::ShowObjective(const std::string& objective) {
-    if (auto* text = objectiveText.Get()) text->text = objective;
-}
-
-void UIManager::UpdateTaskText(int remaingTask, int totalNoTasks) {
-    const LevelData* level = TaskProtocol::CurrentLevel();
-    const Tasks* task = level ? level->CurrentTask() : nullptr;
-    ShowObjective(TaskProtocol::ObjectiveLine(task ? task->taskDescription : std::string(), remaingTask,
-                                              totalNoTasks));
-}
-
-void UIManager::ObjectiveCompletedUI() {
-    Show(tick, true);
-    // Each fader takes its own object's graphic and removes itself when the second is over.
-    if (auto* text = objectiveText.Get()) text->gameObject().AddComponent<FadeGraphic>()->fadeDuration = 1.0f;
-    if (auto* image = mainObjective.Get())
-        image->gameObject().AddComponent<FadeGraphic>()->fadeDuration = 1.0f;
-    if (auto* bank = SoundBank::instance.Get())
-        SoundBank::PlayOneShot(bank->genericAudioSource, bank->completeTask);
-    Invoke([this] { ObjectiveCompletedUIWithDelay(); }, kObjectiveFeedbackDelay);
-}
-
-void UIManager::ObjectiveCompletedUIWithDelay() {
-    Show(objectiveCompleted, true);
-    SetImageAlpha(1.0f);
-    SetTextAlpha(1.0f);
-}
-
-void UIManager::SetImageAlpha(float alpha) {
-    if (auto* image = mainObjective.Get()) image->SetAlpha(alpha);
-}
-
-void UIManager::SetTextAlpha(float alpha) {
-    if (auto* text = objectiveText.Get()) text->SetAlpha(alpha);
-}
-
-void UIManager::loadNext() {
-    SetImageAlpha(1.0f);
-    SetTextAlpha(1.0f);
-    if (auto* loader = LevelManager::Instance.Get()) loader->LoadLevel(loader->levelNumber);
-}
-
 // --- Pause and settings ---------------------------------------------------------------------------------
 
 void UIManager::OpenPausePanel() {
@@ -581,48 +502,6 @@ void UIManager::OkButtonHintPanel() {
 }
 void UIManager::RestartLevelFail() {
     engine().LoadScene(kSplashScene);
-}
-
-// --- Level complete -------------------------------------------------------------------------------------
-
-void UIManager::ShowLevelCompletePanel() {
-    if (auto* gm = GameManager::instance.Get())
-        if (auto* cat = gm->playerControllerTP.Get())
-            if (auto* controller = cat->GetComponent<platform::CharacterController>())
-                controller->ZeroInput();
-    FloatingJoystick::ResetHandle();
-    Show(discoBallVgpButton, false);
-    Show(beehiveVgpButton, false);
-    Show(lookRegion, false);
-    Show(gameplayUI, false);
-    Show(hud, false);
-    Show(objectiveOverlay, false);
-    Invoke([this] { ShowLevelCompleteWithDelay(); }, kLevelCompleteDelay);
-}
-
-void UIManager::ShowLevelCompleteWithDelay() {
-    // The bank outlives this scene, so the win sound plays on over the level-end screen.
-    if (auto* bank = SoundBank::instance.Get()) bank->PlayAudioClip(SoundBank::Sound::Success);
-    if (auto* gm = GameManager::instance.Get()) gm->DisableObjects();
-    Constant::LogDesignEvent("LevelComplete:Show");
-    // The phase is the level's own: the counter moves on only afterwards.
-    Constant::LogMissionProgression(GAProgressionStatus::Complete);
-    Progression::CompleteLevel(LevelManager::PlayingLevelNumber(), engine().random());
-    DisableHud();
-    engine().LoadScene(kLevelEndScene);
-}
-
-void UIManager::FillerScreenContinuePressed() {
-    Constant::LogDesignEvent("FillerScreen:Continue:Tap");
-    ShowLevelCompletePanel();
-}
-
-void UIManager::EnableLevelCompleteCutscene() {
-    Show(levelCompleteCutscene, true);
-}
-
-void UIManager::OnCostumeAdShown(const std::string& costumeName) {
-    Constant::LogDesignEvent("GamePlay:FillerScreen:" + costumeName + ":Claim:rAdDisplayed");
 }
 
 void UIManager::Register(platform::ContentRegistry& registry) {

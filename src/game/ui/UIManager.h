@@ -13,6 +13,8 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
+#include "ui/UIManagerLevelComplete.h"
+#include "ui/UIManagerObjective.h"
 #include "ui/UIManagerToasts.h"
 #include "ui/UIManagerTutorial.h"
 
@@ -117,6 +119,11 @@ class UIManager : public Hud {
     bool isLevelStarted = false;
     platform::RoutineHandle toastCoroutine;  // the toast that is animating, if any
 
+    // The scenes by number: the splash, the gameplay scene and the level-end scene.
+    static constexpr int kSplashScene = 0;
+    static constexpr int kGamePlayScene = 1;
+    static constexpr int kLevelEndScene = 2;
+
     // Seconds of scaled time.
     static constexpr float kStartDelay = 0.05f;
     static constexpr float kPausePanelOffDelay = 0.1f;
@@ -187,20 +194,17 @@ class UIManager : public Hud {
     // Fades the food fight's card to alpha `endValue` over `time` seconds.
     void FadeInOutOneEternityLater(float endValue, float time) override;
 
-    // The level the loader placed: the new-area toast, the look region and controls (or the tutorial's
-    // image), and the level's own tutorial.
-    void OnLevelStarted(const LevelStarted& level);
-
-    // The objective line as the task protocol publishes it.
-    void ShowObjective(const std::string& objective);
-    // "{0} ({1}/{2})" with the current task's description, what has been done and the target.
-    void UpdateTaskText(int remaingTask, int totalNoTasks);
-    // Task-done feedback: the line and its image fade out over 1 s and come back 1.1 s later.
-    void ObjectiveCompletedUI();
-    void ObjectiveCompletedUIWithDelay();
-    void SetImageAlpha(float alpha);
-    void SetTextAlpha(float alpha);
-    void loadNext();
+    // The level the loader placed and the objective line (ui/UIManagerObjective.h).
+    void OnLevelStarted(const LevelStarted& level) { UIManagerObjective::OnLevelStarted(*this, level); }
+    void ShowObjective(const std::string& objective) { UIManagerObjective::ShowObjective(*this, objective); }
+    void UpdateTaskText(int remaingTask, int totalNoTasks) {
+        UIManagerObjective::UpdateTaskText(*this, remaingTask, totalNoTasks);
+    }
+    void ObjectiveCompletedUI() { UIManagerObjective::ObjectiveCompletedUI(*this); }
+    void ObjectiveCompletedUIWithDelay() { UIManagerObjective::ObjectiveCompletedUIWithDelay(*this); }
+    void SetImageAlpha(float alpha) { UIManagerObjective::SetImageAlpha(*this, alpha); }
+    void SetTextAlpha(float alpha) { UIManagerObjective::SetTextAlpha(*this, alpha); }
+    void loadNext() { UIManagerObjective::loadNext(*this); }
 
     // The one-line toast for `hideDelay` seconds (the level loader's "New Area Unlocked").
     void ShowToast(const std::string& message, float hideDelay) {
@@ -249,9 +253,14 @@ class UIManager : public Hud {
     void OkButtonHintPanel();
     void RestartLevelFail();
 
-    // The level-complete sequence: HUD away, then 2.5 s later progress stored and the level-end scene.
-    void ShowLevelCompletePanel();
-    void ShowLevelCompleteWithDelay();
+    // The level-complete sequence (ui/UIManagerLevelComplete.h).
+    void ShowLevelCompletePanel() { UIManagerLevelComplete::ShowLevelCompletePanel(*this); }
+    void ShowLevelCompleteWithDelay() { UIManagerLevelComplete::ShowLevelCompleteWithDelay(*this); }
+    void FillerScreenContinuePressed() { UIManagerLevelComplete::FillerScreenContinuePressed(*this); }
+    void EnableLevelCompleteCutscene() { UIManagerLevelComplete::EnableLevelCompleteCutscene(*this); }
+    void OnCostumeAdShown(const std::string& costumeName) {
+        UIManagerLevelComplete::OnCostumeAdShown(costumeName);
+    }
 
     // The tutorials' steps (ui/UIManagerTutorial.h).
     void EnableTutorialUI() { UIManagerTutorial::EnableTutorialUI(*this); }
@@ -265,10 +274,6 @@ class UIManager : public Hud {
     void PowerUpsChatBubble() { UIManagerTutorial::PowerUpsChatBubble(); }
     void HideBullDogInstructions() { UIManagerTutorial::HideBullDogInstructions(); }
     void SetTeacherSpeedForTutorial() { UIManagerTutorial::SetTeacherSpeedForTutorial(); }
-    void FillerScreenContinuePressed();
-    void EnableLevelCompleteCutscene();
-    // The filler screen's advert was displayed for the costume of that name.
-    void OnCostumeAdShown(const std::string& costumeName);
 
   private:
     static void Show(const ObjectHandle& o, bool on);
