@@ -26,7 +26,9 @@ const char* UsageText() {
            "  --watch                  show an --autoplay or --replay run in the window\n"
            "  --screenshot FILE@SECONDS  write a PNG of the window at that game time (may repeat;\n"
            "                           the run ends after the last)\n"
-           "  --debug-keys             enable the single-key debug shortcuts\n";
+           "  --debug-keys             enable the single-key debug shortcuts\n"
+           "  --report DIR [DIR...]    write an HTML analytics report of these data folders' event logs\n"
+           "  --out FILE               where --report writes (default report.html)\n";
 }
 
 namespace {
@@ -119,6 +121,14 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 if (comma == std::string::npos) break;
                 start = comma + 1;
             }
+        } else if (a == "--report") {
+            if (!(v = need(i, "--report"))) return std::nullopt;
+            o.reportDirs.push_back(v);
+            while (i + 1 < argc && argv[i + 1][0] != '\0' && std::string_view(argv[i + 1]).rfind("--", 0) != 0)
+                o.reportDirs.push_back(argv[++i]);
+        } else if (a == "--out") {
+            if (!(v = need(i, "--out"))) return std::nullopt;
+            o.reportOut = v;
         } else if (a == "--record") {
             if (!(v = need(i, "--record"))) return std::nullopt;
             o.recordFile = v;
@@ -148,6 +158,14 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     }
     if (!o.levels.empty() && !o.autoplay) {
         error = "--levels chooses the bot's levels: add --autoplay";
+        return std::nullopt;
+    }
+    if (!o.reportOut.empty() && o.reportDirs.empty()) {
+        error = "--out names the file of --report DIR";
+        return std::nullopt;
+    }
+    if (!o.reportDirs.empty() && (o.headless || o.autoplay || o.checkContent || !o.replayFile.empty())) {
+        error = "--report only reads data folders: leave out --headless, --autoplay, --replay and --check-content";
         return std::nullopt;
     }
     if (o.watch && o.headless) {

@@ -30,6 +30,9 @@ struct Options {
     std::string replayFile;
     // In the order of their times; a window run that asked for pictures ends after the last.
     std::vector<Screenshot> screenshots;
+    // --report DIR [DIR...] [--out FILE]: the analytics report of these data folders.
+    std::vector<std::string> reportDirs;
+    std::string reportOut;
 };
 
 // Parses argv; on a mistake returns nullopt and sets `error` to a line for the user.

@@ -6,6 +6,7 @@
 #include "app/GameSetup.h"
 #include "app/InputSources.h"
 #include "app/Options.h"
+#include "app/Report.h"
 #include "app/SaveReport.h"
 #include "app/WindowRun.h"
 #include "core/Constant.h"
@@ -151,6 +152,7 @@ int RunMain(int argc, char** argv) {
         std::printf("%s", UsageText());
         return 0;
     }
+    if (!options->reportDirs.empty()) return RunReport(options->reportDirs, options->reportOut);
     // Folders are checked before anything runs, so a mistyped one is one line, not a run that fails later.
     const std::string contentDir = options->contentDir.empty() ? DefaultContentDir() : options->contentDir;
     if (!CheckFolders(*options, contentDir, error)) {

@@ -113,6 +113,13 @@ void LevelManager::LoadLevel(int index) {
     screens.newAreaUnlocked = SetUpAreas(rules);
 
     // 2. The level template.
+    if (!tutorialDone && PrefManager::isSwipeTutorialShown()) {
+        // The first tutorial stores its swipe step as shown at the first throw, before the level is won: a
+        // throw that missed and a closed game leave it so. The tutorial plays again from its start, and the
+        // swipe step with it, or its camera step would never come and every control would stay locked.
+        Constant::Log("the unfinished first tutorial starts again from its swipe step");
+        PrefManager::SetisSwipeTutorialShown(false);
+    }
     const std::string resource = tutorialDone ? LevelResourceName(index) : std::string("Tutorial");
     if (tutorialDone && controller) controller->EnablePlayer();
     platform::SceneObject* placed = engine().content().Instantiate(resource);

@@ -13,6 +13,7 @@
 #include "core/Wardrobe.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Engine.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiAlphaGroup.h"
 #include "platform/ui/UiButton.h"
@@ -97,6 +98,8 @@ void UIManager::DelayedStart() {
         Show(chapterPanel, false);
         PlayGame();
     } else {
+        if (auto* text = chapterLevelText.Get())
+            text->text = "Level " + std::to_string(LevelManager::PlayingLevelNumber());
         Show(chapterPanel, true);
         Constant::isGameStarted = true;
     }
@@ -400,13 +403,8 @@ void UIManager::ChangeSound() {
 void UIManager::OpenPrivacyPolicy() {
     SoundBank::PlayButtonClick();
     Constant::LogDesignEvent("SettingPopup:PrivacyPolicyOkPressed");
-    // The address comes from content: anything but a web page (a file, a program) is refused.
-    bool web = privacyPolicyUrl.rfind("https://", 0) == 0 || privacyPolicyUrl.rfind("http://", 0) == 0;
-    if (!web) {
-        Logger::LogWarning("privacy policy: \"" + privacyPolicyUrl + "\" is not a web address; not opened");
-        return;
-    }
-    Logger::Log("privacy policy: open " + privacyPolicyUrl);
+    // The browser service refuses anything but a web page (a file, a script, a program) with a warning.
+    engine().services().browser().OpenURL(privacyPolicyUrl);
 }
 
 void UIManager::WithdrawConsent() {
@@ -510,6 +508,7 @@ void UIManager::Register(platform::ContentRegistry& registry) {
         .Register<UIManager>("UIManager")
         // Screens.
         .Field("chapterPanel", &U::chapterPanel)
+        .Field("chapterLevelText", &U::chapterLevelText)
         .Field("characterSelectionPanel", &U::characterSelectionPanel)
         .Field("settingsPanel", &U::settingsPanel)
         .Field("pausePanel", &U::pausePanel)

@@ -39,6 +39,7 @@ class UIManager : public Hud {
 
     // Screens, set in the scene.
     ObjectHandle chapterPanel;             // the home screen with the play button
+    platform::Handle<platform::UiText> chapterLevelText;  // "Level N" on the home screen
     ObjectHandle characterSelectionPanel;  // the costume panel
     ObjectHandle settingsPanel;
     ObjectHandle pausePanel;

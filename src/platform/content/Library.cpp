@@ -1,6 +1,8 @@
 // The content folder: the index, cached JSON documents, objects built from them, copies, the check.
 #include "platform/content/Library.h"
 
+#include "platform/content/JsonShape.h"
+
 #include "platform/scene/Engine.h"
 #include "platform/services/Services.h"
 
@@ -30,35 +32,6 @@ constexpr int kMaxJsonDepth = 512;
 
 std::string Pointer(const std::string& base, const std::string& key) { return base + "/" + key; }
 
-// A first pass over a file: only the nesting depth is looked at; a syntax error is left to the real parse.
-class DepthCheck : public nlohmann::json_sax<json> {
-  public:
-    bool tooDeep = false;
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return Enter(); }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return Leave(); }
-    bool start_array(std::size_t) override { return Enter(); }
-    bool end_array() override { return Leave(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
-
-  private:
-    bool Enter() {
-        tooDeep = ++depth_ > kMaxJsonDepth;
-        return !tooDeep;
-    }
-    bool Leave() {
-        --depth_;
-        return true;
-    }
-    int depth_ = 0;
-};
 }  // namespace
 
 ContentLibrary::ContentLibrary(Engine& engine, std::filesystem::path dir) : engine_(engine), dir_(std::move(dir)) {}
@@ -73,9 +46,8 @@ const json* ContentLibrary::Document(const std::filesystem::path& relativeFile, 
     }
     std::stringstream buffer;
     buffer << in.rdbuf();
-    DepthCheck depth;
-    json::sax_parse(buffer.str(), &depth);
-    if (depth.tooDeep) {
+    // Only the nesting is looked at first; a syntax error is left to the real parse, which says where.
+    if (LookAtJson(buffer.str(), kMaxJsonDepth).tooDeep) {
         errors.push_back(key + ": /: lists and objects nest deeper than " + std::to_string(kMaxJsonDepth) + " levels");
         return nullptr;
     }

@@ -19,6 +19,7 @@ enum class Button : uint32_t {
     Slap = 1u << 3,
     Pause = 1u << 4,
     Back = 1u << 5,
+    Confirm = 1u << 6,  // the focused panel's main button: OK, Play, Next
 };
 
 enum class PointerPhase : uint8_t { Down, Move, Up };

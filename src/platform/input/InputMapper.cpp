@@ -34,6 +34,9 @@ uint32_t KeyButton(SDL_Scancode code) {
         case SDL_SCANCODE_BACKSPACE:
         case SDL_SCANCODE_AC_BACK:
             return Bit(Button::Back);
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+            return Bit(Button::Confirm);
         default:
             return 0;
     }
@@ -42,7 +45,8 @@ uint32_t KeyButton(SDL_Scancode code) {
 uint32_t PadButton(int button) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_A:
-            return Bit(Button::Pick);
+            // A picks in play and confirms a panel: no panel's button answers Pick, and no play reads Confirm.
+            return Bit(Button::Pick) | Bit(Button::Confirm);
         case SDL_CONTROLLER_BUTTON_X:
             return Bit(Button::Throw);
         case SDL_CONTROLLER_BUTTON_Y:

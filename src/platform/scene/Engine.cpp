@@ -33,8 +33,9 @@ Engine::Engine(EngineOptions options)
     log_->clock = [this] { return clock_.time(); };
     store_ = std::make_unique<SettingsStore>(InData(options_.dataDir, "settings.json"),
                                              [this](const std::string& w) { log_->Warning(w); });
-    services_ = std::make_unique<Services>(options_.dataDir);
+    services_ = std::make_unique<Services>(options_.dataDir, log_.get(), options_.headless);
     services_->events().clock = [this] { return clock_.time(); };
+    services_->SetRealClock([this] { return clock_.realNow(); });
     registry_ = std::make_unique<ContentRegistry>();
     RegisterSceneEvent(*registry_);
     content_ = std::make_unique<ContentLibrary>(*this, options_.contentDir);

@@ -1,4 +1,4 @@
-// The debug log, the wire log of outside services, and the local analytics service.
+// The debug log, the wire log of outside services, and the set of local services built on them.
 #include "platform/services/Services.h"
 
 #include <cmath>
@@ -33,33 +33,42 @@ void EventLog::Append(nlohmann::json event) {
     events_.push_back(std::move(event));
 }
 
-const char* ProgressionStatusName(ProgressionStatus status) {
-    switch (status) {
-        case ProgressionStatus::Start: return "Start";
-        case ProgressionStatus::Complete: return "Complete";
-        case ProgressionStatus::Fail: return "Fail";
-        default: return "Undefined";
+namespace {
+std::filesystem::path InFolder(const std::filesystem::path& dir, const char* name) {
+    return dir.empty() ? std::filesystem::path() : dir / name;
+}
+}  // namespace
+
+Services::Services(const std::filesystem::path& dataDir, DebugLog* debug, bool headless) : dataDir_(dataDir) {
+    if (!debug) {
+        ownDebug_ = std::make_unique<DebugLog>();
+        ownDebug_->echo = false;
+        debug = ownDebug_.get();
     }
-}
-
-void LocalAnalytics::DesignEvent(const std::string& id) {
-    log_.Append({{"svc", "game-analytics"}, {"type", "design"}, {"id", id}});
-}
-
-void LocalAnalytics::ProgressionEvent(ProgressionStatus status, const std::string& p1, const std::string& p2,
-                                      const std::string& p3, int score) {
-    log_.Append({{"svc", "game-analytics"},
-                 {"type", "progression"},
-                 {"status", ProgressionStatusName(status)},
-                 {"p1", p1},
-                 {"p2", p2},
-                 {"p3", p3},
-                 {"score", score}});
-}
-
-Services::Services(const std::filesystem::path& dataDir) {
-    events_ = std::make_unique<EventLog>(dataDir.empty() ? std::filesystem::path() : dataDir / "events.jsonl");
+    debug_ = debug;
+    events_ = std::make_unique<EventLog>(InFolder(dataDir, "events.jsonl"));
     analytics_ = std::make_unique<LocalAnalytics>(*events_);
+    appAnalytics_ = std::make_unique<LocalAppAnalytics>(*events_);
+    attribution_ = std::make_unique<LocalAttribution>(*events_, *debug_);
+    remoteConfig_ = std::make_unique<LocalRemoteConfig>(InFolder(dataDir, "remote_config.json"), *debug_);
+    consent_ = std::make_unique<LocalConsent>(*debug_);
+    deviceClock_ = std::make_unique<SystemDeviceClock>();
+    notifications_ = std::make_unique<LocalNotifications>(InFolder(dataDir, "notifications.json"), *deviceClock_, *debug_);
+    if (headless)
+        browser_ = std::make_unique<RecordingBrowser>(*debug_);
+    else
+        browser_ = std::make_unique<SdlBrowser>(*debug_);
+}
+
+Services::~Services() = default;
+
+void Services::SetRealClock(std::function<int64_t()> realMicros) {
+    if (auto* local = dynamic_cast<LocalAnalytics*>(analytics_.get())) local->realMicros = std::move(realMicros);
+}
+
+void Services::SetDeviceClock(std::unique_ptr<DeviceClock> c) {
+    deviceClock_ = std::move(c);
+    notifications_ = std::make_unique<LocalNotifications>(InFolder(dataDir_, "notifications.json"), *deviceClock_, *debug_);
 }
 
 }  // namespace platform

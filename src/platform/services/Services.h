@@ -1,5 +1,6 @@
 // The outside services the game talks to, each behind one interface with a local implementation:
-// the wire log (events.jsonl) that analytics, attribution and adverts write, and the debug log.
+// the wire log (events.jsonl) that analytics, attribution and adverts write, the debug log, and the
+// services that keep their state in the data folder (remote configuration, pending notifications).
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -12,6 +13,16 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include "platform/services/AdInfo.h"
+#include "platform/services/AppAnalytics.h"
+#include "platform/services/Attribution.h"
+#include "platform/services/Browser.h"
+#include "platform/services/Consent.h"
+#include "platform/services/DeviceClock.h"
+#include "platform/services/GameAnalytics.h"
+#include "platform/services/Notifications.h"
+#include "platform/services/RemoteConfig.h"
 
 namespace platform {
 
@@ -56,46 +67,49 @@ private:
     uint64_t seq_ = 0;
 };
 
-// The game-analytics service.
-enum class ProgressionStatus { Undefined = 0, Start = 1, Complete = 2, Fail = 3 };
-const char* ProgressionStatusName(ProgressionStatus status);
-
-class AnalyticsService {
-public:
-    virtual ~AnalyticsService() = default;
-    virtual void Initialize() = 0;
-    virtual bool initialized() const = 0;
-    virtual void DesignEvent(const std::string& id) = 0;
-    virtual void ProgressionEvent(ProgressionStatus status, const std::string& p1, const std::string& p2,
-                                  const std::string& p3, int score) = 0;
-};
-
-// Writes the service's wire forms to the event log.
-class LocalAnalytics : public AnalyticsService {
-public:
-    explicit LocalAnalytics(EventLog& log) : log_(log) {}
-    void Initialize() override { initialized_ = true; }
-    bool initialized() const override { return initialized_; }
-    void DesignEvent(const std::string& id) override;
-    void ProgressionEvent(ProgressionStatus status, const std::string& p1, const std::string& p2,
-                          const std::string& p3, int score) override;
-
-private:
-    EventLog& log_;
-    bool initialized_ = false;
-};
-
 class Services {
 public:
-    explicit Services(const std::filesystem::path& dataDir);
+    // `debug` is the engine's debug channel (a private one when none is given); a headless engine gets
+    // the recording browser, a windowed one the system browser.
+    explicit Services(const std::filesystem::path& dataDir, DebugLog* debug = nullptr, bool headless = true);
+    ~Services();
     EventLog& events() { return *events_; }
     AnalyticsService& analytics() { return *analytics_; }
-    // Tests swap in a recording double.
+    AppAnalyticsService& appAnalytics() { return *appAnalytics_; }
+    AttributionService& attribution() { return *attribution_; }
+    RemoteConfigService& remoteConfig() { return *remoteConfig_; }
+    ConsentService& consent() { return *consent_; }
+    NotificationService& notifications() { return *notifications_; }
+    BrowserService& browser() { return *browser_; }
+    DeviceClock& deviceClock() { return *deviceClock_; }
+    // Real time in microseconds for the analytics timers; set by the engine.
+    void SetRealClock(std::function<int64_t()> realMicros);
+
+    // Tests swap in doubles.
     void SetAnalytics(std::unique_ptr<AnalyticsService> a) { analytics_ = std::move(a); }
+    void SetAppAnalytics(std::unique_ptr<AppAnalyticsService> a) { appAnalytics_ = std::move(a); }
+    void SetAttribution(std::unique_ptr<AttributionService> a) { attribution_ = std::move(a); }
+    void SetRemoteConfig(std::unique_ptr<RemoteConfigService> r) { remoteConfig_ = std::move(r); }
+    void SetConsent(std::unique_ptr<ConsentService> c) { consent_ = std::move(c); }
+    void SetBrowser(std::unique_ptr<BrowserService> b) { browser_ = std::move(b); }
+    // The notification service reads the device clock: replace the clock first, then the service
+    // is rebuilt on it (keeping the same pending file).
+    void SetDeviceClock(std::unique_ptr<DeviceClock> c);
+    void SetNotifications(std::unique_ptr<NotificationService> n) { notifications_ = std::move(n); }
 
 private:
+    std::filesystem::path dataDir_;
+    std::unique_ptr<DebugLog> ownDebug_;
+    DebugLog* debug_ = nullptr;
     std::unique_ptr<EventLog> events_;
     std::unique_ptr<AnalyticsService> analytics_;
+    std::unique_ptr<AppAnalyticsService> appAnalytics_;
+    std::unique_ptr<AttributionService> attribution_;
+    std::unique_ptr<RemoteConfigService> remoteConfig_;
+    std::unique_ptr<ConsentService> consent_;
+    std::unique_ptr<DeviceClock> deviceClock_;
+    std::unique_ptr<NotificationService> notifications_;
+    std::unique_ptr<BrowserService> browser_;
 };
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 // The persistent key-value store: typed values in memory, written atomically to settings.json.
 #include "platform/store/SettingsStore.h"
 
+#include "platform/content/JsonShape.h"
+
 #include <nlohmann/json.hpp>
 
 #include <fcntl.h>
@@ -85,39 +87,6 @@ std::filesystem::path SaveTarget(const std::filesystem::path& file) {
     return target;
 }
 
-// The first pass over a file: is it JSON at all, and not nested beyond any settings file?
-class ShapeCheck : public nlohmann::json_sax<json> {
-  public:
-    std::string problem;
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return Enter(); }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return Leave(); }
-    bool start_array(std::size_t) override { return Enter(); }
-    bool end_array() override { return Leave(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
-        problem = Quote(e.what());
-        return false;
-    }
-
-  private:
-    bool Enter() {
-        if (++depth_ <= kMaxDepth) return true;
-        problem = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
-        return false;
-    }
-    bool Leave() {
-        --depth_;
-        return true;
-    }
-    int depth_ = 0;
-};
 
 // Reads a value of a section; nullopt (with `why`) when it is dropped, `converted` when it was of another
 // kind but plainly meant.
@@ -306,8 +275,10 @@ void SettingsStore::Load() {
     }
     ::close(fd);
 
-    ShapeCheck shape;
-    if (!json::sax_parse(bytes, &shape)) return SetAside(shape.problem.empty() ? "not JSON" : shape.problem);
+    // Is it JSON at all, and not nested beyond any settings file? Nothing is built before this is known.
+    const JsonShape shape = LookAtJson(bytes, kMaxDepth);
+    if (shape.tooDeep) return SetAside("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    if (!shape.parseError.empty()) return SetAside(Quote(shape.parseError));
     const json j = json::parse(bytes);
     if (!j.is_object()) return SetAside("not a JSON object");
 

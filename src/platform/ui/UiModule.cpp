@@ -76,7 +76,11 @@ void InstallUi(Engine& engine) {
                            .Field("onPointerUp", &UiSelectable::onPointerUp)
                            .info();
     auto& button =
-        r.Register<UiButton>("UiButton").Inherits(selectable).Field("onClick", &UiButton::onClick).info();
+        r.Register<UiButton>("UiButton")
+        .Inherits(selectable)
+        .Field("onClick", &UiButton::onClick)
+        .Field("hotkeys", &UiButton::hotkeys)
+        .info();
     r.Register<UiWorldButton>("UiWorldButton")
         .Inherits(button)
         .Field("target", &UiWorldButton::target)

@@ -4,6 +4,7 @@
 #include "platform/services/Services.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiAlphaGroup.h"
+#include "platform/ui/UiButton.h"
 #include "platform/ui/UiSelectable.h"
 
 namespace platform {
@@ -16,6 +17,44 @@ void UiSystem::OnPhase(Engine& engine, TickPhase phase) {
     std::vector<std::string> queued;
     queued.swap(queued_);
     for (const std::string& path : queued) Press(path);
+    if (engine.input().pressed) PressHotkeys(engine.input().pressed);
+}
+
+void UiSystem::PressHotkeys(uint32_t pressed) {
+    const UiLayout& layout = Layout();
+    const auto& nodes = layout.nodes();
+    std::string why;
+    for (uint32_t bit = 1; bit != 0 && bit <= pressed; bit <<= 1) {
+        if (!(pressed & bit)) continue;
+        // Drawn last is on top.
+        for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+            auto* button = node->object->GetComponent<UiButton>();
+            if (!button) continue;
+            bool takes = false;
+            for (Button b : button->hotkeys) takes |= static_cast<uint32_t>(b) == bit;
+            if (!takes || !Pressable(*node->object, *button, why)) continue;
+            button->Press();
+            break;
+        }
+    }
+}
+
+bool UiSystem::Pressable(const SceneObject& object, const UiSelectable& control, std::string& why) const {
+    const Canvas* canvas = object.GetComponentInParent<Canvas>();
+    if (!canvas || !canvas->enabled()) {
+        why = "it is on no enabled canvas";
+        return false;
+    }
+    if (!control.IsInteractable()) {
+        why = "it is not interactable";
+        return false;
+    }
+    // A branch that lets pointers through cannot be tapped either.
+    if (!UiAlphaGroup::AllowsRaycasts(object)) {
+        why = "its group lets pointers through";
+        return false;
+    }
+    return true;
 }
 
 void UiSystem::SetScreenSize(int width, int height) {
@@ -89,11 +128,7 @@ bool UiSystem::Press(std::string_view path) {
             break;
         }
     if (!control) return refuse("it has no enabled button");
-    const Canvas* canvas = object->GetComponentInParent<Canvas>();
-    if (!canvas || !canvas->enabled()) return refuse("it is on no enabled canvas");
-    if (!control->IsInteractable()) return refuse("it is not interactable");
-    // A branch that lets pointers through cannot be tapped either.
-    if (!UiAlphaGroup::AllowsRaycasts(*object)) return refuse("its group lets pointers through");
+    if (std::string why; !Pressable(*object, *control, why)) return refuse(why);
     if (!control->Press()) return refuse("it takes no presses");
     return true;
 }

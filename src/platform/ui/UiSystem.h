@@ -15,6 +15,7 @@
 namespace platform {
 
 class Canvas;
+class UiSelectable;
 
 class UiSystem : public EngineSystem {
   public:
@@ -59,6 +60,10 @@ class UiSystem : public EngineSystem {
         float canvasScale = 1.0f;
     };
     void ApplyPointer(const PointerEvent& event);
+    // Each pressed player button clicks the topmost button on screen that takes it.
+    void PressHotkeys(uint32_t pressed);
+    // Whether a tap on this control would reach it now; `why` says why not.
+    bool Pressable(const SceneObject& object, const UiSelectable& control, std::string& why) const;
     UiPointer MakePointer(const HeldPointer& held, int id, glm::vec2 pixel);
 
     Engine& engine_;

@@ -22,8 +22,11 @@ TEST_F(Startup, FirstLaunchStoresItsMarkersHalfASecondInAndOpensTheGameplayScene
     engine->Tick();
     EXPECT_EQ(SceneName(), "SplashScene");
     RunSeconds(0.5);
-    EXPECT_EQ(DesignEvents(), std::vector<std::string>{"Splash"});
-    EXPECT_FALSE(store().HasKey("FirstGameLaunch")) << "nothing is stored before the 0.5 s wait ends";
+    // The attribution service's start-up reports itself on the splash as well.
+    EXPECT_EQ(DesignEvents(), (std::vector<std::string>{"Splash", "Solar:Init", "Solar:InitSuccess"}));
+    EXPECT_FALSE(store().HasKey("ShowFirstTimeNoThanksAd")) << "nothing is stored before the 0.5 s wait ends";
+    EXPECT_FALSE(store().HasKey("isFirstTimeAd"));
+    EXPECT_EQ(store().GetInt("FirstGameLaunch", -1), 1) << "still a first launch until the wait ends";
     RunSeconds(0.05);
     EXPECT_EQ(store().GetInt("FirstGameLaunch", -1), 0);
     EXPECT_EQ(store().GetInt("ShowFirstTimeNoThanksAd", -1), 1);

@@ -8,6 +8,8 @@
 #include "player/ConeDetection.h"
 #include "ui/tutorial/TutorialHandlerScenario.h"
 
+#include <algorithm>
+
 using namespace tabby;
 using namespace tabby::testing;
 
@@ -36,7 +38,47 @@ class TutorialFlow : public PlayerFixture {
             if (id.rfind("Tutorial1", 0) == 0) out.push_back(id);
         return out;
     }
+    // Into the classroom and up the aisle until the tutorial path's volume stops the cat (or 2 s pass).
+    void WalkUpTheAisleToTheStop() {
+        PutCat({-11.0f, 0.0f, 6.5f});
+        auto* controller = Cat()->GetComponent<platform::CharacterController>();
+        for (int i = 0; i < 120 && !controller->inputLocked(); ++i) {
+            platform::InputCommand c;
+            c.joystick = StickTowards({0, 0, 1});
+            Tick(c);
+        }
+    }
 };
+
+TEST_F(TutorialFlow, ARelaunchAfterAMissedThrowPlaysTheTutorialFromItsSwipeStep) {
+    // What the first throw stores, left behind by a throw that missed and a closed game.
+    Launch();
+    PrefManager::SetisObjectiveTutorialShown(true);
+    PrefManager::SetisUITutorialShown(true);
+    PrefManager::SetisSwipeTutorialShown(true);
+    engine->LoadScene(1);
+    RunSeconds(0.2);
+    ASSERT_EQ(SceneName(), "GamePlay");
+    SkipIntroFilm();
+    EXPECT_EQ(store().GetInt("isSwipeTutorialShown", 1), 0);
+
+    // Return (or pad A) starts it, as the tap on its picture does.
+    platform::InputCommand confirm;
+    confirm.pressed = confirm.held = static_cast<uint32_t>(platform::Button::Confirm);
+    Tick(confirm);
+    EXPECT_FALSE(Shown(ui().tutorialImage));
+    Stick({0.0f, 1.0f}, 0.1);
+    auto* controller = Cat()->GetComponent<platform::CharacterController>();
+    WalkUpTheAisleToTheStop();
+    ASSERT_TRUE(controller->inputLocked()) << "the path's volume stops the cat";
+    Tick();
+    Look(5.0f);
+    RunSeconds(1.6);
+    EXPECT_FALSE(controller->inputLocked()) << "the camera step comes, and the controls with it";
+    EXPECT_TRUE(Shown(ui().PickButtonHandTutorial)) << "the burger offers itself again";
+    const auto events = TutorialEvents();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Tutorial1:Step2:End"), 1);
+}
 
 TEST_F(TutorialFlow, FromTheTapToTheBurgerOnMissKrumb) {
     PlayTutorial();
@@ -49,13 +91,8 @@ TEST_F(TutorialFlow, FromTheTapToTheBurgerOnMissKrumb) {
     EXPECT_EQ(TutorialEvents(), (std::vector<std::string>{"Tutorial1:Start", "Tutorial1:Step1:Start"}));
 
     // Into the classroom and up the aisle to the stop in front of the teacher.
-    PutCat({-11.0f, 0.0f, 6.5f});
     auto* controller = Cat()->GetComponent<platform::CharacterController>();
-    for (int i = 0; i < 120 && !controller->inputLocked(); ++i) {
-        platform::InputCommand c;
-        c.joystick = StickTowards({0, 0, 1});
-        Tick(c);
-    }
+    WalkUpTheAisleToTheStop();
     ASSERT_TRUE(controller->inputLocked()) << "the path's volume stops the cat";
     EXPECT_TRUE(Shown(ui().lookRegion));
     EXPECT_TRUE(Shown(ui().cameraSwipeTutorial));

@@ -55,6 +55,30 @@ TEST_F(Hud, PauseStopsGameTimeAndToastsAndResumingHidesThePanelATenthOfASecondLa
     EXPECT_GT(GroupAlpha("Canvas/MicrowaveToast"), toastAlpha) << "the toast goes on after the pause";
 }
 
+TEST_F(Hud, EscapeOrStartPausesAndResumesAndBackClosesThePanel) {
+    PlayLevel();
+    UIManager* ui = UIManager::instance.Get();
+    auto press = [&](platform::Button b) {
+        platform::InputCommand c;
+        c.pressed = c.held = static_cast<uint32_t>(b);
+        engine->SetInput(std::move(c));
+        engine->Tick();
+        engine->SetInput({});
+    };
+    press(platform::Button::Pause);
+    EXPECT_TRUE(ui->isGamePaused);
+    EXPECT_TRUE(Active("Canvas/PausePanel"));
+    EXPECT_TRUE(HasEvent("Gameplay:Pause:Tap"));
+    press(platform::Button::Pause);
+    EXPECT_FALSE(ui->isGamePaused) << "the panel's Resume is on top of the HUD's pause button";
+    RunSeconds(0.2);
+    EXPECT_FALSE(Active("Canvas/PausePanel"));
+
+    press(platform::Button::Pause);
+    press(platform::Button::Back);
+    EXPECT_FALSE(ui->isGamePaused) << "Back resumes too";
+}
+
 TEST_F(Hud, ASecondToastStopsTheFirstWhereItIsAndRunsItsOwnFullCycle) {
     PlayLevel();
     UIManager* ui = UIManager::instance.Get();
@@ -267,11 +291,13 @@ TEST_F(Hud, ThePrivacyButtonOpensOnlyWebAddresses) {
     UIManager* ui = UIManager::instance.Get();
     ui->privacyPolicyUrl = "file:///etc/passwd";
     ui->OpenPrivacyPolicy();
-    EXPECT_TRUE(LogHas("is not a web address; not opened"));
-    EXPECT_FALSE(LogHas("privacy policy: open"));
+    EXPECT_TRUE(LogHas("is not an http or https address; not opened"));
+    auto* browser = dynamic_cast<platform::RecordingBrowser*>(&engine->services().browser());
+    ASSERT_TRUE(browser) << "a headless run opens pages in the recording browser";
+    EXPECT_TRUE(browser->opened().empty());
     ui->privacyPolicyUrl = "https://tabbyriot.example/privacy";
     ui->OpenPrivacyPolicy();
-    EXPECT_TRUE(LogHas("privacy policy: open https://tabbyriot.example/privacy"));
+    EXPECT_EQ(browser->opened(), std::vector<std::string>{"https://tabbyriot.example/privacy"});
     EXPECT_EQ(CountEvent("SettingPopup:PrivacyPolicyOkPressed"), 2);
 }
 

@@ -145,6 +145,8 @@ TEST_F(IntroFilm, WaitsForTheChapterPanelsPlay) {
     ASSERT_NE(Film(), nullptr);
     EXPECT_FALSE(Film()->isPlaying());
     EXPECT_FALSE(Shown(ui().cutSceneRender));
+    ASSERT_NE(ui().chapterLevelText.Get(), nullptr);
+    EXPECT_EQ(ui().chapterLevelText->text, "Level 4") << "the home screen says which level Play starts";
     platform::SceneObject* play = ui().chapterPanel->FindInChildren("PlayButton");
     ASSERT_NE(play, nullptr);
     Tap(PathOf(*play));

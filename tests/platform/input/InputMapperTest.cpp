@@ -92,6 +92,8 @@ TEST(InputMapperTest, KeysGiveTheirButtonPressedOnceThenHeld) {
         {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, Button::Pause, "Escape"},
         {SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, Button::Back, "Backspace"},
         {SDLK_AC_BACK, SDL_SCANCODE_AC_BACK, Button::Back, ""},
+        {SDLK_RETURN, SDL_SCANCODE_RETURN, Button::Confirm, "Return"},
+        {SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, Button::Confirm, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,18 +121,21 @@ TEST(InputMapperTest, KeysGiveTheirButtonPressedOnceThenHeld) {
 }
 
 TEST(InputMapperTest, PadButtonsGiveTheirButton) {
-    const std::pair<int, Button> cases[] = {
-        {SDL_CONTROLLER_BUTTON_A, Button::Pick},      {SDL_CONTROLLER_BUTTON_X, Button::Throw},
-        {SDL_CONTROLLER_BUTTON_Y, Button::Interact},  {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Button::Slap},
-        {SDL_CONTROLLER_BUTTON_START, Button::Pause}, {SDL_CONTROLLER_BUTTON_B, Button::Back},
+    const std::pair<int, uint32_t> cases[] = {
+        {SDL_CONTROLLER_BUTTON_A, Bit(Button::Pick) | Bit(Button::Confirm)},
+        {SDL_CONTROLLER_BUTTON_X, Bit(Button::Throw)},
+        {SDL_CONTROLLER_BUTTON_Y, Bit(Button::Interact)},
+        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Bit(Button::Slap)},
+        {SDL_CONTROLLER_BUTTON_START, Bit(Button::Pause)},
+        {SDL_CONTROLLER_BUTTON_B, Bit(Button::Back)},
     };
-    for (auto [padButton, button] : cases) {
+    for (auto [padButton, bits] : cases) {
         SCOPED_TRACE(padButton);
         InputMapper mapper;
         mapper.Handle(PadButtonEvent(padButton, true));
         InputCommand first = mapper.TakeCommand();
-        EXPECT_EQ(first.pressed, Bit(button));
-        EXPECT_EQ(first.held, Bit(button));
+        EXPECT_EQ(first.pressed, bits);
+        EXPECT_EQ(first.held, bits);
         EXPECT_EQ(mapper.TakeCommand().pressed, 0u);
         mapper.Handle(PadButtonEvent(padButton, false));
         EXPECT_EQ(mapper.TakeCommand().held, 0u);

@@ -350,3 +350,53 @@ TEST(UiTextFormat, PlacesArgumentsByIndex) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// A player's button (a key or a pad button) pressed this tick.
+void PressPlayerButton(Engine& engine, Button b) {
+    InputCommand c;
+    c.pressed = static_cast<uint32_t>(b);
+    c.held = c.pressed;
+    engine.SetInput(std::move(c));
+    engine.Tick();
+    engine.SetInput({});
+}
+
+TEST_F(UiTest, APlayersButtonClicksTheTopmostButtonOnScreenThatTakesIt) {
+    int hud = 0, resume = 0;
+    UiButton* pause = Button("Pause", {0, 0}, {100, 100}, &hud);
+    pause->hotkeys = {Button::Pause};
+    engine.Tick();
+    PressPlayerButton(engine, Button::Pause);
+    EXPECT_EQ(hud, 1);
+
+    // A panel drawn over the HUD: its button wins, for either of its keys.
+    SceneObject* panel = Element("Panel", nullptr, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    UiButton* resumeButton = Button("Resume", {800, 500}, {200, 80}, &resume, panel);
+    resumeButton->hotkeys = {Button::Pause, Button::Back};
+    engine.Tick();
+    PressPlayerButton(engine, Button::Pause);
+    PressPlayerButton(engine, Button::Back);
+    EXPECT_EQ(resume, 2);
+    EXPECT_EQ(hud, 1) << "one click a press, on the top one";
+
+    // An inert button on top lets the press through to the next one that takes it.
+    resumeButton->interactable = false;
+    PressPlayerButton(engine, Button::Pause);
+    EXPECT_EQ(hud, 2);
+    PressPlayerButton(engine, Button::Back);
+    EXPECT_EQ(resume, 2) << "nothing else takes Back";
+
+    // A hidden panel's button takes nothing; a button no key names is never clicked by one.
+    resumeButton->interactable = true;
+    panel->SetActive(false);
+    PressPlayerButton(engine, Button::Back);
+    PressPlayerButton(engine, Button::Interact);
+    EXPECT_EQ(resume, 2);
+    EXPECT_EQ(hud, 2);
+}
+
+}  // namespace
+}  // namespace platform
