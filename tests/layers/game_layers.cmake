@@ -1,12 +1,10 @@
 # Proves the direction of the game's layers: core includes only core and the engine; every other game
 # folder includes only itself, core and the engine. Includes are read as the compiler would find them,
 # relative paths resolved, any spacing of the directive. Prints how many includes and files it checked.
-# Arguments: ROOT. A lateral include still waiting to be replaced by a typed joint is listed in
-# tests/layers/lateral_includes.txt; one not listed fails, and so does a listed one that is gone.
+# Arguments: ROOT. A folder that needs another goes through a typed joint in core: any sideways or upward
+# include fails.
 set(game ${ROOT}/src/game)
 file(GLOB_RECURSE files ${game}/*.h ${game}/*.cpp)
-file(STRINGS ${ROOT}/tests/layers/lateral_includes.txt allowed REGEX "^[^#]")
-set(found "")
 set(bad "")
 set(checked 0)
 set(file_count 0)
@@ -38,24 +36,11 @@ foreach(f ${files})
     if(to STREQUAL from OR to STREQUAL "core")
       continue()
     endif()
-    set(edge "src/game/${rel} -> ${target_rel}")
-    list(FIND allowed "${edge}" at)
-    if(at EQUAL -1)
-      list(APPEND bad "${edge} (${from} may include only ${from}, core and the engine)")
-    else()
-      list(APPEND found "${edge}")
-    endif()
+    list(APPEND bad "src/game/${rel} -> ${target_rel} (${from} may include only ${from}, core and the engine)")
   endforeach()
 endforeach()
-foreach(edge ${allowed})
-  list(FIND found "${edge}" at)
-  if(at EQUAL -1)
-    list(APPEND bad "${edge} is listed in lateral_includes.txt but no longer there: remove the line")
-  endif()
-endforeach()
-list(LENGTH found waiting)
 if(bad)
   list(JOIN bad "\n  " text)
   message(FATAL_ERROR "game layers broken:\n  ${text}")
 endif()
-message(STATUS "game layers hold: ${checked} game includes in ${file_count} files checked, ${waiting} lateral ones still listed")
+message(STATUS "game layers hold: ${checked} game includes in ${file_count} files checked, none sideways or upwards")

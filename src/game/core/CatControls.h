@@ -1,6 +1,6 @@
 // The cat's controller as the rest of the game sees it: whether the cat is in a slap or scratch (kids stand
 // still for it, the teacher's scratch reaction starts and ends it), and the pick and throw the tutorials'
-// hands press. The player subsystem implements it.
+// hands press, and the scratch the costume tutorial shows. The player subsystem implements it.
 #pragma once
 
 #include "core/GameLayer.h"
@@ -20,6 +20,10 @@ class CatControls : public platform::Component {
     // them); the pick is false when nothing is on offer.
     virtual bool PickWithButton() = 0;
     virtual void ThrowWithPaw() = 0;
+    // The costume tutorial's scratch, played without its button: the paw's slap volume on and the slap
+    // animation started, then the volume off again.
+    virtual void StartShownScratch() = 0;
+    virtual void EndShownScratch() = 0;
 };
 
 }  // namespace tabby

@@ -4,14 +4,16 @@
 #include "core/AreaFetcherScript.h"
 #include "core/Constant.h"
 #include "core/GameplayMusic.h"
+#include "core/Hud.h"
 #include "core/KidReactions.h"
+#include "core/KidWalker.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
 #include "core/MissKrumb.h"
 #include "core/PrefManager.h"
 #include "core/TaskProtocol.h"
+#include "core/TutorialScenario.h"
 #include "core/WayPoint.h"
-#include "kids/AiLocomotionKid.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/character/CharacterController.h"
@@ -23,8 +25,6 @@
 #include "platform/services/Services.h"
 #include "platform/ui/UiFloatingJoystick.h"
 #include "platform/ui/UiImage.h"
-#include "ui/UIManager.h"
-#include "ui/tutorial/TutorialHandlerScenario.h"
 
 #include <limits>
 
@@ -220,7 +220,7 @@ void GameManager::PlaceKidGroup(KidGroup group) {
                     if (auto* w = o->GetComponent<WayPoint>()) points.emplace_back(w);
             if (!points.empty())
                 for (size_t i = 0; i < walkers; ++i)
-                    if (auto* kid = roots[i]->GetComponent<AiLocomotionKid>()) kid->wayPointsData = points;
+                    if (auto* kid = roots[i]->GetComponent<KidWalker>()) kid->WalkRoute(points);
         }
         if (hitReactions->size() > 5) slidingKid = (*hitReactions)[5];
     }
@@ -399,18 +399,18 @@ void GameManager::CameraRotateTutorial() {
 
 void GameManager::CameraRotate() {
     if (PrefManager::isSwipeTutorialShown()) return;
-    if (auto* scenario = TutorialHandlerScenario::Of(CurrentLevel())) scenario->EnableBurger();
+    if (auto* scenario = TutorialScenario::Of(CurrentLevel())) scenario->EnableBurger();
     Constant::LogDesignEvent("Tutorial1:Step2:End");
     SetActive(playerCam, false);
-    UIManager* ui = UIManager::instance.Get();
+    Hud* ui = Hud::instance.Get();
     if (ui) {
-        SetActive(ui->lookRegion, false);
-        SetActive(ui->gameplayUI, false);
+        ui->ShowLookRegion(false);
+        ui->ShowGameplayUI(false);
     }
     if (LevelData* level = CurrentLevel()) SetActive(level->tutorialCamera, true);
     if (ui) {
-        SetActive(ui->cameraSwipeTutorial, false);
-        SetActive(ui->JoystickHandTutorial, false);
+        ui->ShowCameraSwipeHand(false);
+        ui->ShowJoystickHand(false);
     }
     if (auto* cat = playerControllerTP.Get())
         if (auto* controller = cat->GetComponent<platform::CharacterController>())
@@ -443,8 +443,8 @@ platform::Routine GameManager::FoodFightRoutine() {
     SetActive(waterPuddleParent, false);
     SetActive(cafeteriaChairs, false);
     SetActive(destroyedCafeteria, true);
-    UIManager* ui = UIManager::instance.Get();
-    if (ui && ui->oneEternityLater) ui->oneEternityLater->gameObject().SetActive(true);
+    Hud* ui = Hud::instance.Get();
+    if (ui) ui->ShowOneEternityLater(true);
     if (LevelData* level = CurrentLevel())
         if (Tasks* task = level->CurrentTask(); task && task->foodFight)
             SetActive(task->taskRelatedItems, false);
@@ -452,20 +452,20 @@ platform::Routine GameManager::FoodFightRoutine() {
         if (auto* controller = cat->GetComponent<platform::CharacterController>()) controller->ZeroInput();
     if (auto* stick = engine().FindObjectOfType<platform::UiFloatingJoystick>()) stick->ResetHandle();
     if (ui) {
-        SetActive(ui->hud, false);
+        ui->ShowHudPanel(false);
         ui->FadeInOutOneEternityLater(1.0f, kEternityFadeSeconds);
     }
     if (auto* music = GameplayMusic::instance.Get()) music->OneEternityLater();
     co_await platform::WaitSeconds(kEternityCardSeconds);
 
-    ui = UIManager::instance.Get();
+    ui = Hud::instance.Get();
     if (ui) ui->FadeInOutOneEternityLater(0.0f, kEternityFadeSeconds);
     co_await platform::WaitSeconds(kEternityFadeSeconds);
 
-    ui = UIManager::instance.Get();
+    ui = Hud::instance.Get();
     if (ui) {
-        if (ui->oneEternityLater) ui->oneEternityLater->gameObject().SetActive(false);
-        SetActive(ui->hud, true);
+        ui->ShowOneEternityLater(false);
+        ui->ShowHudPanel(true);
     }
     if (auto* music = GameplayMusic::instance.Get()) music->ChangeMusicToNormal();
     co_await platform::WaitSeconds(kAfterCardSeconds);

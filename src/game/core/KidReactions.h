@@ -1,11 +1,14 @@
 // A kid's reactions as the rest of the game sees them: what the level controller's blasts, dances and food
-// fight, the cat's thrown items and the teacher's catch ask of a kid. The kids subsystem implements them on
-// each kid's model.
+// fight, the cat's thrown items, the prank props and the teacher's catch ask of a kid. The kids subsystem
+// implements them on each kid's model.
 #pragma once
 
 #include "core/GameLayer.h"
 
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
+
+#include <glm/glm.hpp>
 
 namespace tabby {
 
@@ -37,6 +40,22 @@ class KidReactions : public platform::Component {
     virtual void RestartAfterRagDollEffect() = 0;
     // Back to the kid's own round after the teacher put it down.
     virtual void RestartKidAI() = 0;
+
+    // The prank props' side of the kid (a prop finds it on the kid's root or below with
+    // GetComponentInChildren<KidReactions>(true)).
+    // The kid's model (the object with its animator), and its root (tag "KidAI").
+    virtual platform::SceneObject* PrankModel() = 0;
+    virtual platform::SceneObject* PrankRoot() = 0;
+    // Slapped by the cat's paw or by another kid.
+    virtual void PrankSlap() = 0;
+    // Slips: sliding to `slipPos` on water or pencils, on the spot on a banana peel.
+    virtual void SlipInPuddle(platform::SceneObject* slipPos) = 0;
+    virtual void SlipOnPencils(platform::SceneObject* slipPos) = 0;
+    virtual void SlipOnBanana() = 0;
+    // A trap's lure: the kid leaves its round and walks, distracted, to `where` at `speed` m/s.
+    virtual void WalkDistractedTo(const glm::vec3& where, float speed) = 0;
+    // Back to its round once a trap is gone: the water cover off and the walking loop restarted.
+    virtual void HandBackFromPrank() = 0;
 };
 
 }  // namespace tabby

@@ -1,5 +1,6 @@
 // Miss Krumb as the rest of the game sees her: the chase causes the cat's items set, the pranks that play a
-// reaction on her, and the halt at the end of a level. The teacher subsystem implements her.
+// reaction on her (the thrown items' and the prank props'), and the halt at the end of a level. The teacher
+// subsystem implements her.
 #pragma once
 
 #include "core/GameLayer.h"
@@ -38,6 +39,20 @@ class MissKrumb : public platform::Component {
     // Voice.
     virtual void PlayHitAudio() = 0;
     virtual void PlayAlertAudio() = 0;
+
+    // The prank props' side of her (a prop finds her above the collider that stepped in with
+    // GetComponentInParent<MissKrumb>()).
+    // Her model: the animator and the hit box.
+    virtual platform::SceneObject* PrankModel() = 0;
+    // Under an ability (disco ball, bee hive...): scratches do not reach her then.
+    virtual bool UnderAbility() const = 0;
+    // She already has a cause to chase (a prank's, or a kid's slap): a kid does not dare slap her then.
+    virtual bool OnTheWarpath() const = 0;
+    // The cat's scratch (or a kid's slap): she stops where she is with a cause to chase.
+    virtual void ScratchedHalt() = 0;
+    // Slips: on water, and on pencils (as on a banana).
+    virtual void SlipInPuddle(platform::SceneObject* slipPos) = 0;
+    virtual void SlipOnPencils(platform::SceneObject* slipPos) = 0;
 };
 
 }  // namespace tabby

@@ -5,6 +5,7 @@
 #include "core/GameLayer.h"
 
 #include "core/GameTypes.h"
+#include "core/KidWalker.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
@@ -15,6 +16,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -30,7 +32,7 @@ namespace tabby {
 class KidHitReaction;
 class WayPoint;
 
-class AiLocomotionKid : public platform::Component {
+class AiLocomotionKid : public KidWalker {
   public:
     static void Register(platform::ContentRegistry& registry);
     using ObjectHandle = platform::Handle<platform::SceneObject>;
@@ -41,6 +43,9 @@ class AiLocomotionKid : public platform::Component {
     platform::Handle<platform::NavAgent> NavAgent;
     // The waypoints of the kid's area, set in its group or by the level controller.
     std::vector<platform::Handle<WayPoint>> wayPointsData;
+    void WalkRoute(std::vector<platform::Handle<WayPoint>> points) override {
+        wayPointsData = std::move(points);
+    }
     // The current panic-run targets; entry 0 (the targets' parent) is never run to.
     ObjectList wayPointsDataForRunning;
     platform::Handle<platform::Animator> animator;

@@ -10,7 +10,6 @@
 #include "kids/KidRides.h"
 #include "kids/KidRuns.h"
 
-#include "core/PrankTargets.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
@@ -34,7 +33,7 @@ namespace tabby {
 
 class AiLocomotionKid;
 
-class KidHitReaction : public KidReactions, public KidPrankTarget {
+class KidHitReaction : public KidReactions {
   public:
     static void Register(platform::ContentRegistry& registry);
     using ObjectHandle = platform::Handle<platform::SceneObject>;
@@ -188,7 +187,7 @@ class KidHitReaction : public KidReactions, public KidPrankTarget {
     platform::NavAgent* Agent() const;
     platform::SceneObject* Root() const;
 
-    // The prank props' view of the kid (core/PrankTargets.h).
+    // The prank props' view of the kid.
     platform::SceneObject* PrankModel() override { return &gameObject(); }
     platform::SceneObject* PrankRoot() override { return Root(); }
     void PrankSlap() override { OnSlapReaction(); }

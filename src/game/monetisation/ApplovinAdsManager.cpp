@@ -7,7 +7,6 @@
 namespace tabby {
 
 void ApplovinAdsManager::Start() {
-    Instance = this;
     Adverts::instance = this;
 }
 

@@ -20,8 +20,6 @@ namespace tabby {
 class ApplovinAdsManager : public Adverts {
   public:
     static void Register(platform::ContentRegistry& registry);
-    // The screens that still name the facade by its own type; the same object as Adverts::instance.
-    static inline platform::Handle<ApplovinAdsManager> Instance;
 
     void Start() override;
     bool IsInterstitialAdReady() const override { return false; }

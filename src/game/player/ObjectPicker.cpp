@@ -4,6 +4,7 @@
 #include "core/Constant.h"
 #include "core/GameManager.h"
 #include "core/GuideDog.h"
+#include "core/Hud.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
 #include "core/MissKrumb.h"
@@ -19,7 +20,6 @@
 #include "platform/scene/Engine.h"
 #include "platform/ui/UiText.h"
 #include "player/PickableItem.h"
-#include "ui/UIManager.h"
 
 #include <algorithm>
 
@@ -55,7 +55,7 @@ void ObjectPicker::Start() {
 void ObjectPicker::pickItem(PickableItem* select) {
     selectedItem = select;
     if (!select) return;
-    UIManager* ui = UIManager::instance.Get();
+    Hud* ui = Hud::instance.Get();
     // An item paid for with an advert is taken whatever the paw and its
     // dependency say.
     const bool paidFor = ui && ui->VGPUsed;
@@ -72,7 +72,7 @@ void ObjectPicker::ThrowItem() {
         !(gm && gm->playerCameraCanRotateExternally))
         return;
     if (gm && gm->isPlayerCaught) return;
-    UIManager* ui = UIManager::instance.Get();
+    Hud* ui = Hud::instance.Get();
     if (ui) ui->VGPUsed = false;
     if (auto* teacher = MissKrumb::instance.Get()) {
         teacher->isRandomRunning = false;
@@ -137,7 +137,7 @@ void ObjectPicker::SetHighlight(const platform::Handle<PickableItem>& item, bool
 }
 
 void ObjectPicker::HighlightInteractable() {
-    UIManager* ui = UIManager::instance.Get();
+    Hud* ui = Hud::instance.Get();
     platform::Ray ray;
     platform::Camera* camera = nullptr;
     platform::RaycastHit hit;
@@ -156,7 +156,7 @@ void ObjectPicker::HighlightInteractable() {
         if (target->CompareTag("PowerUp") && !m_Pick) {
             selectedItem = target->GetComponent<PickableItem>();
             SetActive(pickButton, false);
-            if (ui) SetActive(ui->AbilityButton, true);
+            if (ui) ui->ShowAbilityButton(true);
             return;
         }
         if (target->CompareTag("Ballon") && !m_Pick) {
@@ -173,9 +173,9 @@ void ObjectPicker::HighlightInteractable() {
                 Constant::LogDesignEvent("Tutorial2:Step2:End");
                 Constant::LogDesignEvent("Tutorial2:Step3:Start");
                 if (ui) {
-                    SetActive(ui->PickButtonHandTutorial, true);
-                    SetActive(ui->lookRegion, false);
-                    SetActive(ui->cameraSwipeTutorial, false);
+                    ui->ShowPickHand(true);
+                    ui->ShowLookRegion(false);
+                    ui->ShowCameraSwipeHand(false);
                 }
                 if (auto* dog = GuideDog::instance.Get()) dog->HideInstruction();
             }

@@ -4,15 +4,14 @@
 #include "core/Constant.h"
 #include "core/GameManager.h"
 #include "core/GuideDog.h"
+#include "core/Hud.h"
 #include "core/PrefManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/character/CharacterController.h"
 #include "platform/content/Registry.h"
 #include "platform/graphics/FollowCamera.h"
 #include "platform/scene/Engine.h"
-#include "platform/ui/UiButton.h"
 #include "player/ThrowObject.h"
-#include "ui/UIManager.h"
 
 #include <cmath>
 
@@ -21,16 +20,6 @@ namespace tabby {
 namespace {
 // Squared stick length that counts as the rim (the length at least 0.999).
 constexpr float kFullPushSquared = 0.998f;
-
-bool Shown(const platform::Handle<platform::SceneObject>& o) {
-    auto* obj = o.Get();
-    return obj && obj->activeSelf();
-}
-
-bool ShownInScene(const platform::Handle<platform::SceneObject>& o) {
-    auto* obj = o.Get();
-    return obj && obj->activeInHierarchy();
-}
 }  // namespace
 
 bool OurThirdPersonController::IsFullPush(const glm::vec2& stick) {
@@ -72,24 +61,18 @@ void OurThirdPersonController::Start() {
         cam->Follow();
     }
     // The canvas's throw and slap buttons act on the cat, which their template cannot name.
-    UIManager* ui = UIManager::instance.Get();
+    Hud* ui = Hud::instance.Get();
     if (!ui) return;
-    if (auto* b = ui->throwBtn ? ui->throwBtn->GetComponent<platform::UiButton>() : nullptr)
-        b->onClick.AddListener([] { ThrowFromPaw(); });
+    ui->AddThrowButtonListener([] { ThrowFromPaw(); });
     platform::Handle<OurThirdPersonController> self(this);
-    if (auto* b = ui->slapBtn ? ui->slapBtn->GetComponent<platform::UiButton>() : nullptr)
-        b->onClick.AddListener([self] {
-            if (auto* cat = self.Get()) cat->Slap();
-        });
+    ui->AddSlapButtonListener([self] {
+        if (auto* cat = self.Get()) cat->Slap();
+    });
 }
 
 bool OurThirdPersonController::PressPickButton() {
-    UIManager* ui = UIManager::instance.Get();
-    platform::SceneObject* pick = ui ? ui->pickBtn.Get() : nullptr;
-    auto* button = pick && pick->activeSelf() ? pick->GetComponent<platform::UiButton>() : nullptr;
-    if (!button || !button->interactable || button->onClick.listenerCount() == 0) return false;
-    button->onClick.Invoke();
-    return true;
+    Hud* ui = Hud::instance.Get();
+    return ui && ui->PressPickButton();
 }
 
 void OurThirdPersonController::ThrowFromPaw() {
@@ -99,8 +82,8 @@ void OurThirdPersonController::ThrowFromPaw() {
 }
 
 void OurThirdPersonController::Update() {
-    UIManager* ui = UIManager::instance.Get();
-    if (auto* cam = playerCamera.Get()) cam->acceptLook = ui && ShownInScene(ui->lookRegion);
+    Hud* ui = Hud::instance.Get();
+    if (auto* cam = playerCamera.Get()) cam->acceptLook = ui && ui->LookRegionShown();
     if (IsFullPush(MovementInput())) JoystickTutorialSteps();
     const platform::InputCommand& command = engine().input();
     if (command.Pressed(platform::Button::Pick)) PressPickButton();
@@ -120,28 +103,38 @@ void OurThirdPersonController::Slap() {
     }
     if (auto* animator = gameObject().GetComponentInChildren<platform::Animator>())
         animator->SetTrigger("Slap");
-    UIManager* ui = UIManager::instance.Get();
-    if (ui && Shown(ui->ScratchButtonHandTutorial) && !PrefManager::isScratchTutorialShown()) {
+    Hud* ui = Hud::instance.Get();
+    if (ui && ui->ScratchHandShown() && !PrefManager::isScratchTutorialShown()) {
         // The scratch tutorial is over once the player has used the control it
         // points at.
         PrefManager::SetisScratchTutorialShown(true);
-        ui->ScratchButtonHandTutorial->SetActive(false);
+        ui->ShowScratchHand(false);
         if (auto* dog = GuideDog::instance.Get()) dog->HideInstruction();
     }
 }
 
+void OurThirdPersonController::StartShownScratch() {
+    if (auto* paw = slapTrigger.Get()) paw->SetActive(true);
+    if (auto* animator = gameObject().GetComponentInChildren<platform::Animator>())
+        animator->SetTrigger("Slap");
+}
+
+void OurThirdPersonController::EndShownScratch() {
+    if (auto* paw = slapTrigger.Get()) paw->SetActive(false);
+}
+
 void OurThirdPersonController::JoystickTutorialSteps() {
-    UIManager* ui = UIManager::instance.Get();
+    Hud* ui = Hud::instance.Get();
     if (!ui) return;
-    if (!PrefManager::isSwipeTutorialShown() && Shown(ui->JoystickHandTutorial)) {
+    if (!PrefManager::isSwipeTutorialShown() && ui->JoystickHandShown()) {
         Constant::LogDesignEvent("Tutorial1:Step1:Start");
-        ui->JoystickHandTutorial->SetActive(false);
+        ui->ShowJoystickHand(false);
     }
-    if (!PrefManager::isInteractionTutorialFirstStep() && Shown(ui->JoystickHandTutorial)) {
+    if (!PrefManager::isInteractionTutorialFirstStep() && ui->JoystickHandShown()) {
         PrefManager::SetisInteractionTutorialFirstStep(true);
         Constant::LogDesignEvent("InteractionTutorial:Step1:Start");
         ui->TutorialObjective(false, "");
-        ui->JoystickHandTutorial->SetActive(false);
+        ui->ShowJoystickHand(false);
     }
 }
 

@@ -40,6 +40,8 @@ class OurThirdPersonController : public CatControls {
     void DisableAttack() override { isAttacking = false; }
     bool PickWithButton() override { return PressPickButton(); }
     void ThrowWithPaw() override { ThrowFromPaw(); }
+    void StartShownScratch() override;
+    void EndShownScratch() override;
     // The slap control: the paw's hit volume comes on for a moment with the slap
     // animation. The first slap while the scratch tutorial's hand points at the
     // control ends that tutorial.

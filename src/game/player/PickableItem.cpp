@@ -1,24 +1,27 @@
-// A throwable item: the pick-up, the drop at the throw and the break.
+// A throwable item: the pick-up, the drop at the throw, the break, and the named task steps of its hits.
 #include "player/PickableItem.h"
 
 #include "core/Constant.h"
 #include "core/GameManager.h"
 #include "core/GuideDog.h"
+#include "core/Hud.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
 #include "core/MissKrumb.h"
 #include "core/PrefManager.h"
 #include "core/SoundBank.h"
+#include "core/TaskProtocol.h"
 #include "platform/content/Registry.h"
 #include "platform/graphics/MeshShape.h"
 #include "platform/graphics/Outline.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Activation.h"
 #include "platform/scene/Engine.h"
 #include "player/ObjectPicker.h"
+#include "player/PickableItemImpact.h"
 #include "player/PickableItemNew.h"
-#include "ui/UIManager.h"
 
 namespace tabby {
 
@@ -74,14 +77,14 @@ bool PickableItem::CanPickUp() const {
 }
 
 void PickableItem::PickUpItem(platform::SceneObject* handPosition) {
-    UIManager* ui = UIManager::instance.Get();
+    Hud* ui = Hud::instance.Get();
     LevelData* level = Level();
     if (PrefManager::isInteractionTutorial2nd() && !PrefManager::isInteractionTutorial3rd()) {
         Constant::LogDesignEvent("InteractionTutorial:Step3:End");
         Constant::LogDesignEvent("InteractionTutorial:Step4:Start");
         if (ui) ui->TutorialObjective(true, "Go back to microwave.");
         PrefManager::SetisInteractionTutorial3rd(true);
-        if (ui) SetActive(ui->JoystickHandTutorial, false);
+        if (ui) ui->ShowJoystickHand(false);
         if (level) SetActive(level->arrow, false);
     }
     Constant::LogDesignEvent("GamePlay:PlayerActivity:CollectItem");
@@ -89,13 +92,13 @@ void PickableItem::PickUpItem(platform::SceneObject* handPosition) {
         // The teach-to-throw tutorial asks for any item to be picked: with one in
         // the paw it is over, and the throw (which waits for it) is free.
         PrefManager::SetisTeacherThrowTutorial(true);
-        if (ui) SetActive(ui->PickButtonHandTutorial, false);
+        if (ui) ui->ShowPickHand(false);
         if (auto* dog = GuideDog::instance.Get()) dog->HideInstruction();
     }
     ObjectPicker* picker = ObjectPicker::instance.Get();
     if (!PrefManager::isSwipeTutorialShown()) {
         if (level) SetActive(level->collidersForTutorial, false);
-        if (ui) SetActive(ui->PickButtonHandTutorial, false);
+        if (ui) ui->ShowPickHand(false);
     }
     if (itemName == ItemsEnums::Tutorial)
         if (auto* first = gameObject().GetChild(0)) first->SetActive(false);
@@ -121,10 +124,10 @@ void PickableItem::DropItem() {
         Constant::LogDesignEvent("Tutorial1:Step4:End");
         Constant::LogDesignEvent("Tutorial1:End");
         PrefManager::SetisSwipeTutorialShown(true);
-        if (UIManager* ui = UIManager::instance.Get()) {
-            SetActive(ui->throwButtonHandTutorial, false);
-            SetActive(ui->lookRegion, true);
-            SetActive(ui->gameplayUI, true);
+        if (Hud* ui = Hud::instance.Get()) {
+            ui->ShowThrowHand(false);
+            ui->ShowLookRegion(true);
+            ui->ShowGameplayUI(true);
         }
         if (auto* gm = GameManager::instance.Get()) gm->ActiveAI();
     }
@@ -201,6 +204,45 @@ void PickableItem::DisableColliders() {
 bool PickableItem::Offers(PickableTypes type) const {
     const PickableItemNew* offer = pickableItemNew.Get();
     return offer && offer->itemType == type;
+}
+
+void PickableItem::OnCollisionEnter(const platform::Collision& collision) {
+    if (collision.gameObject) PickableItemImpact::OnContact(*this, *collision.gameObject, collision);
+}
+
+void PickableItem::DisableIn(float seconds) {
+    Invoke([this] { Disable(); }, seconds);
+}
+
+void PickableItem::DelayedTaskStep(TaskKind kind) {
+    // Only if the hit's kind of task is still the current one by now.
+    if (LevelData* level = Level()) TaskProtocol::DelayedStep(*level, kind);
+}
+
+void PickableItem::KetchUpTaskDelay() {
+    DelayedTaskStep(TaskKind::Ketchup);
+}
+
+void PickableItem::FartBombTaskDelay() {
+    DelayedTaskStep(TaskKind::FartBomb);
+}
+
+void PickableItem::PlungerTaskDelay() {
+    DelayedTaskStep(TaskKind::Plunger);
+}
+
+void PickableItem::ChangeTask() {
+    if (LevelData* level = Level()) TaskProtocol::ChangeTask(*level);
+}
+
+void PickableItem::CheckLevelComplete() {
+    LevelData* level = Level();
+    if (level && TaskProtocol::CompleteWhenAllDone(*level, *this, TaskProtocol::kThrownHitCompleteDelay))
+        checkTask = false;
+}
+
+void PickableItem::TaskComplete() {
+    if (LevelData* level = Level()) TaskProtocol::Complete(*level);
 }
 
 void PickableItem::Register(platform::ContentRegistry& registry) {

@@ -1,6 +1,6 @@
 // A throwable item: the pick-up into the cat's paw and the drop at the throw,
-// the break of breakable items, and the contact handler that judges what a
-// thrown item struck and advances the tasks it counts for.
+// the break of breakable items, and its contacts, which its contact handler
+// (player/PickableItemImpact.h) judges.
 #pragma once
 
 #include "core/GameLayer.h"
@@ -8,7 +8,6 @@
 
 #include "core/GameTypes.h"
 #include "core/Tasks.h"
-#include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
@@ -25,7 +24,6 @@ struct Collision;
 
 namespace tabby {
 
-class KidReactions;
 class LevelData;
 class LevelManager;
 class PickableItemNew;
@@ -87,10 +85,6 @@ class PickableItem : public HintTarget {
     void ReturnToPos();
     void Disable();
 
-    // The rag doll of a kid struck by an item, and its getting up 4 s later.
-    void RageDoll(KidReactions* kid);
-    platform::Routine ResetObjects(platform::Handle<KidReactions> kid);
-
     // The delayed task steps of ketchup, fart bomb and plunger hits, and the task
     // changes they share.
     void KetchUpTaskDelay();
@@ -104,16 +98,11 @@ class PickableItem : public HintTarget {
     static bool IsBreakableKind(ItemsEnums name);
 
   private:
-    // The impact: the table of what struck what, then the teacher-hit record, the
-    // break and the task steps.
-    void Impact(platform::SceneObject& it, const platform::Collision& collision);
-    bool ImpactRow(platform::SceneObject& it, const platform::Collision& collision);
-    void TeacherHitRecord(platform::SceneObject& it, bool& stop);
+    // The contact handler (player/PickableItemImpact.h) works on the item's own state.
+    friend class PickableItemImpact;
     void Break();
-    void TaskProgress(platform::SceneObject& it);
     void DelayedTaskStep(TaskKind kind);
     void DisableIn(float seconds);
-    platform::Routine AngerRoutine();
     LevelData* Level() const;
     PickableTypes OfferKind() const;
 };

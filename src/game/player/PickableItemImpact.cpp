@@ -1,6 +1,8 @@
 // A thrown item's contact handler: what it struck decides the teacher's or a
 // kid's reaction, the puddle or pencils it leaves, its break, and the hit tasks
 // it advances.
+#include "player/PickableItemImpact.h"
+
 #include "core/Constant.h"
 #include "core/GameManager.h"
 #include "core/KidReactions.h"
@@ -22,7 +24,6 @@
 #include "platform/scene/Activation.h"
 #include "platform/scene/Engine.h"
 #include "player/PickableItem.h"
-#include "player/PickableItemNew.h"
 
 namespace tabby {
 
@@ -80,51 +81,47 @@ void BullyHit(platform::SceneObject& bully) {
 
 }  // namespace
 
-void PickableItem::OnCollisionEnter(const platform::Collision& collision) {
-    if (collision.gameObject) Impact(*collision.gameObject, collision);
-}
-
-void PickableItem::Impact(platform::SceneObject& it, const platform::Collision& collision) {
+void PickableItemImpact::OnContact(PickableItem& item, platform::SceneObject& it,
+                                   const platform::Collision& collision) {
     if (it.CompareTag("Player")) return;
     if (it.CompareTag("KidAI") && LevelManager::PlayingRules().bully) {
         // Anything that touches a kid on the bully's level sets the bully off, and
         // nothing else happens.
-        if (LevelData* level = Level())
+        if (LevelData* level = item.Level())
             if (auto* bully = level->bully.Get()) {
                 if (auto* reaction = dynamic_cast<BullyHitReaction*>(bully)) {
                     reaction->OnHitReaction();
                 } else {
-                    WarnMissing(engine(), "bully hit reaction");
+                    WarnMissing(item.engine(), "bully hit reaction");
                 }
             }
         return;
     }
     // The bag-pack kid's partner is let go by the bag-pack kids' manager, which this school does not have.
-    ImpactRow(it, collision);
+    ImpactRow(item, it, collision);
     bool stop = false;
-    TeacherHitRecord(it, stop);
+    TeacherHitRecord(item, it, stop);
     if (stop) return;
-    Break();
-    if (checkTask) TaskProgress(it);
+    item.Break();
+    if (item.checkTask) TaskProgress(item, it);
 }
 
-void PickableItem::DisableIn(float seconds) {
-    Invoke([this] { Disable(); }, seconds);
-}
-
-bool PickableItem::ImpactRow(platform::SceneObject& it, const platform::Collision& collision) {
-    if (!isThrownByPlayer) return false;
+bool PickableItemImpact::ImpactRow(PickableItem& item, platform::SceneObject& it,
+                                   const platform::Collision& collision) {
+    if (!item.isThrownByPlayer) return false;
     SoundBank* bank = Bank();
     MissKrumb* teacher = MissKrumb::instance.Get();
     GameManager* gm = GameManager::instance.Get();
-    const platform::SceneObject& self = gameObject();
+    const platform::SceneObject& self = item.gameObject();
     auto flag = [teacher](bool disco, bool beeHive) {
         if (!teacher) return;
         teacher->isHitByObjectByPlayer = true;
         teacher->DistractedMissKrumbByPropSound(disco, beeHive);
     };
-    auto delayed = [this](TaskKind kind) {
-        Invoke([this, kind] { DelayedTaskStep(kind); }, kTaskDelaySeconds);
+    // The delayed calls belong to the item and die with it.
+    PickableItem* owner = &item;
+    auto delayed = [owner](TaskKind kind) {
+        owner->Invoke([owner, kind] { owner->DelayedTaskStep(kind); }, PickableItem::kTaskDelaySeconds);
     };
 
     if (it.CompareTag("MissKrumb")) {
@@ -134,40 +131,40 @@ bool PickableItem::ImpactRow(platform::SceneObject& it, const platform::Collisio
             if (teacher) teacher->PlayDiscoDance();
             flag(true, false);
             if (gm) gm->MakeKidsDance();
-            DisableIn(0.0f);
+            item.DisableIn(0.0f);
         } else if (self.CompareTag("BeeHive")) {
             MusicOff();
             HitSound();
             flag(false, true);
-            DisableIn(0.0f);
+            item.DisableIn(0.0f);
         } else if (self.CompareTag("Ketchup")) {
             if (bank) Play(bank->genericAudioSource, bank->ketchupHitSound);
             if (teacher) teacher->PlayMissKrumbKetchupHitReaction();
             delayed(TaskKind::Ketchup);
-            DisableIn(0.0f);
+            item.DisableIn(0.0f);
         } else if (self.CompareTag("Plunger")) {
             if (bank) Play(bank->genericAudioSource, bank->plungerHitSound);
             if (teacher) teacher->PlayMissKrumbPlungerReaction();
-            ReturnToPos();
+            item.ReturnToPos();
             delayed(TaskKind::Plunger);
-            DisableIn(0.1f);
+            item.DisableIn(0.1f);
         } else if (self.CompareTag("FartBomb")) {
             HitSound();
             if (teacher) teacher->PlayMissKrumbFartLaunch();
-            ReturnToPos();
+            item.ReturnToPos();
             delayed(TaskKind::FartBomb);
-            DisableIn(0.1f);
+            item.DisableIn(0.1f);
         } else if (self.CompareTag("Banana")) {
             if (bank) Play(bank->genericAudioSource, bank->ketchupHitSound);
             if (teacher) teacher->MakeMissKrumbBananaSlipping();
-            DisableIn(0.0f);
+            item.DisableIn(0.0f);
         } else {
             HitSound();
             if (teacher) teacher->PlayHitAudio();
             if (bank) Play(bank->genericAudioSource, bank->missKrumbAngrySound);
-            StartRoutine(AngerRoutine());
+            item.StartRoutine(AngerRoutine());
             flag(false, false);
-            ReturnToPos();
+            item.ReturnToPos();
         }
         return true;
     }
@@ -182,13 +179,13 @@ bool PickableItem::ImpactRow(platform::SceneObject& it, const platform::Collisio
                 disco->Play();
             }
         if (kid) kid->OnHitReactionKid(true, false);
-        DisableIn(0.0f);
+        item.DisableIn(0.0f);
         return true;
     }
     if (it.CompareTag("Bully")) {
         HitSound();
         BullyHit(it);
-        ReturnToPos();
+        item.ReturnToPos();
         return true;
     }
     if (kidTag && self.CompareTag("BeeHive")) {
@@ -196,7 +193,7 @@ bool PickableItem::ImpactRow(platform::SceneObject& it, const platform::Collisio
         MusicOff();
         if (bank) Play(bank->genericAudioSource, bank->beehiveKidSound);
         if (kid) kid->OnHitReactionKid(false, true);
-        DisableIn(0.0f);
+        item.DisableIn(0.0f);
         return true;
     }
     if (kidTag && self.CompareTag("Ketchup")) {
@@ -212,7 +209,7 @@ bool PickableItem::ImpactRow(platform::SceneObject& it, const platform::Collisio
         KidLine();
         HitSound();
         if (kid) kid->MoveKidToBananaSlipPosition();
-        DisableIn(0.0f);
+        item.DisableIn(0.0f);
         return true;
     }
     if (kidTag && self.CompareTag("Calculator")) {
@@ -225,11 +222,11 @@ bool PickableItem::ImpactRow(platform::SceneObject& it, const platform::Collisio
         KidLine();
         if (bank)
             if (auto* s = bank->genericAudioSource.Get()) s->clip = bank->plungerHitSound;
-        ReturnToPos();
+        item.ReturnToPos();
         if (bank)
             if (auto* s = bank->genericAudioSource.Get()) s->Play();
         if (kid) kid->KidPlungerHit();
-        DisableIn(0.1f);
+        item.DisableIn(0.1f);
         delayed(TaskKind::Plunger);
         return true;
     }
@@ -237,8 +234,8 @@ bool PickableItem::ImpactRow(platform::SceneObject& it, const platform::Collisio
         KidLine();
         HitSound();
         if (kid) kid->KidFartBombReaction();
-        ReturnToPos();
-        DisableIn(0.1f);
+        item.ReturnToPos();
+        item.DisableIn(0.1f);
         delayed(TaskKind::FartBomb);
         return true;
     }
@@ -246,40 +243,40 @@ bool PickableItem::ImpactRow(platform::SceneObject& it, const platform::Collisio
         KidLine();
         HitSound();
         if (kid) kid->KidSneezeReaction();
-        DisableIn(0.1f);
+        item.DisableIn(0.1f);
         return true;
     }
-    if (kidTag && OfferKind() == PickableTypes::ColorBottle) {
+    if (kidTag && item.OfferKind() == PickableTypes::ColorBottle) {
         KidLine();
         if (kid) kid->OnColorBottleHit();
         return true;
     }
     if (it.CompareTag("Floor") && self.CompareTag("GeometryBox")) {
         if (gm && !gm->pencilsStack.empty())
-            engine().content().Instantiate(gm->pencilsStack.name, collision.point,
-                                           glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-        ReturnToPos();
+            item.engine().content().Instantiate(gm->pencilsStack.name, collision.point,
+                                                glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        item.ReturnToPos();
         return true;
     }
     if (kidTag) {
         KidLine();
         HitSound();
         if (kid) kid->LeaveQueue();
-        RageDoll(kid);
+        RageDoll(item, kid);
         return true;
     }
     if (it.CompareTag("Floor") && self.CompareTag("WaterBottle")) {
         if (gm && !gm->waterPuddle.empty())
-            engine().content().Instantiate(gm->waterPuddle.name, collision.point,
-                                           glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-        isThrownByPlayer = false;
-        Invoke([this] { ReturnToPos(); }, static_cast<float>(kPuddleReturnDelay));
+            item.engine().content().Instantiate(gm->waterPuddle.name, collision.point,
+                                                glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        item.isThrownByPlayer = false;
+        item.Invoke([owner] { owner->ReturnToPos(); }, static_cast<float>(kPuddleReturnDelay));
         return true;
     }
     return false;
 }
 
-platform::Routine PickableItem::AngerRoutine() {
+platform::Routine PickableItemImpact::AngerRoutine() {
     co_await platform::WaitSeconds(kAngerDelay);
     MissKrumb* teacher = MissKrumb::instance.Get();
     if (teacher)
@@ -293,115 +290,86 @@ platform::Routine PickableItem::AngerRoutine() {
         if (auto* steam = teacher->AngryParticle.Get()) steam->SetActive(false);
 }
 
-void PickableItem::TeacherHitRecord(platform::SceneObject& it, bool& stop) {
+void PickableItemImpact::TeacherHitRecord(PickableItem& item, platform::SceneObject& it, bool& stop) {
     MissKrumb* teacher = MissKrumb::instance.Get();
-    if (it.CompareTag("MissKrumb") && teacher && !teacher->isHitByObjectByPlayer && isThrownByPlayer) {
+    if (it.CompareTag("MissKrumb") && teacher && !teacher->isHitByObjectByPlayer && item.isThrownByPlayer) {
         Constant::LogDesignEvent("GamePlay:TeacherActivity:GetHit");
         teacher->PlayHitAudio();
         teacher->PlayAlertAudio();
-        LevelData* level = Level();
+        LevelData* level = item.Level();
         if (level) {
-            switch (TaskProtocol::TeacherHitRecord(*level, itemName)) {
+            switch (TaskProtocol::TeacherHitRecord(*level, item.itemName)) {
                 case TaskProtocol::Count::NoTask:
                     break;
                 case TaskProtocol::Count::NotListed:
-                    ResetScale();
+                    item.ResetScale();
                     break;
                 case TaskProtocol::Count::Counted:
-                    checkTask = true;
-                    ResetScale();
+                    item.checkTask = true;
+                    item.ResetScale();
                     break;
                 case TaskProtocol::Count::TargetReached:
-                    checkTask = false;
-                    ResetScale();
+                    item.checkTask = false;
+                    item.ResetScale();
                     break;
             }
         }
-        if (!(level && level->allTasksCompleted) && !teacher->isHitByObjectByPlayer && !isAbility) {
+        if (!(level && level->allTasksCompleted) && !teacher->isHitByObjectByPlayer && !item.isAbility) {
             teacher->isHitByObjectByPlayer = true;
             teacher->DistractedMissKrumbByPropSound(false, false);
         }
-        isThrownByPlayer = false;
-        checkTask = true;
+        item.isThrownByPlayer = false;
+        item.checkTask = true;
         return;
     }
-    if (!isThrownByPlayer) return;
-    ResetScale();
+    if (!item.isThrownByPlayer) return;
+    item.ResetScale();
     // A bottle or a box keeps flying as thrown until it meets the floor, where it
     // leaves its mark.
-    PickableTypes kind = OfferKind();
+    PickableTypes kind = item.OfferKind();
     if (kind == PickableTypes::WaterBottle || kind == PickableTypes::GeometryBox) {
         stop = true;
         return;
     }
-    isThrownByPlayer = false;
+    item.isThrownByPlayer = false;
 }
 
-void PickableItem::TaskProgress(platform::SceneObject& it) {
-    LevelData* level = Level();
+void PickableItemImpact::TaskProgress(PickableItem& item, platform::SceneObject& it) {
+    LevelData* level = item.Level();
     if (!level) return;
     if (level->taskNo >= level->totalTasks) {
         // The last task was counted at the throw or at an earlier contact: the level is over, once.
-        TaskComplete();
-        checkTask = false;
+        item.TaskComplete();
+        item.checkTask = false;
         return;
     }
     // A hit that finished the level's last task leaves the check set: the level then completes shortly, or
     // at the item's next contact, whichever comes first.
     using HitCount = TaskProtocol::HitCount;
     if (it.CompareTag("MissKrumb") &&
-        TaskProtocol::ThrownHitCount(*level, TaskKind::TeacherHits, *this) == HitCount::LastTaskDone) {
-        checkTask = true;
+        TaskProtocol::ThrownHitCount(*level, TaskKind::TeacherHits, item) == HitCount::LastTaskDone) {
+        item.checkTask = true;
         return;
     }
     if (it.CompareTag("KidAI") &&
-        TaskProtocol::ThrownHitCount(*level, TaskKind::KidHits, *this) == HitCount::LastTaskDone) {
-        checkTask = true;
+        TaskProtocol::ThrownHitCount(*level, TaskKind::KidHits, item) == HitCount::LastTaskDone) {
+        item.checkTask = true;
         return;
     }
     TaskProtocol::ShowThrowOrBreakLine(*level);
     // Spent by this contact whatever it struck: a thrown item that missed must not count later, when the
     // teacher or a kid walks into it where it lies.
-    checkTask = false;
+    item.checkTask = false;
 }
 
-void PickableItem::DelayedTaskStep(TaskKind kind) {
-    // Only if the hit's kind of task is still the current one by now.
-    if (LevelData* level = Level()) TaskProtocol::DelayedStep(*level, kind);
-}
-
-void PickableItem::KetchUpTaskDelay() {
-    DelayedTaskStep(TaskKind::Ketchup);
-}
-void PickableItem::FartBombTaskDelay() {
-    DelayedTaskStep(TaskKind::FartBomb);
-}
-void PickableItem::PlungerTaskDelay() {
-    DelayedTaskStep(TaskKind::Plunger);
-}
-
-void PickableItem::ChangeTask() {
-    if (LevelData* level = Level()) TaskProtocol::ChangeTask(*level);
-}
-
-void PickableItem::CheckLevelComplete() {
-    LevelData* level = Level();
-    if (level && TaskProtocol::CompleteWhenAllDone(*level, *this, TaskProtocol::kThrownHitCompleteDelay))
-        checkTask = false;
-}
-
-void PickableItem::TaskComplete() {
-    if (LevelData* level = Level()) TaskProtocol::Complete(*level);
-}
-
-void PickableItem::RageDoll(KidReactions* kid) {
+void PickableItemImpact::RageDoll(PickableItem& item, KidReactions* kid) {
     if (!kid) return;
     kid->ThrowAsRagdoll(kRagdollForce);
-    StartRoutine(ResetObjects(kid));
+    item.StartRoutine(ResetObjects(kid));
 }
 
-platform::Routine PickableItem::ResetObjects(platform::Handle<KidReactions> kidHandle) {
-    co_await platform::WaitSeconds(kRagdollSeconds);
+platform::Routine PickableItemImpact::ResetObjects(platform::Handle<KidReactions> kidHandle) {
+    co_await platform::WaitSeconds(PickableItem::kRagdollSeconds);
     if (KidReactions* kid = kidHandle.Get()) kid->ReassembleAfterThrow();
 }
 

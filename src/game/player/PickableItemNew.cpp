@@ -4,6 +4,7 @@
 #include "core/Constant.h"
 #include "core/GameManager.h"
 #include "core/Hints.h"
+#include "core/Hud.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
 #include "core/PrefManager.h"
@@ -16,7 +17,6 @@
 #include "player/ObjectPickerManager.h"
 #include "player/PickableItem.h"
 #include "player/ThrowObject.h"
-#include "ui/UIManager.h"
 
 namespace tabby {
 
@@ -75,7 +75,7 @@ void PickableItemNew::Start() {
 void PickableItemNew::OnTriggerEnter(platform::Collider& other) {
     platform::SceneObject& entering = other.gameObject();
     const bool cat = entering.CompareTag("Player");
-    UIManager* ui = UIManager::instance.Get();
+    Hud* ui = Hud::instance.Get();
     platform::Handle<PickableItemNew> self(this);
 
     if (itemType == PickableTypes::DiscoBall || itemType == PickableTypes::Beehive) {
@@ -83,11 +83,11 @@ void PickableItemNew::OnTriggerEnter(platform::Collider& other) {
         picker = entering.GetComponent<ObjectPicker>();
         _throwObject = entering.GetComponent<ThrowObject>();
         if (!ui) return;
-        SetActive(itemType == PickableTypes::DiscoBall ? ui->discoBallVgpButton : ui->beehiveVgpButton, true);
+        ui->ShowPowerUpAdvertButton(itemType, true);
         ui->SetPickButtonListener([self] {
             if (auto* volume = self.Get()) volume->PickItem();
         });
-        ui->vgpPickable = this;
+        ui->vgpPickable = &gameObject();
         return;
     }
 
@@ -108,22 +108,20 @@ void PickableItemNew::OnTriggerEnter(platform::Collider& other) {
     });
     if (!PrefManager::isSwipeTutorialShown()) {
         Constant::LogDesignEvent("Tutorial1:Step3:Start");
-        SetActive(ui->PickButtonHandTutorial, true);
+        ui->ShowPickHand(true);
     }
     if (PrefManager::isInteractionTutorial2nd() && !PrefManager::isInteractionTutorial3rd()) {
         ui->TutorialObjective(true, "Pick up the metal utenstil.");
-        SetActive(ui->JoystickHandTutorial, false);
+        ui->ShowJoystickHand(false);
     }
 }
 
 void PickableItemNew::OnTriggerExit(platform::Collider& other) {
     if (!other.gameObject().CompareTag("Player")) return;
-    UIManager* ui = UIManager::instance.Get();
+    Hud* ui = Hud::instance.Get();
     if (!ui) return;
-    if (itemType == PickableTypes::DiscoBall) {
-        SetActive(ui->discoBallVgpButton, false);
-    } else if (itemType == PickableTypes::Beehive) {
-        SetActive(ui->beehiveVgpButton, false);
+    if (itemType == PickableTypes::DiscoBall || itemType == PickableTypes::Beehive) {
+        ui->ShowPowerUpAdvertButton(itemType, false);
     } else {
         ui->PickBtn(false);
         ui->SetPickButtonListener({});
@@ -135,7 +133,7 @@ void PickableItemNew::PickItem() {
     // A paw holds one item: a pick while it is full would swap the paw's model
     // and lose the held item.
     if (PawFull(thrower)) return;
-    UIManager* ui = UIManager::instance.Get();
+    Hud* ui = Hud::instance.Get();
     if (thrower) {
         thrower->SetThrowablePrefab(itemType);
         thrower->pickableItemNew = this;
@@ -150,8 +148,8 @@ void PickableItemNew::PickItem() {
         Constant::LogDesignEvent("Tutorial1:Step3:End");
         Constant::LogDesignEvent("Tutorial1:Step4:Start");
         if (ui) {
-            SetActive(ui->PickButtonHandTutorial, false);
-            SetActive(ui->throwButtonHandTutorial, true);
+            ui->ShowPickHand(false);
+            ui->ShowThrowHand(true);
         }
         if (LevelData* level = CurrentLevel()) SetActive(level->collidersForTutorial, false);
     }
@@ -174,7 +172,7 @@ void PickableItemNew::PickItemBeehive() {
 
 void PickableItemNew::PickPowerUp(PickableTypes kind) {
     GameManager* gm = GameManager::instance.Get();
-    UIManager* ui = UIManager::instance.Get();
+    Hud* ui = Hud::instance.Get();
     ThrowObject* thrower = _throwObject.Get();
     if (!picker) thrower = CatThrower();
     if (!thrower) return;

@@ -2,6 +2,7 @@
 #include "player/ThrowObject.h"
 
 #include "core/GameManager.h"
+#include "core/Hud.h"
 #include "platform/character/CharacterController.h"
 #include "platform/content/Registry.h"
 #include "platform/physics/Rigidbody.h"
@@ -12,7 +13,6 @@
 #include "player/ObjectPicker.h"
 #include "player/ObjectPickerManager.h"
 #include "player/PickableItem.h"
-#include "ui/UIManager.h"
 
 #include <cmath>
 
@@ -151,7 +151,7 @@ void ThrowObject::Throw() {
     }
     // The window always closes: without it no offer volume would ever react
     // again.
-    if (auto* ui = UIManager::instance.Get()) {
+    if (auto* ui = Hud::instance.Get()) {
         ui->ThrowBtn(false);
         ui->EnableSlapButton();
     }
@@ -189,7 +189,7 @@ void ThrowObject::ThrowItem(platform::Rigidbody* rb, platform::Transform* point,
         float z = random.RangeFloatInclusive(-kDustbinSpin, kDustbinSpin);
         rb->AddTorque(glm::vec3(x, y, z), platform::ForceMode::Impulse);
     }
-    if (auto* ui = UIManager::instance.Get()) {
+    if (auto* ui = Hud::instance.Get()) {
         ui->vgpPickable.Reset();
         ui->VGPUsed = false;
     }

@@ -2,7 +2,8 @@
 #include "props/AiInteraction.h"
 
 #include "core/GameManager.h"
-#include "core/PrankTargets.h"
+#include "core/KidReactions.h"
+#include "core/MissKrumb.h"
 #include "platform/anim/Animator.h"
 #include "platform/content/Registry.h"
 #include "platform/nav/NavAgent.h"
@@ -17,7 +18,7 @@ void AiInteraction::OnTriggerEnter(platform::Collider& other) {
     // A teacher already on the warpath is let be: the one she chases would slap her again the moment she
     // reached it, and the chase would never end.
     if (teacher)
-        if (auto* her = FindPrankTargetAbove<TeacherPrankTarget>(o); !her || her->OnTheWarpath()) return;
+        if (auto* her = o.GetComponentInParent<MissKrumb>(); !her || her->OnTheWarpath()) return;
     if (!once) {
         if (auto* a = aiAnimator.Get()) a->SetTrigger(slap);
         if (auto* hand = boxCollider.Get()) hand->SetActive(true);
@@ -44,7 +45,7 @@ void AiInteraction::WalkOn() {
     GameManager* gm = GameManager::instance.Get();
     platform::SceneObject* slapper = gm ? gm->kidPos.Get() : nullptr;
     if (!slapper) return;
-    if (auto* kid = FindPrankTarget<KidPrankTarget>(*slapper)) kid->HandBackFromPrank();
+    if (auto* kid = slapper->GetComponentInChildren<KidReactions>(true)) kid->HandBackFromPrank();
 }
 
 void AiInteraction::Register(platform::ContentRegistry& r) {

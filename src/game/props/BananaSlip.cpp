@@ -1,7 +1,7 @@
 // The banana peel.
 #include "props/BananaSlip.h"
 
-#include "core/PrankTargets.h"
+#include "core/KidReactions.h"
 #include "platform/content/Registry.h"
 #include "props/PlayerKidReactions.h"
 
@@ -13,13 +13,13 @@ void BananaSlip::OnEnable() {
     Invoke([this] { ResetKids(); }, lureSeconds);
 }
 
-void BananaSlip::OnTeacher(TeacherPrankTarget& /*teacher*/) {}
+void BananaSlip::OnTeacher(MissKrumb& /*teacher*/) {}
 
 void BananaSlip::OnCat(PlayerKidReactions& cat) {
     cat.MakePlayerKidSlipBanana(slipPos.Get());
 }
 
-void BananaSlip::OnKid(KidPrankTarget& kid) {
+void BananaSlip::OnKid(KidReactions& kid) {
     kid.SlipOnBanana();
     SlipDelayLater();
 }

@@ -19,9 +19,9 @@ class BananaSlip : public SlipTrap {
     static void Register(platform::ContentRegistry& registry);
 
   protected:
-    void OnTeacher(TeacherPrankTarget& teacher) override;
+    void OnTeacher(MissKrumb& teacher) override;
     void OnCat(PlayerKidReactions& cat) override;
-    void OnKid(KidPrankTarget& kid) override;
+    void OnKid(KidReactions& kid) override;
 };
 
 }  // namespace tabby

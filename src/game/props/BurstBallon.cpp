@@ -2,8 +2,9 @@
 #include "props/BurstBallon.h"
 
 #include "core/GameManager.h"
+#include "core/KidReactions.h"
 #include "core/LevelManager.h"
-#include "core/PrankTargets.h"
+#include "core/MissKrumb.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Registry.h"
@@ -57,7 +58,7 @@ void BurstBallon::OnTriggerEnter(platform::Collider& other) {
         return;
     }
     if (o.CompareTag("MissKrumb")) {
-        if (auto* teacher = FindPrankTargetAbove<TeacherPrankTarget>(o)) ScratchTeacher(*teacher);
+        if (auto* teacher = o.GetComponentInParent<MissKrumb>()) ScratchTeacher(*teacher);
         return;
     }
     if (o.CompareTag("KidAI") || o.CompareTag("Bully")) SlapKid(o);
@@ -85,7 +86,7 @@ void BurstBallon::BurstBalloon(platform::SceneObject& balloon) {
         kBalloonHideDelay);
 }
 
-void BurstBallon::ScratchTeacher(TeacherPrankTarget& teacher) {
+void BurstBallon::ScratchTeacher(MissKrumb& teacher) {
     if (teacherHit_ || teacher.UnderAbility()) return;
     platform::SceneObject* model = teacher.PrankModel();
     auto* hitBox = model ? model->GetComponent<platform::BoxCollider>() : nullptr;
@@ -123,7 +124,7 @@ void BurstBallon::SlapKid(platform::SceneObject& struck) {
     kidsHit_.emplace_back(root);
     kid = root;
     engine().log().Info(std::string(isAI ? "a kid slapped " : "the cat scratched ") + root->name);
-    if (auto* target = FindPrankTarget<KidPrankTarget>(*root)) target->PrankSlap();
+    if (auto* target = root->GetComponentInChildren<KidReactions>(true)) target->PrankSlap();
     if (!isAI) After(kScratchCountDelay, &BurstBallon::KidScratchCount);
 }
 

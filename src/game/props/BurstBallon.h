@@ -19,7 +19,7 @@ class ContentRegistry;
 namespace tabby {
 
 class LevelManager;
-class TeacherPrankTarget;
+class MissKrumb;
 
 class BurstBallon : public platform::Component {
   public:
@@ -53,7 +53,7 @@ class BurstBallon : public platform::Component {
 
   private:
     void BurstBalloon(platform::SceneObject& balloon);
-    void ScratchTeacher(TeacherPrankTarget& teacher);
+    void ScratchTeacher(MissKrumb& teacher);
     void SlapKid(platform::SceneObject& struck);
     // Runs `call` after `seconds` on a timer of its own: the paw's volume is switched off long before.
     void After(float seconds, void (BurstBallon::*call)());

@@ -1,7 +1,8 @@
 // The scattered pencils.
 #include "props/PencilSlip.h"
 
-#include "core/PrankTargets.h"
+#include "core/KidReactions.h"
+#include "core/MissKrumb.h"
 #include "platform/content/Registry.h"
 #include "props/PlayerKidReactions.h"
 
@@ -13,7 +14,7 @@ void PencilSlip::OnEnable() {
     Invoke([this] { ResetKids(); }, lureSeconds);
 }
 
-void PencilSlip::OnTeacher(TeacherPrankTarget& teacher) {
+void PencilSlip::OnTeacher(MissKrumb& teacher) {
     teacher.SlipOnPencils(slipPos.Get());
 }
 
@@ -21,7 +22,7 @@ void PencilSlip::OnCat(PlayerKidReactions& cat) {
     cat.MakePlayerKidSlipPencil(slipPos.Get());
 }
 
-void PencilSlip::OnKid(KidPrankTarget& kid) {
+void PencilSlip::OnKid(KidReactions& kid) {
     kid.SlipOnPencils(slipPos.Get());
 }
 

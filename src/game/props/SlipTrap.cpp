@@ -2,8 +2,9 @@
 #include "props/SlipTrap.h"
 
 #include "core/GameManager.h"
+#include "core/KidReactions.h"
 #include "core/LevelManager.h"
-#include "core/PrankTargets.h"
+#include "core/MissKrumb.h"
 #include "platform/content/Registry.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/physics/Collider.h"
@@ -41,23 +42,23 @@ void SlipTrap::RedirectToMe() {
         if (!root) continue;
         auto* agent = root->GetComponent<platform::NavAgent>();
         if (!agent || !agent->isActiveAndEnabled() || !agent->isOnNavMesh()) continue;
-        auto* target = FindPrankTarget<KidPrankTarget>(*root);
+        auto* target = root->GetComponentInChildren<KidReactions>(true);
         if (!target) continue;
-        kidsForPuddle.emplace_back(dynamic_cast<platform::Component*>(target));
+        kidsForPuddle.emplace_back(target);
         target->WalkDistractedTo(here, kLureSpeed);
     }
 }
 
 void SlipTrap::ResetKids() {
     for (auto& h : kidsForPuddle)
-        if (auto* target = dynamic_cast<KidPrankTarget*>(h.Get())) target->HandBackFromPrank();
+        if (auto* target = dynamic_cast<KidReactions*>(h.Get())) target->HandBackFromPrank();
     kidsForPuddle.clear();
 }
 
 void SlipTrap::OnTriggerEnter(platform::Collider& other) {
     platform::SceneObject& o = other.gameObject();
     if (o.CompareTag("MissKrumb")) {
-        auto* teacher = FindPrankTargetAbove<TeacherPrankTarget>(o);
+        auto* teacher = o.GetComponentInParent<MissKrumb>();
         if (!teacher || teacherSlipped_) return;
         teacherSlipped_ = true;
         engine().log().Info("Miss Krumb stepped in " + gameObject().name);
@@ -72,7 +73,7 @@ void SlipTrap::OnTriggerEnter(platform::Collider& other) {
         kid = &o;
         engine().log().Info(o.name + " stepped in " + gameObject().name);
         // A kid object without a hit reaction is no kid of ours.
-        if (auto* target = FindPrankTarget<KidPrankTarget>(o)) OnKid(*target);
+        if (auto* target = o.GetComponentInChildren<KidReactions>(true)) OnKid(*target);
     }
 }
 

@@ -18,10 +18,10 @@ class ContentRegistry;
 
 namespace tabby {
 
-class KidPrankTarget;
+class KidReactions;
 class LevelManager;
+class MissKrumb;
 class PlayerKidReactions;
-class TeacherPrankTarget;
 
 class SlipTrap : public platform::Component {
   public:
@@ -57,9 +57,9 @@ class SlipTrap : public platform::Component {
   protected:
     // The trap's answers, by who stepped in.
     virtual bool LuresDuringFoodFight() const { return true; }
-    virtual void OnTeacher(TeacherPrankTarget& teacher) = 0;
+    virtual void OnTeacher(MissKrumb& teacher) = 0;
     virtual void OnCat(PlayerKidReactions& cat) = 0;
-    virtual void OnKid(KidPrankTarget& kid) = 0;
+    virtual void OnKid(KidReactions& kid) = 0;
     // The object a trap takes with it when it goes: the object it was spawned as.
     platform::SceneObject& TrapRoot();
     // SlipDelay on this trap after kSlipDelaySeconds.

@@ -2,14 +2,15 @@
 #include "props/WaterPuddle.h"
 
 #include "core/GameManager.h"
-#include "core/PrankTargets.h"
+#include "core/KidReactions.h"
+#include "core/MissKrumb.h"
 #include "platform/content/Registry.h"
 #include "platform/scene/Engine.h"
 #include "props/PlayerKidReactions.h"
 
 namespace tabby {
 
-void WaterPuddle::OnTeacher(TeacherPrankTarget& teacher) {
+void WaterPuddle::OnTeacher(MissKrumb& teacher) {
     teacher.SlipInPuddle(slipPos.Get());
     SlipDelayLater();
 }
@@ -20,7 +21,7 @@ void WaterPuddle::OnCat(PlayerKidReactions& cat) {
     engine().Destroy(&TrapRoot());
 }
 
-void WaterPuddle::OnKid(KidPrankTarget& kid) {
+void WaterPuddle::OnKid(KidReactions& kid) {
     kid.SlipInPuddle(slipPos.Get());
     SlipDelayLater();
 }

@@ -22,9 +22,9 @@ class WaterPuddle : public SlipTrap {
 
   protected:
     bool LuresDuringFoodFight() const override { return false; }
-    void OnTeacher(TeacherPrankTarget& teacher) override;
+    void OnTeacher(MissKrumb& teacher) override;
     void OnCat(PlayerKidReactions& cat) override;
-    void OnKid(KidPrankTarget& kid) override;
+    void OnKid(KidReactions& kid) override;
 
   private:
     platform::Routine FadeOut();

@@ -6,7 +6,6 @@
 
 #include "core/GameTypes.h"
 #include "core/MissKrumb.h"
-#include "core/PrankTargets.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/content/ContentValues.h"
 #include "platform/scene/Component.h"
@@ -30,7 +29,7 @@ class FieldOfView;
 class PrankSound;
 class WayPoint;
 
-class AiLocomotion : public MissKrumb, public TeacherPrankTarget {
+class AiLocomotion : public MissKrumb {
   public:
     static void Register(platform::ContentRegistry& registry);
     using ObjectHandle = platform::Handle<platform::SceneObject>;
@@ -133,7 +132,7 @@ class AiLocomotion : public MissKrumb, public TeacherPrankTarget {
     // A chase cause is set.
     bool HasChaseCause() const { return isHitByObjectByPlayer || IsBreakingItem || hitByAbility; }
 
-    // The prank props' view of her (core/PrankTargets.h).
+    // The prank props' view of her.
     platform::SceneObject* PrankModel() override { return NormalModel.Get(); }
     bool UnderAbility() const override { return hitByAbility; }
     bool OnTheWarpath() const override { return HasChaseCause(); }

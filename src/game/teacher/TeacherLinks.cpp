@@ -5,6 +5,7 @@
 #include "core/EmojiEvents.h"
 #include "core/GameManager.h"
 #include "core/GameplayMusic.h"
+#include "core/Hud.h"
 #include "core/KidReactions.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
@@ -13,12 +14,8 @@
 #include "core/SoundBank.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Registry.h"
-#include "platform/scene/Activation.h"
 #include "platform/scene/Engine.h"
 #include "teacher/AiLocomotion.h"
-#include "ui/FloatingJoystick.h"
-#include "ui/ScreenFade.h"
-#include "ui/UIManager.h"
 
 namespace tabby {
 
@@ -55,8 +52,9 @@ void TeacherLinks::Introduce(AiLocomotion& teacher) {
         if (!gm->teacherAiLocomotion) gm->teacherAiLocomotion = &teacher;
     }
     // The camera that films the catch travels with her.
-    if (UIManager* ui = UIManager::instance.Get(); ui && !ui->failCamera)
-        if (platform::SceneObject* camera = teacher.gameObject().Find(kFailCamera)) ui->failCamera = camera;
+    if (Hud* ui = Hud::instance.Get())
+        if (platform::SceneObject* camera = teacher.gameObject().Find(kFailCamera))
+            ui->OfferFailCamera(*camera);
 }
 
 void TeacherLinks::FindWaypointSets(AiLocomotion& teacher) {
@@ -159,19 +157,15 @@ platform::AudioClipPtr TeacherLinks::HitSound() {
 }
 
 void TeacherLinks::ShowPlayControls(bool on) {
-    UIManager* ui = UIManager::instance.Get();
-    if (!ui) return;
-    if (on) SetActive(ui->objectiveOverlay, true);
-    SetActive(ui->lookRegion, on);
-    SetActive(ui->canvas, on);
+    if (Hud* ui = Hud::instance.Get()) ui->ShowPlayControls(on);
 }
 
 void TeacherLinks::ShowCanvas(bool on) {
-    if (UIManager* ui = UIManager::instance.Get()) SetActive(ui->canvas, on);
+    if (Hud* ui = Hud::instance.Get()) ui->SetCanvasActive(on);
 }
 
 void TeacherLinks::SetFailCamera(bool on) {
-    UIManager* ui = UIManager::instance.Get();
+    Hud* ui = Hud::instance.Get();
     if (!ui) return;
     if (on) {
         ui->EnableFailCamera();
@@ -181,19 +175,19 @@ void TeacherLinks::SetFailCamera(bool on) {
 }
 
 void TeacherLinks::ShowReviveScreen(bool on) {
-    if (UIManager* ui = UIManager::instance.Get()) ui->ToggleReviveScreen(on);
+    if (Hud* ui = Hud::instance.Get()) ui->ToggleReviveScreen(on);
 }
 
 void TeacherLinks::ScreenFadeIn() {
-    if (ScreenFade* fade = ScreenFade::instance.Get()) fade->FadeIn();
+    if (Hud* ui = Hud::instance.Get()) ui->ScreenFadeIn();
 }
 
 void TeacherLinks::ResetJoystick() {
-    FloatingJoystick::ResetHandle();
+    if (Hud* ui = Hud::instance.Get()) ui->ResetJoystick();
 }
 
 void TeacherLinks::SetSlapInteractable(bool on) {
-    if (UIManager* ui = UIManager::instance.Get()) ui->ToggleSlapInteractability(on);
+    if (Hud* ui = Hud::instance.Get()) ui->ToggleSlapInteractability(on);
 }
 
 void TeacherLinks::RestartKid(platform::SceneObject& kidRoot) {

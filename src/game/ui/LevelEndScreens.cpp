@@ -1,9 +1,9 @@
 // The level-end scene: the complete or fail panel and their Next and Home buttons.
 #include "ui/LevelEndScreens.h"
 
+#include "core/Adverts.h"
 #include "core/Constant.h"
 #include "core/PrefManager.h"
-#include "monetisation/ApplovinAdsManager.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/UiButton.h"
 
@@ -13,11 +13,11 @@ namespace {
 constexpr int kGamePlayScene = 1;
 
 bool InterstitialReady() {
-    auto* ads = ApplovinAdsManager::Instance.Get();
+    auto* ads = Adverts::instance.Get();
     return ads && ads->IsInterstitialAdReady();
 }
 void ShowInterstitial() {
-    if (auto* ads = ApplovinAdsManager::Instance.Get()) ads->ShowInterstitial(nullptr);
+    if (auto* ads = Adverts::instance.Get()) ads->ShowInterstitial(nullptr);
 }
 // "<screen>:<button>:iAdLoaded" and "...:iAdShow", or "...:iAdNotLoaded"; true when one is ready.
 bool ReportInterstitial(const std::string& prefix) {

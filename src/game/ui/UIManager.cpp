@@ -1,19 +1,17 @@
 // The gameplay scene's screen manager.
 #include "ui/UIManager.h"
 
-#include "audio/SoundManager.h"
+#include "core/Adverts.h"
 #include "core/CatchVolume.h"
 #include "core/Constant.h"
 #include "core/GameManager.h"
-#include "core/LevelData.h"
 #include "core/LevelManager.h"
 #include "core/PrefManager.h"
 #include "core/Progression.h"
 #include "core/SceneLinks.h"
+#include "core/SoundBank.h"
 #include "core/Wardrobe.h"
-#include "monetisation/ApplovinAdsManager.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/character/CharacterController.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Canvas.h"
@@ -23,21 +21,16 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiSlider.h"
 #include "platform/ui/UiText.h"
-#include "ui/FadeGraphic.h"
 #include "ui/FloatingJoystick.h"
-#include "ui/Toast.h"
+#include "ui/ScreenFade.h"
 
 #include <algorithm>
 
 namespace tabby {
 
 namespace {
-constexpr int kSplashScene = 0;
-constexpr int kGamePlayScene = 1;
-constexpr int kLevelEndScene = 2;
-
-ApplovinAdsManager* Ads() {
-    return ApplovinAdsManager::Instance.Get();
+Adverts* Ads() {
+    return Adverts::instance.Get();
 }
 
 bool InterstitialReady() {
@@ -67,6 +60,7 @@ void UIManager::Show(const ObjectHandle& o, bool on) {
 
 void UIManager::Awake() {
     instance = this;
+    Hud::instance = this;
     isLevelStarted = false;
     // The loader's and the task protocol's events reach the screens here.
     levelStarted_ = LevelManager::started.Subscribe([this](const LevelStarted& e) { OnLevelStarted(e); });
@@ -80,6 +74,7 @@ void UIManager::Awake() {
 void UIManager::OnDestroy() {
     // A later scene's manager may already have taken over.
     if (instance.Get() == this) instance.Reset();
+    if (Hud::instance.Get() == this) Hud::instance.Reset();
 }
 
 void UIManager::Start() {
@@ -112,7 +107,7 @@ void UIManager::DelayedStart() {
 
 void UIManager::PlayGame() {
     Constant::LogMissionProgression(GAProgressionStatus::Start);
-    SoundManager::PlayButtonClick();
+    SoundBank::PlayButtonClick();
     Show(chapterPanel, false);
     Constant::isGameStarted = true;
     isLevelStarted = true;
@@ -166,6 +161,30 @@ void UIManager::SetFlyingInventoryButtonListener(std::function<void()> action) {
     if (action) b->onClick.AddListener(std::move(action));
 }
 
+void UIManager::AddThrowButtonListener(std::function<void()> action) {
+    if (auto* b = throwBtn ? throwBtn->GetComponent<platform::UiButton>() : nullptr)
+        b->onClick.AddListener(std::move(action));
+}
+void UIManager::AddSlapButtonListener(std::function<void()> action) {
+    if (auto* b = slapBtn ? slapBtn->GetComponent<platform::UiButton>() : nullptr)
+        b->onClick.AddListener(std::move(action));
+}
+
+bool UIManager::PressPickButton() {
+    platform::SceneObject* pick = pickBtn.Get();
+    auto* button = pick && pick->activeSelf() ? pick->GetComponent<platform::UiButton>() : nullptr;
+    if (!button || !button->interactable || button->onClick.listenerCount() == 0) return false;
+    button->onClick.Invoke();
+    return true;
+}
+
+void UIManager::ShowAbilityButton(bool show) {
+    Show(AbilityButton, show);
+}
+void UIManager::ShowPowerUpAdvertButton(PickableTypes kind, bool show) {
+    Show(kind == PickableTypes::DiscoBall ? discoBallVgpButton : beehiveVgpButton, show);
+}
+
 void UIManager::EnableSlapButton() {
     Show(slapBtn, true);
 }
@@ -183,8 +202,8 @@ void UIManager::EnableHurtOverlay() {
 }
 
 void UIManager::PlayslapSound() {
-    if (auto* bank = SoundManager::instance.Get())
-        SoundManager::PlayOneShot(bank->genericAudioSource, bank->slapSound);
+    if (auto* bank = SoundBank::instance.Get())
+        SoundBank::PlayOneShot(bank->genericAudioSource, bank->slapSound);
 }
 
 void UIManager::ShowCanvas(bool on) {
@@ -210,6 +229,65 @@ bool UIManager::IsCameraActive() const {
     if (!region || !region->activeInHierarchy()) return false;
     auto* c = region->GetComponentInParent<platform::Canvas>();
     return !c || c->enabled();
+}
+
+bool UIManager::LookRegionShown() const {
+    auto* region = lookRegion.Get();
+    return region && region->activeInHierarchy();
+}
+void UIManager::ShowLookRegion(bool show) {
+    Show(lookRegion, show);
+}
+void UIManager::ShowGameplayUI(bool show) {
+    Show(gameplayUI, show);
+}
+void UIManager::ShowHudPanel(bool show) {
+    Show(hud, show);
+}
+void UIManager::ShowPlayControls(bool on) {
+    if (on) Show(objectiveOverlay, true);
+    Show(lookRegion, on);
+    Show(canvas, on);
+}
+void UIManager::SetCanvasActive(bool on) {
+    Show(canvas, on);
+}
+
+void UIManager::ShowPickHand(bool show) {
+    Show(PickButtonHandTutorial, show);
+}
+void UIManager::ShowThrowHand(bool show) {
+    Show(throwButtonHandTutorial, show);
+}
+void UIManager::ShowCameraSwipeHand(bool show) {
+    Show(cameraSwipeTutorial, show);
+}
+void UIManager::ShowJoystickHand(bool show) {
+    Show(JoystickHandTutorial, show);
+}
+void UIManager::ShowScratchHand(bool show) {
+    Show(ScratchButtonHandTutorial, show);
+}
+bool UIManager::JoystickHandShown() const {
+    auto* hand = JoystickHandTutorial.Get();
+    return hand && hand->activeSelf();
+}
+bool UIManager::ScratchHandShown() const {
+    auto* hand = ScratchButtonHandTutorial.Get();
+    return hand && hand->activeSelf();
+}
+
+void UIManager::OfferFailCamera(platform::SceneObject& camera) {
+    if (!failCamera) failCamera = &camera;
+}
+void UIManager::ScreenFadeIn() {
+    if (ScreenFade* fade = ScreenFade::instance.Get()) fade->FadeIn();
+}
+void UIManager::ResetJoystick() {
+    FloatingJoystick::ResetHandle();
+}
+void UIManager::ShowOneEternityLater(bool show) {
+    if (auto* image = oneEternityLater.Get()) image->gameObject().SetActive(show);
 }
 
 void UIManager::DisableHud() {
@@ -244,153 +322,6 @@ void UIManager::FadeInOutOneEternityLater(float endValue, float time) {
         platform::ui::FadeAlpha(*image, endValue, time);
 }
 
-// --- The objective line -------------------------------------------------------------------------------
-
-void UIManager::OnLevelStarted(const LevelStarted& level) {
-    if (level.newAreaUnlocked) ShowToast("New Area Unlocked", 1.5f);
-    if (level.tutorialLevel) Show(tutorialImage, true);
-    Show(lookRegion, !level.tutorialLevel);
-    Show(gameplayUI, !level.tutorialLevel);
-    // A launch stops at the chapter panel first: the level's panel comes with its Play.
-    auto showPanel = [this](const ObjectHandle& panel) {
-        if (Constant::isGameStarted)
-            Show(panel, true);
-        else
-            levelPanelAfterPlay = panel;
-    };
-    switch (level.tutorial) {
-        case LevelStartTutorial::None:
-            break;
-        case LevelStartTutorial::TaskPanel:
-            showPanel(TaskTutorail);
-            break;
-        case LevelStartTutorial::SlapPanel:
-            showPanel(SlapTutorial);
-            break;
-        case LevelStartTutorial::Interaction:
-            Show(JoystickHandTutorial, true);
-            TutorialObjective(true, "Move toward the microwave.");
-            break;
-    }
-}
-
-void UIManager::ShowObjective(const std::string& objective) {
-    if (auto* text = objectiveText.Get()) text->text = objective;
-}
-
-void UIManager::UpdateTaskText(int remaingTask, int totalNoTasks) {
-    const LevelData* level = TaskProtocol::CurrentLevel();
-    const Tasks* task = level ? level->CurrentTask() : nullptr;
-    ShowObjective(TaskProtocol::ObjectiveLine(task ? task->taskDescription : std::string(), remaingTask,
-                                              totalNoTasks));
-}
-
-void UIManager::ObjectiveCompletedUI() {
-    Show(tick, true);
-    // Each fader takes its own object's graphic and removes itself when the second is over.
-    if (auto* text = objectiveText.Get()) text->gameObject().AddComponent<FadeGraphic>()->fadeDuration = 1.0f;
-    if (auto* image = mainObjective.Get())
-        image->gameObject().AddComponent<FadeGraphic>()->fadeDuration = 1.0f;
-    if (auto* bank = SoundManager::instance.Get())
-        SoundManager::PlayOneShot(bank->genericAudioSource, bank->completeTask);
-    Invoke([this] { ObjectiveCompletedUIWithDelay(); }, kObjectiveFeedbackDelay);
-}
-
-void UIManager::ObjectiveCompletedUIWithDelay() {
-    Show(objectiveCompleted, true);
-    SetImageAlpha(1.0f);
-    SetTextAlpha(1.0f);
-}
-
-void UIManager::SetImageAlpha(float alpha) {
-    if (auto* image = mainObjective.Get()) image->SetAlpha(alpha);
-}
-
-void UIManager::SetTextAlpha(float alpha) {
-    if (auto* text = objectiveText.Get()) text->SetAlpha(alpha);
-}
-
-void UIManager::loadNext() {
-    SetImageAlpha(1.0f);
-    SetTextAlpha(1.0f);
-    if (auto* loader = LevelManager::Instance.Get()) loader->LoadLevel(loader->levelNumber);
-}
-
-// --- Toasts ---------------------------------------------------------------------------------------------
-
-void UIManager::ShowToast(const std::string& message, float hideDelay) {
-    if (auto* toast = Toast::current.Get()) {
-        toast->Show(message, hideDelay);
-    } else {
-        Constant::Log("Toast: " + message);
-    }
-}
-
-void UIManager::StartToast(const ObjectHandle& toast) {
-    // The toast that was animating stays where it had got to.
-    if (toastCoroutine.IsRunning()) StopRoutine(toastCoroutine);
-    toastCoroutine = {};
-    if (!toast) return;
-    toastCoroutine = StartRoutine(ToastRoutine(toast));
-}
-
-platform::Routine UIManager::ToastRoutine(ObjectHandle toast) {
-    platform::SceneObject* object = toast.Get();
-    auto* group = object->GetComponent<platform::UiAlphaGroup>();
-    if (!group) group = object->AddComponent<platform::UiAlphaGroup>();
-    platform::Handle<platform::UiAlphaGroup> alpha(group);
-    object->SetActive(true);
-
-    // Linear, a step a frame, on scaled time: the pause panel freezes it.
-    const platform::Micros fade = platform::SecondsToMicros(kToastFadeSeconds);
-    platform::Micros elapsed = 0;
-    while (elapsed < fade) {
-        if (auto* g = alpha.Get()) g->alpha = std::clamp(static_cast<float>(elapsed) / fade, 0.0f, 1.0f);
-        co_await platform::NextFrame();
-        elapsed += engine().clock().scaledDelta();
-    }
-    if (auto* g = alpha.Get()) g->alpha = 1.0f;
-    co_await platform::WaitSeconds(kToastHoldSeconds);
-    elapsed = 0;
-    while (elapsed < fade) {
-        if (auto* g = alpha.Get())
-            g->alpha = std::clamp(1.0f - static_cast<float>(elapsed) / fade, 0.0f, 1.0f);
-        co_await platform::NextFrame();
-        elapsed += engine().clock().scaledDelta();
-    }
-    if (auto* g = alpha.Get()) g->alpha = 0.0f;
-    if (auto* o = toast.Get()) o->SetActive(false);
-    toastCoroutine = {};
-}
-
-void UIManager::ShowToastCustomHint() {
-    StartToast(customHintToast);
-}
-void UIManager::ShowToastCustomItemApplication() {
-    StartToast(customItemApplyToast);
-}
-void UIManager::ShowToastVendingMachine() {
-    StartToast(vendingMachineToast);
-}
-void UIManager::ShowToastConfettiLauncher() {
-    StartToast(confettiLauncherToast);
-}
-void UIManager::ShowToastKeyApplication() {
-    StartToast(keyApplicationToast);
-}
-void UIManager::ShowToastSandpit() {
-    StartToast(sandPitToast);
-}
-void UIManager::ShowToastGlue() {
-    StartToast(rockingHorseToast);
-}
-void UIManager::ShowToastMicrowave() {
-    StartToast(microwaveToast);
-}
-void UIManager::ShowToastWaterSlide() {
-    StartToast(waterSlideToast);
-}
-
 // --- Pause and settings ---------------------------------------------------------------------------------
 
 void UIManager::OpenPausePanel() {
@@ -399,14 +330,14 @@ void UIManager::OpenPausePanel() {
 }
 
 void UIManager::PauseGame() {
-    SoundManager::PlayButtonClick();
+    SoundBank::PlayButtonClick();
     Show(pausePanel, true);
     isGamePaused = true;
     engine().clock().SetTimeScale(0.0f);
 }
 
 void UIManager::ClosePausePanel() {
-    SoundManager::PlayButtonClick();
+    SoundBank::PlayButtonClick();
     engine().clock().SetTimeScale(1.0f);
     isGamePaused = false;
     Constant::LogDesignEvent("Gameplay:Resume:Tap");
@@ -418,13 +349,13 @@ void UIManager::TurnPausePanelOff() {
 }
 
 void UIManager::OpenSettings() {
-    SoundManager::PlayButtonClick();
+    SoundBank::PlayButtonClick();
     Show(settingsPanel, true);
     Constant::LogDesignEvent("MainMenu:Settings:Tap");
 }
 
 void UIManager::CloseSettings() {
-    SoundManager::PlayButtonClick();
+    SoundBank::PlayButtonClick();
     Show(settingsPanel, false);
 }
 
@@ -438,19 +369,19 @@ void UIManager::OpenStore() {
     } else {
         WarnMissing(engine(), "costume store panel");
     }
-    SoundManager::PlayButtonClick();
+    SoundBank::PlayButtonClick();
     Show(characterSelectionPanel, true);
     Constant::LogDesignEvent("MainMenu:CharacterSelectionPanel:Show");
 }
 
 void UIManager::CloseStore() {
-    SoundManager::PlayButtonClick();
+    SoundBank::PlayButtonClick();
     Show(characterSelectionPanel, false);
 }
 
 void UIManager::ChangeVolumeFromSlider() {
     auto* slider = backgroundMusicSlider.Get();
-    auto* bank = SoundManager::instance.Get();
+    auto* bank = SoundBank::instance.Get();
     if (slider && bank) SetVolume(bank->bgAudioSource, slider->value());
 }
 
@@ -458,7 +389,7 @@ void UIManager::ChangeSound() {
     auto* slider = SoundSlider.Get();
     if (!slider) return;
     float volume = slider->value();
-    if (auto* bank = SoundManager::instance.Get()) {
+    if (auto* bank = SoundBank::instance.Get()) {
         SetVolume(bank->genericAudioSource, volume);
         SetVolume(bank->BreakSoundrAudioSource, volume);
         SetVolume(bank->CatIdleAudioSource, volume);
@@ -470,7 +401,7 @@ void UIManager::ChangeSound() {
 }
 
 void UIManager::OpenPrivacyPolicy() {
-    SoundManager::PlayButtonClick();
+    SoundBank::PlayButtonClick();
     Constant::LogDesignEvent("SettingPopup:PrivacyPolicyOkPressed");
     // The browser service refuses anything but a web page (a file, a script, a program) with a warning.
     engine().services().browser().OpenURL(privacyPolicyUrl);
@@ -545,7 +476,7 @@ void UIManager::LevelComplete() {
 }
 
 void UIManager::Restart() {
-    SoundManager::PlayButtonClick();
+    SoundBank::PlayButtonClick();
     engine().clock().SetTimeScale(1.0f);
     engine().LoadScene(kGamePlayScene);
 }
@@ -569,48 +500,6 @@ void UIManager::OkButtonHintPanel() {
 }
 void UIManager::RestartLevelFail() {
     engine().LoadScene(kSplashScene);
-}
-
-// --- Level complete -------------------------------------------------------------------------------------
-
-void UIManager::ShowLevelCompletePanel() {
-    if (auto* gm = GameManager::instance.Get())
-        if (auto* cat = gm->playerControllerTP.Get())
-            if (auto* controller = cat->GetComponent<platform::CharacterController>())
-                controller->ZeroInput();
-    FloatingJoystick::ResetHandle();
-    Show(discoBallVgpButton, false);
-    Show(beehiveVgpButton, false);
-    Show(lookRegion, false);
-    Show(gameplayUI, false);
-    Show(hud, false);
-    Show(objectiveOverlay, false);
-    Invoke([this] { ShowLevelCompleteWithDelay(); }, kLevelCompleteDelay);
-}
-
-void UIManager::ShowLevelCompleteWithDelay() {
-    // The bank outlives this scene, so the win sound plays on over the level-end screen.
-    if (auto* bank = SoundManager::instance.Get()) bank->PlayAudioClip(SoundManager::Sound::Success);
-    if (auto* gm = GameManager::instance.Get()) gm->DisableObjects();
-    Constant::LogDesignEvent("LevelComplete:Show");
-    // The phase is the level's own: the counter moves on only afterwards.
-    Constant::LogMissionProgression(GAProgressionStatus::Complete);
-    Progression::CompleteLevel(LevelManager::PlayingLevelNumber(), engine().random());
-    DisableHud();
-    engine().LoadScene(kLevelEndScene);
-}
-
-void UIManager::FillerScreenContinuePressed() {
-    Constant::LogDesignEvent("FillerScreen:Continue:Tap");
-    ShowLevelCompletePanel();
-}
-
-void UIManager::EnableLevelCompleteCutscene() {
-    Show(levelCompleteCutscene, true);
-}
-
-void UIManager::OnCostumeAdShown(const std::string& costumeName) {
-    Constant::LogDesignEvent("GamePlay:FillerScreen:" + costumeName + ":Claim:rAdDisplayed");
 }
 
 void UIManager::Register(platform::ContentRegistry& registry) {

@@ -5,6 +5,7 @@
 
 #include "core/GameLayer.h"
 
+#include "core/Hud.h"
 #include "core/LevelManager.h"
 #include "core/TaskProtocol.h"
 #include "platform/content/Registry.h"
@@ -12,6 +13,10 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
+#include "ui/UIManagerLevelComplete.h"
+#include "ui/UIManagerObjective.h"
+#include "ui/UIManagerToasts.h"
+#include "ui/UIManagerTutorial.h"
 
 #include <functional>
 #include <string>
@@ -25,9 +30,7 @@ class UiText;
 
 namespace tabby {
 
-class PickableItemNew;
-
-class UIManager : public platform::Component {
+class UIManager : public Hud {
   public:
     static void Register(platform::ContentRegistry& registry);
     using ObjectHandle = platform::Handle<platform::SceneObject>;
@@ -89,7 +92,7 @@ class UIManager : public platform::Component {
     ObjectHandle JoystickHandTutorial;
     ObjectHandle cameraSwipeTutorial;
 
-    // The first tutorials' panels and hand pointers (their steps are in UIManagerTutorial.cpp).
+    // The first tutorials' panels and hand pointers (their steps are in ui/UIManagerTutorial.h).
     ObjectHandle LetterPanel;
     ObjectHandle objectiveTutorialPanel;
     ObjectHandle shopTutorialPanel;
@@ -100,10 +103,6 @@ class UIManager : public platform::Component {
     ObjectHandle cutSceneRender;
     ObjectHandle introCutScene;
     ObjectHandle introCinematicObject;
-    // The power-up item on offer for an advert, and whether the advert's pick-up is in progress.
-    platform::Handle<PickableItemNew> vgpPickable;
-    bool VGPUsed = false;
-
     // The camera that shows the catch (set by whoever places it; it lives outside the canvas), and the food
     // fight's full-screen "one eternity later" card.
     ObjectHandle failCamera;
@@ -120,6 +119,11 @@ class UIManager : public platform::Component {
     bool isGamePaused = false;
     bool isLevelStarted = false;
     platform::RoutineHandle toastCoroutine;  // the toast that is animating, if any
+
+    // The scenes by number: the splash, the gameplay scene and the level-end scene.
+    static constexpr int kSplashScene = 0;
+    static constexpr int kGamePlayScene = 1;
+    static constexpr int kLevelEndScene = 2;
 
     // Seconds of scaled time.
     static constexpr float kStartDelay = 0.05f;
@@ -141,18 +145,40 @@ class UIManager : public platform::Component {
     void ToggleHintAndPause(bool show);
 
     // HUD controls.
-    void PickBtn(bool show);
-    void ThrowBtn(bool show);
+    void PickBtn(bool show) override;
+    void ThrowBtn(bool show) override;
     void InteractionBtn(bool show);
     void EnvironmentInteractionBtn(bool show);
     // Each removes every click listener of its button and adds one that runs `action` (when set).
-    void SetPickButtonListener(std::function<void()> action);
+    void SetPickButtonListener(std::function<void()> action) override;
     void SetInteractButtonListener(std::function<void()> action);
     void SetEnvironmentInteractionButtonListener(std::function<void()> action);
     void SetFlyingInventoryButtonListener(std::function<void()> action);
-    void EnableSlapButton();
-    void DisableSlapButton();
-    void ToggleSlapInteractability(bool) {}
+    void AddThrowButtonListener(std::function<void()> action) override;
+    void AddSlapButtonListener(std::function<void()> action) override;
+    bool PressPickButton() override;
+    void EnableSlapButton() override;
+    void DisableSlapButton() override;
+    void ToggleSlapInteractability(bool) override {}
+    void ShowAbilityButton(bool show) override;
+    void ShowPowerUpAdvertButton(PickableTypes kind, bool show) override;
+    bool LookRegionShown() const override;
+    void ShowLookRegion(bool show) override;
+    void ShowGameplayUI(bool show) override;
+    void ShowHudPanel(bool show) override;
+    void ShowPlayControls(bool on) override;
+    void SetCanvasActive(bool on) override;
+    void ShowPickHand(bool show) override;
+    void ShowThrowHand(bool show) override;
+    void ShowCameraSwipeHand(bool show) override;
+    void ShowJoystickHand(bool show) override;
+    void ShowScratchHand(bool show) override;
+    bool JoystickHandShown() const override;
+    bool ScratchHandShown() const override;
+    void OfferFailCamera(platform::SceneObject& camera) override;
+    void ScreenFadeIn() override;
+    void ResetJoystick() override;
+    void ShowOneEternityLater(bool show) override;
     // Shows or hides the flying inventory with `sprite` as its icon.
     void ToggleFlyingInventory(const std::string& sprite, bool show);
     void EnableHurtOverlay();
@@ -161,41 +187,41 @@ class UIManager : public platform::Component {
     void TurnOffUI();
     bool IsCameraActive() const;
     void DisableHud();
-    void EnableFailCamera();
-    void DisableFailCamera();
-    void ToggleReviveScreen(bool show);
-    void TutorialObjective(bool status, const std::string& objective);
+    void EnableFailCamera() override;
+    void DisableFailCamera() override;
+    void ToggleReviveScreen(bool show) override;
+    void TutorialObjective(bool status, const std::string& objective) override;
     void InteractionTutorial(bool show);
     // Fades the food fight's card to alpha `endValue` over `time` seconds.
-    void FadeInOutOneEternityLater(float endValue, float time);
+    void FadeInOutOneEternityLater(float endValue, float time) override;
 
-    // The level the loader placed: the new-area toast, the look region and controls (or the tutorial's
-    // image), and the level's own tutorial.
-    void OnLevelStarted(const LevelStarted& level);
-
-    // The objective line as the task protocol publishes it.
-    void ShowObjective(const std::string& objective);
-    // "{0} ({1}/{2})" with the current task's description, what has been done and the target.
-    void UpdateTaskText(int remaingTask, int totalNoTasks);
-    // Task-done feedback: the line and its image fade out over 1 s and come back 1.1 s later.
-    void ObjectiveCompletedUI();
-    void ObjectiveCompletedUIWithDelay();
-    void SetImageAlpha(float alpha);
-    void SetTextAlpha(float alpha);
-    void loadNext();
+    // The level the loader placed and the objective line (ui/UIManagerObjective.h).
+    void OnLevelStarted(const LevelStarted& level) { UIManagerObjective::OnLevelStarted(*this, level); }
+    void ShowObjective(const std::string& objective) { UIManagerObjective::ShowObjective(*this, objective); }
+    void UpdateTaskText(int remaingTask, int totalNoTasks) {
+        UIManagerObjective::UpdateTaskText(*this, remaingTask, totalNoTasks);
+    }
+    void ObjectiveCompletedUI() { UIManagerObjective::ObjectiveCompletedUI(*this); }
+    void ObjectiveCompletedUIWithDelay() { UIManagerObjective::ObjectiveCompletedUIWithDelay(*this); }
+    void SetImageAlpha(float alpha) { UIManagerObjective::SetImageAlpha(*this, alpha); }
+    void SetTextAlpha(float alpha) { UIManagerObjective::SetTextAlpha(*this, alpha); }
+    void loadNext() { UIManagerObjective::loadNext(*this); }
 
     // The one-line toast for `hideDelay` seconds (the level loader's "New Area Unlocked").
-    void ShowToast(const std::string& message, float hideDelay);
-    // The prank props' toasts: each stops the one animating, where it is, and runs its own 2.25 s.
-    void ShowToastCustomHint();
-    void ShowToastCustomItemApplication();
-    void ShowToastVendingMachine();
-    void ShowToastConfettiLauncher();
-    void ShowToastKeyApplication();
-    void ShowToastSandpit();
-    void ShowToastGlue();
-    void ShowToastMicrowave();
-    void ShowToastWaterSlide();
+    void ShowToast(const std::string& message, float hideDelay) {
+        UIManagerToasts::ShowToast(message, hideDelay);
+    }
+    // The prank props' toasts (ui/UIManagerToasts.h): each stops the one animating, where it is, and runs its
+    // own 2.25 s.
+    void ShowToastCustomHint() { UIManagerToasts::Start(*this, customHintToast); }
+    void ShowToastCustomItemApplication() { UIManagerToasts::Start(*this, customItemApplyToast); }
+    void ShowToastVendingMachine() { UIManagerToasts::Start(*this, vendingMachineToast); }
+    void ShowToastConfettiLauncher() { UIManagerToasts::Start(*this, confettiLauncherToast); }
+    void ShowToastKeyApplication() { UIManagerToasts::Start(*this, keyApplicationToast); }
+    void ShowToastSandpit() { UIManagerToasts::Start(*this, sandPitToast); }
+    void ShowToastGlue() { UIManagerToasts::Start(*this, rockingHorseToast); }
+    void ShowToastMicrowave() { UIManagerToasts::Start(*this, microwaveToast); }
+    void ShowToastWaterSlide() { UIManagerToasts::Start(*this, waterSlideToast); }
 
     // Pause and settings.
     void OpenPausePanel();
@@ -228,26 +254,27 @@ class UIManager : public platform::Component {
     void OkButtonHintPanel();
     void RestartLevelFail();
 
-    // The level-complete sequence: HUD away, then 2.5 s later progress stored and the level-end scene.
-    void ShowLevelCompletePanel();
-    void ShowLevelCompleteWithDelay();
+    // The level-complete sequence (ui/UIManagerLevelComplete.h).
+    void ShowLevelCompletePanel() { UIManagerLevelComplete::ShowLevelCompletePanel(*this); }
+    void ShowLevelCompleteWithDelay() { UIManagerLevelComplete::ShowLevelCompleteWithDelay(*this); }
+    void FillerScreenContinuePressed() { UIManagerLevelComplete::FillerScreenContinuePressed(*this); }
+    void EnableLevelCompleteCutscene() { UIManagerLevelComplete::EnableLevelCompleteCutscene(*this); }
+    void OnCostumeAdShown(const std::string& costumeName) {
+        UIManagerLevelComplete::OnCostumeAdShown(costumeName);
+    }
 
-    // The tutorials' steps (UIManagerTutorial.cpp).
-    void EnableTutorialUI();
-    void ActiveObjectAfterTutorial();
-    void TutorialsAfterVideo();
-    void DisableCutscene();
-    void TaskTutorialComplete();
-    void SlapTutorialComplete();
-    void EnableScratchImage();
-    void AttackImage();
-    void PowerUpsChatBubble();
-    void HideBullDogInstructions();
-    void SetTeacherSpeedForTutorial();
-    void FillerScreenContinuePressed();
-    void EnableLevelCompleteCutscene();
-    // The filler screen's advert was displayed for the costume of that name.
-    void OnCostumeAdShown(const std::string& costumeName);
+    // The tutorials' steps (ui/UIManagerTutorial.h).
+    void EnableTutorialUI() { UIManagerTutorial::EnableTutorialUI(*this); }
+    void ActiveObjectAfterTutorial() { UIManagerTutorial::ActiveObjectAfterTutorial(*this); }
+    void TutorialsAfterVideo() { UIManagerTutorial::TutorialsAfterVideo(*this); }
+    void DisableCutscene() { UIManagerTutorial::DisableCutscene(*this); }
+    void TaskTutorialComplete() { UIManagerTutorial::TaskTutorialComplete(*this); }
+    void SlapTutorialComplete() { UIManagerTutorial::SlapTutorialComplete(*this); }
+    void EnableScratchImage() { UIManagerTutorial::EnableScratchImage(*this); }
+    void AttackImage() { UIManagerTutorial::AttackImage(); }
+    void PowerUpsChatBubble() { UIManagerTutorial::PowerUpsChatBubble(); }
+    void HideBullDogInstructions() { UIManagerTutorial::HideBullDogInstructions(); }
+    void SetTeacherSpeedForTutorial() { UIManagerTutorial::SetTeacherSpeedForTutorial(); }
 
   private:
     static void Show(const ObjectHandle& o, bool on);
@@ -258,8 +285,6 @@ class UIManager : public platform::Component {
     Signal<TaskChanged>::Subscription taskChanged_;
     Signal<LevelCompleted>::Subscription levelComplete_;
     static void SetButtonListener(const ObjectHandle& button, std::function<void()> action);
-    void StartToast(const ObjectHandle& toast);
-    platform::Routine ToastRoutine(ObjectHandle toast);
 };
 
 }  // namespace tabby

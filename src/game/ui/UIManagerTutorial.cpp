@@ -1,15 +1,16 @@
 // The screen manager's tutorial steps: the first tutorial's start, the steps
 // after the intro video, the level tutorials closed by their panels, the
 // costume tutorial's scratch and the guide dog's lines.
+#include "ui/UIManagerTutorial.h"
+
+#include "core/CatControls.h"
 #include "core/Constant.h"
 #include "core/GameManager.h"
 #include "core/GuideDog.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
 #include "core/PrefManager.h"
-#include "platform/anim/Animator.h"
 #include "platform/scene/Engine.h"
-#include "player/OurThirdPersonController.h"
 #include "ui/UIManager.h"
 
 #include <algorithm>
@@ -32,79 +33,79 @@ LevelData* CurrentLevel() {
     return loader ? loader->currentLevel.Get() : nullptr;
 }
 
-OurThirdPersonController* CatController() {
+CatControls* CatController() {
     auto* gm = GameManager::instance.Get();
     auto* cat = gm ? gm->playerControllerTP.Get() : nullptr;
-    return cat ? cat->GetComponent<OurThirdPersonController>() : nullptr;
+    return cat ? cat->GetComponent<CatControls>() : nullptr;
 }
 }  // namespace
 
-void UIManager::EnableTutorialUI() {
-    SetActive(tutorialImage, false);
+void UIManagerTutorial::EnableTutorialUI(UIManager& ui) {
+    SetActive(ui.tutorialImage, false);
     GameManager* gm = GameManager::instance.Get();
     if (gm) gm->EnablePlayer();
     if (gm && PrefManager::isSwipeTutorialShown()) gm->ActiveAI();
 }
 
-void UIManager::ActiveObjectAfterTutorial() {
-    SetActive(objectiveOverlay, true);
+void UIManagerTutorial::ActiveObjectAfterTutorial(UIManager& ui) {
+    SetActive(ui.objectiveOverlay, true);
     GameManager* gm = GameManager::instance.Get();
     if (gm) gm->EnablePlayer();
     if (gm && PrefManager::isSwipeTutorialShown()) gm->ActiveAI();
-    SetActive(canvas, true);
+    SetActive(ui.canvas, true);
 }
 
-void UIManager::DisableCutscene() {
-    SetActive(cutSceneRender, false);
-    SetActive(introCutScene, false);
-    SetActive(introCinematicObject, false);
+void UIManagerTutorial::DisableCutscene(UIManager& ui) {
+    SetActive(ui.cutSceneRender, false);
+    SetActive(ui.introCutScene, false);
+    SetActive(ui.introCinematicObject, false);
     if (PrefManager::CostumeChanged()) {
         PrefManager::SetCostumeChanged(false);
         const int selected = PrefManager::SelectedCostumeNumber();
         // A costume change still under way carries on by itself.
         if (selected >= 0 && selected != PrefManager::CurrentSelectedCostumeNumber()) return;
-        TutorialsAfterVideo();
-        ActiveObjectAfterTutorial();
+        TutorialsAfterVideo(ui);
+        ActiveObjectAfterTutorial(ui);
         return;
     }
     // One screen follows the film. The tutorial image waits behind the letter and the objective panel:
     // the objective panel's button shows it.
     if (!PrefManager::isObjectiveTutorialShown()) {
-        SetActive(LetterPanel, true);
-        SetActive(tutorialImage, false);
+        SetActive(ui.LetterPanel, true);
+        SetActive(ui.tutorialImage, false);
         if (auto* gm = GameManager::instance.Get()) gm->EnablePlayer();
     } else if (!PrefManager::isUITutorialShown()) {
-        SetActive(objectiveTutorialPanel, true);
-        SetActive(tutorialImage, false);
-        SetActive(objectiveOverlay, false);
+        SetActive(ui.objectiveTutorialPanel, true);
+        SetActive(ui.tutorialImage, false);
+        SetActive(ui.objectiveOverlay, false);
         if (auto* gm = GameManager::instance.Get()) gm->EnablePlayer();
     } else if (PrefManager::IsTutorialLevel()) {
         // Whether or not the image was ever shown: past the tutorial level its tap does nothing, and an
         // image nobody can close would cover the level.
-        EnableTutorialUI();
+        EnableTutorialUI(ui);
     } else {
         // The first tutorial's steps, controls and path start only from a tap on its image: a player back
         // in the tutorial level after seeing the image gets it again, not a cat without controls.
-        SetActive(tutorialImage, true);
-        SetActive(hintButton, false);
+        SetActive(ui.tutorialImage, true);
+        SetActive(ui.hintButton, false);
         PrefManager::SetTutorialShown(true);
     }
-    TutorialsAfterVideo();
+    TutorialsAfterVideo(ui);
 }
 
-void UIManager::TutorialsAfterVideo() {
+void UIManagerTutorial::TutorialsAfterVideo(UIManager& ui) {
     const IntroTutorial tutorial = LevelManager::PlayingRules().introTutorial;
     GuideDog* dog = GuideDog::instance.Get();
     if (tutorial == IntroTutorial::Scratch && !PrefManager::isScratchTutorialShown()) {
         auto owned = PrefManager::OwnedCostumes();
         const bool costumeOwned = std::find(owned.begin(), owned.end(), kSecondCostume) != owned.end();
-        SetActive(lookRegion, false);
+        SetActive(ui.lookRegion, false);
         if (costumeOwned || PrefManager::IsTutorialCostumePanelUsed()) {
             if (dog) dog->ShowInstructionIndefinetly("Scratch Miss Krumb by using scratch button!");
-            SetActive(ScratchButtonHandTutorial, true);
+            SetActive(ui.ScratchButtonHandTutorial, true);
         } else {
             Constant::LogDesignEvent("GamePlay:FreeCostumeScreen:Show");
-            SetActive(CostumeFillerTutorial, true);
+            SetActive(ui.CostumeFillerTutorial, true);
         }
     } else if (tutorial == IntroTutorial::TeacherThrow && !PrefManager::isTeacherThrowTutorial()) {
         Constant::LogDesignEvent("Tutorial2:Start");
@@ -113,56 +114,51 @@ void UIManager::TutorialsAfterVideo() {
             dog->ShowInstructionIndefinetly(
                 "Now I will teach you how to throw things on Miss Krumb. Go And Pick "
                 "Any Thing!");
-        SetActive(JoystickHandTutorial, true);
-        SetActive(lookRegion, false);
+        SetActive(ui.JoystickHandTutorial, true);
+        SetActive(ui.lookRegion, false);
         if (LevelData* current = CurrentLevel()) SetActive(current->collidersForTutorial, true);
-        Invoke(
-            [this] {
+        ui.Invoke(
+            [] {
                 if (!PrefManager::isTeacherThrowTutorial()) SetTeacherSpeedForTutorial();
             },
             kTeacherFreezeDelay);
     }
 }
 
-void UIManager::SetTeacherSpeedForTutorial() {
+void UIManagerTutorial::SetTeacherSpeedForTutorial() {
     if (auto* loader = LevelManager::Instance.Get()) loader->SetTeacherSpeedForTutorial();
 }
 
-void UIManager::TaskTutorialComplete() {
+void UIManagerTutorial::TaskTutorialComplete(UIManager& ui) {
     if (PrefManager::isTaskTutorialShown()) return;
     PrefManager::SetisTaskTutorialShown(true);
-    SetActive(TaskTutorail, false);
+    SetActive(ui.TaskTutorail, false);
 }
 
-void UIManager::SlapTutorialComplete() {
+void UIManagerTutorial::SlapTutorialComplete(UIManager& ui) {
     if (PrefManager::isSlapTutorialShown()) return;
     PrefManager::SetisSlapTutorialShown(true);
-    SetActive(SlapTutorial, false);
+    SetActive(ui.SlapTutorial, false);
 }
 
-void UIManager::EnableScratchImage() {
-    SlapTutorialComplete();
-    OurThirdPersonController* cat = CatController();
-    if (cat) {
-        SetActive(cat->slapTrigger, true);
-        if (auto* animator = cat->gameObject().GetComponentInChildren<platform::Animator>())
-            animator->SetTrigger("Slap");
-    }
+void UIManagerTutorial::EnableScratchImage(UIManager& ui) {
+    SlapTutorialComplete(ui);
+    if (CatControls* cat = CatController()) cat->StartShownScratch();
     PrefManager::SetIsTutorialCostumePanelUsed(true);
-    Invoke([this] { AttackImage(); }, kScratchSeconds);
+    ui.Invoke([] { AttackImage(); }, kScratchSeconds);
 }
 
-void UIManager::AttackImage() {
-    if (OurThirdPersonController* cat = CatController()) SetActive(cat->slapTrigger, false);
+void UIManagerTutorial::AttackImage() {
+    if (CatControls* cat = CatController()) cat->EndShownScratch();
 }
 
-void UIManager::PowerUpsChatBubble() {
+void UIManagerTutorial::PowerUpsChatBubble() {
     if (!LevelManager::PlayingRules().powerUpsHint) return;
     if (auto* dog = GuideDog::instance.Get())
         dog->ShowInstruction("I've left some awesome power-ups in the house! Go Find them!");
 }
 
-void UIManager::HideBullDogInstructions() {
+void UIManagerTutorial::HideBullDogInstructions() {
     if (auto* dog = GuideDog::instance.Get()) dog->HideInstruction();
 }
 

@@ -42,6 +42,14 @@ class ReactionProbe : public KidReactions {
     void LeaveQueue() override {}
     void ThrowAsRagdoll(float) override {}
     void ReassembleAfterThrow() override {}
+    platform::SceneObject* PrankModel() override { return &gameObject(); }
+    platform::SceneObject* PrankRoot() override { return gameObject().parent(); }
+    void PrankSlap() override {}
+    void SlipInPuddle(platform::SceneObject*) override {}
+    void SlipOnPencils(platform::SceneObject*) override {}
+    void SlipOnBanana() override {}
+    void WalkDistractedTo(const glm::vec3&, float) override {}
+    void HandBackFromPrank() override {}
 };
 
 // Stands in for the teacher and counts her halts.
@@ -57,6 +65,12 @@ class TeacherProbe : public MissKrumb {
     void MakeMissKrumbBananaSlipping() override {}
     void PlayHitAudio() override {}
     void PlayAlertAudio() override {}
+    platform::SceneObject* PrankModel() override { return &gameObject(); }
+    bool UnderAbility() const override { return false; }
+    bool OnTheWarpath() const override { return false; }
+    void ScratchedHalt() override {}
+    void SlipInPuddle(platform::SceneObject*) override {}
+    void SlipOnPencils(platform::SceneObject*) override {}
 };
 
 class LevelController : public LevelFixture {

@@ -8,6 +8,7 @@
 #include "core/LevelManager.h"
 #include "core/Tasks.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/ui/UiButton.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiSlider.h"
 #include "platform/ui/UiText.h"
@@ -249,6 +250,40 @@ TEST_F(Hud, AnActionButtonRunsOnlyTheLastListenerSetOnIt) {
     ui->PickBtn(false);
     Tap("Canvas/GameplayUI/PickButton");
     EXPECT_EQ(second, 1) << "a hidden button takes no taps";
+}
+
+// The cat's pick key and a tutorial's hand press the pick button through the HUD's joint as a tap would:
+// only a shown, interactable button with something on offer is pressed.
+TEST_F(Hud, APressOfThePickButtonThroughTheJointCountsOnlyWhereATapWould) {
+    PlayLevel();
+    UIManager* ui = UIManager::instance.Get();
+    tabby::Hud* hud = tabby::Hud::instance.Get();
+    ASSERT_EQ(hud, ui) << "the screen manager answers the HUD's joint";
+    auto* button = Object("Canvas/GameplayUI/PickButton")->GetComponent<platform::UiButton>();
+    ASSERT_NE(button, nullptr);
+    struct Case {
+        const char* what;
+        bool shown, interactable, listener, pressed;
+    };
+    const Case cases[] = {
+        // clang-format off
+        {"shown, interactable, with an offer", true,  true,  true,  true},
+        {"hidden",                             false, true,  true,  false},
+        {"not interactable",                   true,  false, true,  false},
+        {"nothing on offer",                   true,  true,  false, false},
+        // clang-format on
+    };
+    for (const Case& c : cases) {
+        int presses = 0;
+        ui->PickBtn(c.shown);
+        button->interactable = c.interactable;
+        if (c.listener)
+            hud->SetPickButtonListener([&] { ++presses; });
+        else
+            hud->SetPickButtonListener({});
+        EXPECT_EQ(hud->PressPickButton(), c.pressed) << c.what;
+        EXPECT_EQ(presses, c.pressed ? 1 : 0) << c.what;
+    }
 }
 
 TEST_F(Hud, ThePrivacyButtonOpensOnlyWebAddresses) {

@@ -1,7 +1,6 @@
 // The first tutorial's scene.
 #include "ui/tutorial/TutorialHandlerScenario.h"
 
-#include "core/LevelData.h"
 #include "platform/content/Registry.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/SceneObject.h"
@@ -14,10 +13,6 @@ void TutorialHandlerScenario::Awake() {
 
 void TutorialHandlerScenario::EnableBurger() {
     if (auto* c = burgerCollider.Get()) c->SetEnabled(true);
-}
-
-TutorialHandlerScenario* TutorialHandlerScenario::Of(LevelData* level) {
-    return level ? level->gameObject().GetComponentInChildren<TutorialHandlerScenario>(true) : nullptr;
 }
 
 void TutorialHandlerScenario::Register(platform::ContentRegistry& registry) {

@@ -4,7 +4,7 @@
 
 #include "core/GameLayer.h"
 
-#include "platform/scene/Component.h"
+#include "core/TutorialScenario.h"
 #include "platform/scene/Handle.h"
 
 namespace platform {
@@ -14,19 +14,14 @@ class Collider;
 
 namespace tabby {
 
-class LevelData;
-
-class TutorialHandlerScenario : public platform::Component {
+class TutorialHandlerScenario : public TutorialScenario {
   public:
     static void Register(platform::ContentRegistry& registry);
     // The burger's offer volume.
     platform::Handle<platform::Collider> burgerCollider;
 
     void Awake() override;
-    // The camera step is done: the burger offers itself.
-    void EnableBurger();
-    // The scenario placed with a level, if it has one.
-    static TutorialHandlerScenario* Of(LevelData* level);
+    void EnableBurger() override;
 };
 
 }  // namespace tabby
