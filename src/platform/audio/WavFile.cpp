@@ -42,20 +42,20 @@ AudioClipPtr WavFile::Parse(std::span<const uint8_t> bytes, const std::string& c
         error = std::string("cannot be read (") + SDL_GetError() + ")";
         return nullptr;
     }
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     // Frees the memory stream whether or not the file loads.
-    if (!SDL_LoadWAV_RW(memory, 1, &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV_RW(memory, 1, &wav, &buffer, &length)) {
         error = std::string("not a WAV file SDL can read (") + SDL_GetError() + ")";
         return nullptr;
     }
     std::unique_ptr<Uint8, void (*)(Uint8*)> pcm(buffer, SDL_FreeWAV);
 
-    const int channels = spec.channels == 1 ? 1 : 2;
+    const int channels = wav.channels == 1 ? 1 : 2;
     SDL_AudioCVT convert;
     const int conversion =
-        SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, channels, spec.freq);
+        SDL_BuildAudioCVT(&convert, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, channels, wav.freq);
     if (conversion < 0) {
         error = std::string("its samples cannot be converted (") + SDL_GetError() + ")";
         return nullptr;
@@ -75,7 +75,7 @@ AudioClipPtr WavFile::Parse(std::span<const uint8_t> bytes, const std::string& c
         converted = static_cast<size_t>(convert.len_cvt);
     }
     work.resize(converted / sizeof(float));
-    return std::make_shared<AudioClip>(clipName, spec.freq, channels, std::move(work));
+    return std::make_shared<AudioClip>(clipName, wav.freq, channels, std::move(work));
 }
 
 }  // namespace platform
