@@ -32,6 +32,10 @@ class PlayerFixture : public GameFixture {
     // the level is placed and play has begun.
     void PlayLevel(int levelNumber) {
         Launch();
+        PlayLevelKeepingStore(levelNumber);
+    }
+    // The same without a new launch, so the flags a test set before it hold.
+    void PlayLevelKeepingStore(int levelNumber) {
         PrefManager::SetIsTutorialLevel(true);
         PrefManager::SetisSwipeTutorialShown(true);
         PrefManager::SetTutorialShown(true);

@@ -44,23 +44,6 @@ class Props : public PlayerFixture {
             }
         PutCat({-18.0f, 0.0f, 0.0f});
     }
-    // PlayLevel without a new launch, so the flags set before it hold.
-    void PlayLevelKeepingStore(int number) {
-        PrefManager::SetIsTutorialLevel(true);
-        PrefManager::SetisSwipeTutorialShown(true);
-        PrefManager::SetTutorialShown(true);
-        PrefManager::SetisTaskTutorialShown(true);
-        PrefManager::SetisObjectiveTutorialShown(true);
-        PrefManager::SetisUITutorialShown(true);
-        PrefManager::SetisScratchTutorialShown(true);
-        PrefManager::SetisTeacherThrowTutorial(true);
-        PrefManager::SetLevelNumber(number);
-        Constant::isGameStarted = true;
-        engine->LoadScene(1);
-        RunSeconds(0.2);
-        ASSERT_EQ(SceneName(), "GamePlay");
-        SkipIntroFilm();
-    }
     static void Stand(platform::SceneObject& who, const glm::vec3& at) {
         if (auto* agent = who.GetComponent<platform::NavAgent>()) {
             agent->Warp(at);
