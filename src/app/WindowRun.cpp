@@ -11,6 +11,7 @@
 #include "platform/store/SettingsStore.h"
 
 #ifdef TABBY_HAS_WINDOW
+#include "platform/desktop/SessionNotifier.h"
 #include "platform/input/InputMapper.h"
 #include "platform/render/Window.h"
 #include "platform/ui/UiSystem.h"
@@ -42,6 +43,9 @@ struct Session {
 };
 
 enum class SessionEnd { Over, WindowClosed, LastPicture, Failed };
+
+// While the window waits in the background, how often the reminders' moments are checked, in real seconds.
+constexpr double kReminderCheckSeconds = 5.0;
 
 // How long the notice of a failed save stays on screen, in real seconds (the game may be paused).
 constexpr double kNoticeSeconds = 8.0;
@@ -100,6 +104,8 @@ int RunWindowed(const Options& options, bool& noWindow) {
     double earlierTime = 0;  // game time of the sessions before this one: the pictures' clock runs on
     bool paused = false;
     int failures = 0;
+    // A reminder that comes due while the player is away from the window is the desktop's to show.
+    auto desktop = platform::MakeSessionNotifier("Tabby Riot : Recess Rampage");
 
     auto play = [&](Session& session) -> SessionEnd {
         std::vector<std::string> errors;
@@ -139,6 +145,7 @@ int RunWindowed(const Options& options, bool& noWindow) {
 
         engine->LoadScene(0);
         auto last = Clock::now();
+        auto nextReminderCheck = last;
         double owed = 0.0;  // seconds of real time not yet ticked
         bool f12 = false;   // the player asked for a screenshot
         SessionEnd end = SessionEnd::Over;
@@ -173,6 +180,11 @@ int RunWindowed(const Options& options, bool& noWindow) {
             auto now = Clock::now();
             owed += std::chrono::duration<double>(now - last).count();
             last = now;
+            if (paused && now >= nextReminderCheck) {
+                engine->services().notifications().DeliverDue(*desktop);
+                nextReminderCheck = now + std::chrono::duration_cast<Clock::duration>(
+                                              std::chrono::duration<double>(kReminderCheckSeconds));
+            }
             constexpr double kTick = 1.0 / platform::kTicksPerSecond;
             int ticks = 0;
             auto tickStart = Clock::now();

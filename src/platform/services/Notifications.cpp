@@ -1,6 +1,7 @@
 // The local notification service: the pending list, kept whole in notifications.json.
 #include "platform/services/Notifications.h"
 
+#include "platform/services/DesktopNotifier.h"
 #include "platform/services/DeviceClock.h"
 #include "platform/services/Services.h"
 
@@ -115,6 +116,29 @@ void LocalNotifications::Send(const Notification& n) {
 void LocalNotifications::CancelAll() {
     pending_.clear();
     Write();
+}
+
+int LocalNotifications::DeliverDue(DesktopNotifier& desktop) {
+    if (desktopRefused_) return 0;
+    const int64_t now = clock_.Now().epochSeconds;
+    int shown = 0;
+    std::vector<PendingNotification> kept;
+    for (auto& p : pending_) {
+        std::string error;
+        if (desktopRefused_ || p.fireAtEpochSeconds > now) {
+            kept.push_back(std::move(p));
+        } else if (desktop.Show(p.notification, error)) {
+            ++shown;
+        } else {
+            desktopRefused_ = true;
+            debug_.Warning("notifications: the desktop did not show \"" + p.notification.message + "\" (" + error +
+                           "); reminders stay pending and the desktop is not asked again until the next start");
+            kept.push_back(std::move(p));
+        }
+    }
+    pending_ = std::move(kept);
+    if (shown > 0) Write();
+    return shown;
 }
 
 bool LocalNotifications::ReadFile(const std::filesystem::path& file, std::vector<PendingNotification>& out) {

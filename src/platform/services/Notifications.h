@@ -11,6 +11,7 @@
 namespace platform {
 
 class DebugLog;
+class DesktopNotifier;
 class DeviceClock;
 
 enum class NotificationIcon { Bell = 0, Clock = 1, Event = 2, Heart = 3, Message = 4, Star = 5 };
@@ -35,6 +36,9 @@ class NotificationService {
     virtual void Send(const Notification& notification) = 0;
     virtual void CancelAll() = 0;
     virtual const std::vector<PendingNotification>& pending() const = 0;
+    // Shows through `desktop` each pending reminder whose moment has come and drops it from the list;
+    // the number shown. A service with no list of its own has nothing to hand over.
+    virtual int DeliverDue(DesktopNotifier& /*desktop*/) { return 0; }
 };
 
 class LocalNotifications : public NotificationService {
@@ -44,6 +48,9 @@ class LocalNotifications : public NotificationService {
     void Send(const Notification& notification) override;
     void CancelAll() override;
     const std::vector<PendingNotification>& pending() const override { return pending_; }
+    // A reminder the desktop refuses stays pending (it is not lost), and after the first refusal the
+    // desktop is not asked again in this process: a session without a notification service says so once.
+    int DeliverDue(DesktopNotifier& desktop) override;
     // Reads a pending list as written by this service; false (and `out` empty) when it is unreadable.
     static bool ReadFile(const std::filesystem::path& file, std::vector<PendingNotification>& out);
     // Tests: the write stops after this many bytes of the temp file, as a crash would.
@@ -55,6 +62,7 @@ class LocalNotifications : public NotificationService {
     const DeviceClock& clock_;
     DebugLog& debug_;
     std::vector<PendingNotification> pending_;
+    bool desktopRefused_ = false;
 };
 
 }  // namespace platform

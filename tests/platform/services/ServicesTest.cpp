@@ -1,5 +1,6 @@
 // The outside services' wire forms in events.jsonl, the browser's address check, the pending
 // notification file and the remote configuration file.
+#include "platform/services/DesktopNotifier.h"
 #include "platform/services/Services.h"
 
 #include <gtest/gtest.h>
@@ -203,6 +204,65 @@ TEST(Notifications, AKillMidWriteLeavesAWholeList) {
             EXPECT_TRUE(platform::LocalNotifications::ReadFile(file, read)) << "round " << round;
         }
     }
+}
+
+// A desktop that records what it was asked to show, or refuses as a session without a daemon does.
+struct RecordingDesktop : platform::DesktopNotifier {
+    bool refuse = false;
+    std::vector<std::string> shown;
+    int asked = 0;
+    bool Show(const platform::Notification& n, std::string& error) override {
+        ++asked;
+        if (refuse) {
+            error = "no notification service on the session bus";
+            return false;
+        }
+        shown.push_back(n.message);
+        return true;
+    }
+};
+
+TEST(Notifications, DueRemindersGoToTheDesktopOnceAndLeaveTheList) {
+    auto dir = Fresh("notif-desktop");
+    platform::DebugLog debug;
+    debug.echo = false;
+    platform::FixedDeviceClock clock({1'000, 0});
+    platform::LocalNotifications n(dir / "notifications.json", clock, debug);
+    n.Send(Reminder(60, "first"));
+    n.Send(Reminder(86400, "tomorrow"));
+    RecordingDesktop desktop;
+
+    EXPECT_EQ(n.DeliverDue(desktop), 0) << "nothing is due yet";
+    clock.Set({1'060, 0});
+    EXPECT_EQ(n.DeliverDue(desktop), 1);
+    EXPECT_EQ(n.DeliverDue(desktop), 0) << "a shown reminder is not shown again";
+    EXPECT_EQ(desktop.shown, std::vector<std::string>{"first"});
+    // The file forgets it too, so a relaunch does not bring it back.
+    std::vector<platform::PendingNotification> read;
+    ASSERT_TRUE(platform::LocalNotifications::ReadFile(dir / "notifications.json", read));
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].notification.message, "tomorrow");
+}
+
+TEST(Notifications, ADesktopThatRefusesKeepsTheReminderAndIsAskedOnce) {
+    auto dir = Fresh("notif-refused");
+    platform::DebugLog debug;
+    debug.echo = false;
+    platform::FixedDeviceClock clock({0, 0});
+    platform::LocalNotifications n(dir / "notifications.json", clock, debug);
+    n.Send(Reminder(0, "due now"));
+    n.Send(Reminder(0, "due too"));
+    RecordingDesktop desktop;
+    desktop.refuse = true;
+
+    EXPECT_EQ(n.DeliverDue(desktop), 0);
+    EXPECT_EQ(n.DeliverDue(desktop), 0);
+    EXPECT_EQ(desktop.asked, 1) << "one refusal stops the asking for this run";
+    EXPECT_EQ(n.pending().size(), 2u) << "nothing refused is lost";
+    int warnings = 0;
+    for (const auto& line : debug.lines()) warnings += line.find("warning:") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+    EXPECT_NE(debug.lines().back().find("no notification service"), std::string::npos);
 }
 
 TEST(RemoteConfig, ReadsTheFileOrServesDefaultsWithOneWarning) {
