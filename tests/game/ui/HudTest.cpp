@@ -237,6 +237,23 @@ TEST_F(Hud, SettingsSlidersSetTheMusicAndTheSoundVolumes) {
     EXPECT_TRUE(Active("Canvas/PausePanel"));
 }
 
+// The settings screen is where a player reaches the privacy choices: each button places its pop-up.
+TEST_F(Hud, SettingsPrivacyButtonsPlaceTheirPopUps) {
+    PlayLevel();
+    Tap("Canvas/HUD/PauseButton");
+    Tap("Canvas/PausePanel/Panel/SettingsButton");
+    ASSERT_TRUE(Active("Canvas/SettingsPanel"));
+
+    Tap("Canvas/SettingsPanel/Panel/DoNotSellButton");
+    EXPECT_TRUE(Active("CCPA_Popup")) << "the California choice";
+    Tap("CCPA_Popup/Panel/DoNotSellButton");
+    EXPECT_FALSE(Active("CCPA_Popup"));
+
+    Tap("Canvas/SettingsPanel/Panel/WithdrawConsentButton");
+    EXPECT_TRUE(HasEvent("SettingPopup:WithdrawConsentPressed"));
+    EXPECT_TRUE(Active("ConsentWithdraw_Popup"));
+}
+
 TEST_F(Hud, AnActionButtonRunsOnlyTheLastListenerSetOnIt) {
     PlayLevel();
     UIManager* ui = UIManager::instance.Get();
