@@ -1,4 +1,5 @@
-// Freezes the game while the cross-promotion panel it sits on is on screen.
+// The cross-promotion panel (the studio's other games): freezes the game while it is on screen, opens the
+// studio's page in the browser and closes itself.
 #pragma once
 
 #include "core/GameLayer.h"
@@ -20,8 +21,13 @@ namespace tabby {
 
 class PHCrossPromotionHandler : public platform::Component {
   public:
+    // The studio's page of games; the browser service opens only web addresses.
+    std::string moreGamesUrl;
+
     void OnEnable() override;
     void OnDisable() override;
+    void OpenMoreGames();
+    void Close();
     static void Register(platform::ContentRegistry& registry);
 };
 

@@ -12,6 +12,7 @@
 #include "core/SoundBank.h"
 #include "core/Wardrobe.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/content/Library.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Canvas.h"
@@ -411,6 +412,12 @@ void UIManager::WithdrawConsent() {
     Constant::LogDesignEvent("SettingPopup:WithdrawConsentPressed");
 }
 
+void UIManager::ShowCrossPromotion() {
+    SoundBank::PlayButtonClick();
+    if (!engine().content().Instantiate("Popups/CrossPromotion_Popup"))
+        engine().log().Warning("the cross-promotion panel \"Popups/CrossPromotion_Popup\" could not be placed");
+}
+
 // --- The revive screen ----------------------------------------------------------------------------------
 
 void UIManager::ReviveKid() {
@@ -577,6 +584,7 @@ void UIManager::Register(platform::ContentRegistry& registry) {
         .Op("ChangeSound", &U::ChangeSound)
         .Op("OpenPrivacyPolicy", &U::OpenPrivacyPolicy)
         .Op("WithdrawConsent", &U::WithdrawConsent)
+        .Op("ShowCrossPromotion", &U::ShowCrossPromotion)
         .Op("ReviveKid", &U::ReviveKid)
         .Op("Revive", &U::Revive)
         .Op("NoThanksRevivePanel", &U::NoThanksRevivePanel)

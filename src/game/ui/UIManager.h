@@ -236,6 +236,8 @@ class UIManager : public Hud {
     void ChangeSound();
     void OpenPrivacyPolicy();
     void WithdrawConsent();
+    // The home screen's More Games button: the cross-promotion panel over everything.
+    void ShowCrossPromotion();
 
     // The revive screen: the advert button, its reward, and the decline.
     void ReviveKid();

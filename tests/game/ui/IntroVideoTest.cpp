@@ -8,6 +8,7 @@
 #include "core/LevelManager.h"
 #include "platform/character/CharacterController.h"
 #include "platform/nav/NavAgent.h"
+#include "platform/services/Services.h"
 #include "platform/ui/UiText.h"
 #include "ui/BullDogInstructions.h"
 #include "ui/IntroVideo.h"
@@ -153,6 +154,29 @@ TEST_F(IntroFilm, WaitsForTheChapterPanelsPlay) {
     Tick();
     EXPECT_TRUE(Film()->isPlaying());
     EXPECT_TRUE(FilmOnScreen());
+}
+
+// The home screen's More Games: the studio's panel holds the game still until it is closed.
+TEST_F(IntroFilm, MoreGamesFreezesTheHomeScreenUntilClosed) {
+    LaunchToTheChapterPanel(3, 1.0);
+    platform::SceneObject* more = ui().chapterPanel->FindInChildren("MoreGamesButton");
+    ASSERT_NE(more, nullptr);
+    Tap(PathOf(*more));
+    Tick();
+    ASSERT_NE(engine->Find("CrossPromotion_Popup"), nullptr);
+    EXPECT_EQ(engine->clock().timeScale(), 0.0f);
+
+    Tap("CrossPromotion_Popup/Panel/VisitButton");
+    Tick();
+    auto* browser = dynamic_cast<platform::RecordingBrowser*>(&engine->services().browser());
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->opened(), std::vector<std::string>{"https://tabbyriot.example/more-games"});
+
+    Tap("CrossPromotion_Popup/Panel/CloseButton");
+    Tick();
+    EXPECT_EQ(engine->Find("CrossPromotion_Popup"), nullptr);
+    EXPECT_EQ(engine->clock().timeScale(), 1.0f);
+    EXPECT_TRUE(Shown(ui().chapterPanel));
 }
 
 TEST_F(IntroFilm, ALaunchIntoLevelOneShowsTheTaskPanelWithPlayNotOverTheChapterPanel) {
