@@ -15,6 +15,8 @@ const char* UsageText() {
            "  --headless               run without a window\n"
            "  --autoplay               let the bot play (with --levels tutorial,1,...)\n"
            "  --levels LIST            levels for the bot: entries 'tutorial' or level numbers\n"
+"  --soak N                 with --autoplay: play N levels on in one process from a fresh install,\n"
+           "                           through each level end's Next, and report each level and the memory\n"
            "  --seed N                 seed of the run's random stream, 0 or more (default 1)\n"
            "  --max-game-seconds S     stop after S seconds of game time (default: 60 for a headless run,\n"
            "                           600 a level for the bot, the whole recording for --replay)\n"
@@ -121,6 +123,14 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 if (comma == std::string::npos) break;
                 start = comma + 1;
             }
+        } else if (a == "--soak") {
+            if (!(v = need(i, "--soak"))) return std::nullopt;
+            std::string_view s(v);
+            auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), o.soakLevels);
+            if (ec != std::errc() || end != s.data() + s.size() || o.soakLevels < 1) {
+                error = "--soak takes a number of levels from 1 to 2147483647, not \"" + std::string(v) + "\"";
+                return std::nullopt;
+            }
         } else if (a == "--report") {
             if (!(v = need(i, "--report"))) return std::nullopt;
             o.reportDirs.push_back(v);
@@ -158,6 +168,11 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     }
     if (!o.levels.empty() && !o.autoplay) {
         error = "--levels chooses the bot's levels: add --autoplay";
+        return std::nullopt;
+    }
+    if (o.soakLevels > 0 && (!o.autoplay || !o.levels.empty() || o.watch || !o.replayFile.empty() ||
+                             !o.recordFile.empty())) {
+        error = "--soak is the bot's long run: give it with --autoplay, without --levels, --watch, --record or --replay";
         return std::nullopt;
     }
     if (!o.reportOut.empty() && o.reportDirs.empty()) {

@@ -26,6 +26,8 @@ struct Options {
     uint64_t seed = 1;
     std::optional<double> maxGameSeconds;
     std::vector<std::string> levels;
+    // --soak N: the bot plays N levels on, one after another, as the game hands them out (0: no soak).
+    int soakLevels = 0;
     std::string recordFile;
     std::string replayFile;
     // In the order of their times; a window run that asked for pictures ends after the last.

@@ -8,6 +8,7 @@
 #include "app/Options.h"
 #include "app/Report.h"
 #include "app/SaveReport.h"
+#include "app/Soak.h"
 #include "app/WindowRun.h"
 #include "core/Constant.h"
 #include "platform/content/Library.h"
@@ -166,6 +167,7 @@ int RunMain(int argc, char** argv) {
         if (!noWindow) return code;
         if (!options->screenshots.empty()) return 1;  // a picture was asked for and cannot be taken
     }
+    if (options->soakLevels > 0) return RunSoak(*options);
     if (options->autoplay && options->replayFile.empty()) return RunAutoplay(*options);
     return RunHeadless(*options);
 }
