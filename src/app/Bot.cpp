@@ -219,6 +219,7 @@ void Bot::OnLevelEnd(platform::Engine& engine, platform::InputCommand& command) 
         outcome_ = Outcome::Failed;
         return;
     }
+    if (AnswerCostumeFiller(engine, command)) return;
     platform::SceneObject* next = engine.Find("LevelEndCanvas/LevelCompletePanel/NextButton");
     auto* button = next ? next->GetComponent<platform::UiButton>() : nullptr;
     if (!nextPressed_ && button && button->interactable &&
@@ -258,6 +259,7 @@ bool Bot::TapScreens(platform::Engine& engine, platform::InputCommand& command) 
     if (Shown(ui->chapterPanel))
         if (auto* play = ui->chapterPanel->FindInChildren("PlayButton")) return tap(play);
     if (Shown(ui->tutorialImage)) return tap(ui->tutorialImage.Get());
+    if (AnswerFreeCostumeScreen(engine, command)) return true;
     for (auto* panel : {&ui->TaskTutorail, &ui->SlapTutorial, &ui->LetterPanel, &ui->objectiveTutorialPanel})
         if (Shown(*panel))
             if (auto* ok = (*panel)->FindInChildren("OkButton")) return tap(ok);

@@ -80,6 +80,13 @@ class Hud : public platform::Component {
     // over `time` seconds.
     virtual void ShowOneEternityLater(bool show) = 0;
     virtual void FadeInOutOneEternityLater(float endValue, float time) = 0;
+
+    // The one-line message toast for `seconds` ("Ad Not Available.. Try Again!").
+    virtual void ShowToast(const std::string& message, float seconds) = 0;
+
+    // The costume tutorial's free-costume screen was answered (claimed or closed): the scratch tutorial
+    // follows.
+    virtual void EndFreeCostumeScreen() = 0;
 };
 
 }  // namespace tabby

@@ -208,7 +208,7 @@ class UIManager : public Hud {
     void loadNext() { UIManagerObjective::loadNext(*this); }
 
     // The one-line toast for `hideDelay` seconds (the level loader's "New Area Unlocked").
-    void ShowToast(const std::string& message, float hideDelay) {
+    void ShowToast(const std::string& message, float hideDelay) override {
         UIManagerToasts::ShowToast(message, hideDelay);
     }
     // The prank props' toasts (ui/UIManagerToasts.h): each stops the one animating, where it is, and runs its
@@ -274,6 +274,7 @@ class UIManager : public Hud {
     void AttackImage() { UIManagerTutorial::AttackImage(); }
     void PowerUpsChatBubble() { UIManagerTutorial::PowerUpsChatBubble(); }
     void HideBullDogInstructions() { UIManagerTutorial::HideBullDogInstructions(); }
+    void EndFreeCostumeScreen() override { UIManagerTutorial::EndFreeCostumeScreen(*this); }
     void SetTeacherSpeedForTutorial() { UIManagerTutorial::SetTeacherSpeedForTutorial(); }
 
   private:
