@@ -111,8 +111,9 @@ TEST_F(LevelEndScreen, TheCompletePanelsNextDisablesBothButtonsAndLoadsTheNextLe
     Tap("LevelEndCanvas/LevelCompletePanel/NextButton");
     EXPECT_FALSE(Button("LevelEndCanvas/LevelCompletePanel/NextButton")->interactable);
     EXPECT_FALSE(Button("LevelEndCanvas/LevelCompletePanel/HomeButton")->interactable);
-    EXPECT_EQ(DesignEvents(),
-              (std::vector<std::string>{"LevelComplete:Next:Tap", "LevelComplete:Next:iAdNotLoaded"}));
+    // The costume bar on the panel reports itself as it opens.
+    EXPECT_EQ(DesignEvents(), (std::vector<std::string>{"GamePlay:FillerScreen:Show", "LevelComplete:Next:Tap",
+                                                        "LevelComplete:Next:iAdNotLoaded"}));
     // A second tap on either button is refused: one load only.
     Tap("LevelEndCanvas/LevelCompletePanel/NextButton");
     Tap("LevelEndCanvas/LevelCompletePanel/HomeButton");

@@ -1,0 +1,187 @@
+// Winning and wearing Miss Krumb's costumes: the unlock filler on the level-complete screen fills half a
+// costume per completed level and offers a full one for a rewarded advert; the won costume is what she
+// wears on the next level (her outfit, her reactions, the music); the wardrobe and the free-costume screen.
+#include "../ui/ScreensFixture.h"
+
+#include "audio/GameplayBgMusic.h"
+#include "core/Adverts.h"
+#include "core/GameManager.h"
+#include "core/SceneLinks.h"
+#include "costumes/CostumeFillerManager.h"
+#include "costumes/CostumeManager.h"
+#include "costumes/CostumeProgress.h"
+#include "platform/anim/Animator.h"
+#include "platform/ui/UiText.h"
+
+namespace tabby::testing {
+namespace {
+
+// An advertising network whose rewarded adverts are always filled, or never.
+class FakeAdverts : public Adverts {
+  public:
+    bool fill = true;
+    int rewardedShown = 0, loads = 0;
+    bool IsInterstitialAdReady() const override { return fill; }
+    bool IsRewardedAdReady() const override { return fill; }
+    void ShowInterstitial(std::function<void()> done) override {
+        if (done) done();
+    }
+    void ShowRewardedVideo(std::function<void()> onReward, std::function<void()> onDisplayed, const std::string&,
+                           bool) override {
+        if (!fill) return;
+        ++rewardedShown;
+        if (onDisplayed) onDisplayed();
+        if (onReward) onReward();
+    }
+    void LoadRewardedVideo() override { ++loads; }
+};
+
+class Wardrobe : public ScreensFixture {
+  public:
+    void SetUp() override {
+        ScreensFixture::SetUp();
+        CostumeProgress::ForgetForNewProcess();
+    }
+    void TearDown() override {
+        Adverts::instance.Reset();
+        ScreensFixture::TearDown();
+    }
+    // The advertising of the loaded scenes, kept across loads as the real one is.
+    FakeAdverts& Ads(bool fill) {
+        auto* o = engine->CreateObject("FakeAds");
+        engine->DontDestroyOnLoad(o);
+        auto* ads = o->AddComponent<FakeAdverts>();
+        ads->fill = fill;
+        Adverts::instance = ads;
+        return *ads;
+    }
+    // A completed level's screen, its bar watched to the end.
+    CostumeFillerManager* LevelCompleteScreen() {
+        engine->LoadScene(2);
+        RunSeconds(2.5);
+        auto* o = engine->Find("LevelEndCanvas/LevelCompletePanel/CostumeFiller");
+        return o ? o->GetComponent<CostumeFillerManager>() : nullptr;
+    }
+    std::string Text(const std::string& path) {
+        auto* o = Object(path);
+        auto* t = o ? o->GetComponent<platform::UiText>() : nullptr;
+        return t ? t->text : "";
+    }
+    static constexpr const char* kFiller = "LevelEndCanvas/LevelCompletePanel/CostumeFiller";
+};
+
+TEST_F(Wardrobe, TwoCompletedLevelsFillTheFirstCostumeAndAClaimWithAnAdvertMakesItHers) {
+    OpenLevelEnd(false);
+    FakeAdverts& ads = Ads(true);
+    RunSeconds(2.5);
+    EXPECT_TRUE(HasEvent("GamePlay:FillerScreen:Show"));
+    EXPECT_EQ(Text(std::string(kFiller) + "/Bar/Percent"), "50%");
+    EXPECT_FALSE(Active(std::string(kFiller) + "/ClaimButton")) << "half a bar offers nothing";
+    EXPECT_TRUE(Active(std::string(kFiller) + "/Picture/Picture Bunny"));
+
+    CostumeFillerManager* filler = LevelCompleteScreen();
+    ASSERT_TRUE(filler);
+    EXPECT_FALSE(filler->IsFilling());
+    EXPECT_TRUE(Active(std::string(kFiller) + "/ClaimButton"));
+    EXPECT_TRUE(Active(std::string(kFiller) + "/NoThanksButton"));
+    EXPECT_FALSE(Active(std::string(kFiller) + "/Bar/Percent")) << "the text goes once the bar is full";
+
+    Tap(std::string(kFiller) + "/ClaimButton");
+    EXPECT_EQ(ads.rewardedShown, 1);
+    EXPECT_EQ(PrefManager::PurchaseCostumeNumber(), "0,1");
+    EXPECT_EQ(PrefManager::SelectedCostumeNumber(), 1);
+    EXPECT_EQ(PrefManager::SelectCostumeNumber(), 1);
+    EXPECT_EQ(PrefManager::PreviousCostumeNumber(), 0);
+    EXPECT_FALSE(PrefManager::IsAllCostumePurchased());
+    EXPECT_TRUE(HasEvent("GamePlay:FillerScreen:Bunny:Claim:rAdDisplayed"));
+    EXPECT_FALSE(Active(std::string(kFiller) + "/ClaimButton"));
+
+    // The next completed level fills the next costume.
+    LevelCompleteScreen();
+    EXPECT_TRUE(Active(std::string(kFiller) + "/Picture/Picture CowGirl"));
+    EXPECT_EQ(Text(std::string(kFiller) + "/Bar/Percent"), "50%");
+}
+
+TEST_F(Wardrobe, WithoutAnAdvertNothingIsGrantedAndNoThanksLeavesTheNextButtonToGoOn) {
+    OpenLevelEnd(false);
+    FakeAdverts& ads = Ads(false);
+    RunSeconds(2.5);
+    LevelCompleteScreen();
+    Tap(std::string(kFiller) + "/ClaimButton");
+    EXPECT_EQ(PrefManager::PurchaseCostumeNumber(), "0");
+    EXPECT_EQ(PrefManager::SelectedCostumeNumber(), 0);
+    EXPECT_EQ(ads.loads, 1);
+    EXPECT_TRUE(Active(std::string(kFiller) + "/AdNotAvailable"));
+    EXPECT_TRUE(Active(std::string(kFiller) + "/ClaimButton")) << "the offer stays for another try";
+    Tap(std::string(kFiller) + "/NoThanksButton");
+    EXPECT_FALSE(Active(std::string(kFiller) + "/ClaimButton"));
+    Tap("LevelEndCanvas/LevelCompletePanel/NextButton");
+    EXPECT_TRUE(RunUntil([&] { return SceneName() == "GamePlay"; }, 3.0));
+}
+
+TEST_F(Wardrobe, OwnedCostumesAreKeptOnceEachAndOwningAllFourIsStoredAndEndsTheFiller) {
+    Launch();
+    for (int n : {1, 1, 3, 2}) CostumeManager::PurchaseCostume(n, 4);
+    EXPECT_EQ(PrefManager::PurchaseCostumeNumber(), "0,1,3,2");
+    EXPECT_TRUE(PrefManager::IsAllCostumePurchased());
+    OpenLevelEnd(false);
+    RunSeconds(0.5);
+    EXPECT_FALSE(HasEvent("GamePlay:FillerScreen:Show")) << "nothing is left to win";
+    EXPECT_FALSE(Active(kFiller));
+    EXPECT_TRUE(Active("LevelEndCanvas/LevelCompletePanel/NextButton"));
+}
+
+TEST_F(Wardrobe, TheWonCostumeIsWornOnTheNextLevelOutfitReactionsAndMusic) {
+    Launch();
+    CostumeManager::PurchaseCostume(2, 4);
+    CostumeManager::Wear(2);
+    PlayLevel(3);
+    auto* gm = GameManager::instance.Get();
+    ASSERT_TRUE(gm && gm->teacher);
+    platform::SceneObject* model = gm->teacher->FindInChildren("NormalModel");
+    ASSERT_TRUE(model);
+    // The costume-change show starts her in the outfit she wore before, then dresses her.
+    EXPECT_TRUE(model->FindInChildren("Costume Default")->activeSelf());
+    RunSeconds(2.0);
+    EXPECT_TRUE(model->FindInChildren("Costume CowGirl")->activeSelf());
+    EXPECT_FALSE(model->FindInChildren("Costume Default")->activeSelf());
+    EXPECT_EQ(PrefManager::CurrentSelectedCostumeNumber(), 2);
+    EXPECT_EQ(model->GetComponent<platform::Animator>()->overrideController.name, "teacherCowGirl");
+    auto* music = FirstActive<GameplayBgMusic>(*engine);
+    ASSERT_TRUE(music && music->bgMusics.size() > 2);
+    EXPECT_EQ(music->selectedMusic, music->bgMusics[2]);
+}
+
+TEST_F(Wardrobe, ThePanelShowsEachCostumeOwnedLockedOrWornAndWearsTheOneConfirmed) {
+    Launch();
+    CostumeManager::PurchaseCostume(1, 4);
+    PrefManager::SetCompletedLevels(1);
+    PlayLevel(6);
+    UIManager::instance->OpenStore();
+    RunSeconds(0.1);
+    const std::string cards = "Canvas/CharacterSelectionPanel/Panel/Costumes/";
+    EXPECT_EQ(Text(cards + "Costume DefaultMissKrumb/Status"), "Worn");
+    EXPECT_EQ(Text(cards + "Costume Bunny/Status"), "Owned");
+    EXPECT_EQ(Text(cards + "Costume CowGirl/Status"), "Locked");
+    EXPECT_TRUE(Active("Canvas/CharacterSelectionPanel/Panel/SelectedText"));
+
+    Tap(cards + "Costume CowGirl");
+    EXPECT_EQ(PrefManager::SelectCostumeNumber(), 2);
+    EXPECT_EQ(Text("Canvas/CharacterSelectionPanel/Panel/NotAvailableText"),
+              "Finish 3 levels and fill her bar to win it");
+    EXPECT_FALSE(Active("Canvas/CharacterSelectionPanel/Panel/SelectButton"));
+
+    Tap(cards + "Costume Bunny");
+    ASSERT_TRUE(Active("Canvas/CharacterSelectionPanel/Panel/SelectButton"));
+    Tap("Canvas/CharacterSelectionPanel/Panel/SelectButton");
+    EXPECT_EQ(PrefManager::SelectedCostumeNumber(), 1);
+    EXPECT_EQ(PrefManager::PreviousCostumeNumber(), 0);
+    EXPECT_TRUE(PrefManager::CostumeChanged());
+    EXPECT_EQ(Text(cards + "Costume Bunny/Status"), "Worn");
+    EXPECT_TRUE(HasEvent("MainMenu:CharacterSelectionPanel:Bunny:Select:Tap"));
+    Tap("Canvas/CharacterSelectionPanel/Panel/CloseButton");
+    EXPECT_FALSE(Active("Canvas/CharacterSelectionPanel"));
+}
+
+}  // namespace
+}  // namespace tabby::testing
