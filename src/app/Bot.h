@@ -107,6 +107,8 @@ class Bot : public InputSource {
     // costume tutorial's free-costume screen, claimed or else closed. True while one of them takes the tick.
     bool AnswerCostumeFiller(platform::Engine& engine, platform::InputCommand& command);
     bool AnswerFreeCostumeScreen(platform::Engine& engine, platform::InputCommand& command);
+    // The disco ball's or the bee hive's full-screen offer: declined, as the bot plays without adverts.
+    bool AnswerPowerUpOffer(platform::Engine& engine, platform::InputCommand& command);
     bool TapOnce(platform::Engine& engine, platform::InputCommand& command, platform::SceneObject* control);
     bool claimTried_ = false;
     bool freeCostumeTried_ = false;

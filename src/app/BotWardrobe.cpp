@@ -1,5 +1,5 @@
-// The bot's costume screens: the unlock filler on the level-complete panel and the costume tutorial's
-// free-costume screen.
+// The bot's costume and power-up screens: the unlock filler on the level-complete panel, the costume
+// tutorial's free-costume screen and the power-up offers.
 #include "app/Bot.h"
 
 #include "costumes/CostumeFillerManager.h"
@@ -60,6 +60,18 @@ bool Bot::AnswerFreeCostumeScreen(platform::Engine& engine, platform::InputComma
         return true;
     }
     return TapOnce(engine, command, screen->FindInChildren("CloseButton"));
+}
+
+bool Bot::AnswerPowerUpOffer(platform::Engine& engine, platform::InputCommand& command) {
+    UIManager* ui = UIManager::instance.Get();
+    if (!ui) return false;
+    for (auto* panel : {&ui->discoVGPUi, &ui->beehiveVgpUi})
+        if (Shown(panel->Get())) {
+            TapOnce(engine, command, (*panel)->FindInChildren("NoThanksButton"));
+            // The panel stays up a moment after the tap while its interstitial comes and goes.
+            return true;
+        }
+    return false;
 }
 
 }  // namespace tabby

@@ -10,6 +10,7 @@
 #include "platform/content/Registry.h"
 #include "platform/scene/Activation.h"
 #include "platform/scene/Engine.h"
+#include "platform/services/Services.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiText.h"

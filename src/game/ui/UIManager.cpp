@@ -115,6 +115,8 @@ void UIManager::PlayGame() {
         Show(levelPanelAfterPlay, true);
         levelPanelAfterPlay.Reset();
     }
+    if (PrefManager::IsTutorialLevel()) StartVGPCounter();
+    PowerUpsChatBubble();
 }
 
 void UIManager::ToggleHintAndPause(bool show) {
@@ -153,6 +155,9 @@ void UIManager::SetInteractButtonListener(std::function<void()> action) {
 }
 void UIManager::SetEnvironmentInteractionButtonListener(std::function<void()> action) {
     SetButtonListener(environmentInteractionButton, std::move(action));
+}
+void UIManager::SetAbilityButtonListener(std::function<void()> action) {
+    SetButtonListener(AbilityButton, std::move(action));
 }
 void UIManager::SetFlyingInventoryButtonListener(std::function<void()> action) {
     auto* b = flyingInventoryButton.Get();
@@ -540,6 +545,28 @@ void UIManager::Register(platform::ContentRegistry& registry) {
         .Field("homeButton", &U::homeButton)
         .Field("discoBallVgpButton", &U::discoBallVgpButton)
         .Field("beehiveVgpButton", &U::beehiveVgpButton)
+        .Field("discoVGPUi", &U::discoVGPUi)
+        .Field("discoVgpObjects", &U::discoVgpObjects)
+        .Field("beehiveVgpUi", &U::beehiveVgpUi)
+        .Field("beehiveVgpObjects", &U::beehiveVgpObjects)
+        .Field("noThanksDiscoBall", &U::noThanksDiscoBall)
+        .Field("noThanksBeehive", &U::noThanksBeehive)
+        .Field("noThanksAdScreen", &U::noThanksAdScreen)
+        .Field("vgpCooldown", &U::vgpCooldown)
+        .Op("StartVGPCounter", &U::StartVGPCounter)
+        .Op("EnableVGP", &U::EnableVGP)
+        .Op("GetDiscoBallAfterRad", &U::GetDiscoBallAfterRad)
+        .Op("GetBeehiveAfterRad", &U::GetBeehiveAfterRad)
+        .Op("GetDiscoBallAfterRadInGame", &U::GetDiscoBallAfterRadInGame)
+        .Op("GetBeehiveAfterRadInGame", &U::GetBeehiveAfterRadInGame)
+        .Op("RewardUserDiscoBall", &U::RewardUserDiscoBall)
+        .Op("RewardUserBeehive", &U::RewardUserBeehive)
+        .Op("RewardUserDiscoBallIngame", &U::RewardUserDiscoBallIngame)
+        .Op("RewardUserBeehiveInGame", &U::RewardUserBeehiveInGame)
+        .Op("CloseVGPDiscoBall", &U::CloseVGPDiscoBall)
+        .Op("CloseVGPBeehive", &U::CloseVGPBeehive)
+        .Op("OnAdShownDiscoBall", &U::OnAdShownDiscoBall)
+        .Op("OnAdShownBeehive", &U::OnAdShownBeehive)
         // Prompts and toasts.
         .Field("tutorialObjective", &U::tutorialObjective)
         .Field("tutorialObjectiveTxt", &U::tutorialObjectiveTxt)
