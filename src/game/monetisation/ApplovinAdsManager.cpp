@@ -20,6 +20,13 @@ void ApplovinAdsManager::ShowRewardedVideo(std::function<void()>, std::function<
     Constant::Log("rewarded advert requested for " + placement + ": none loaded");
 }
 
+void ApplovinAdsManager::ShowRewardedVideo(std::function<void()> onReward, std::function<void()> onDisplayed,
+                                           const std::string& placement, bool showLoading,
+                                           std::function<void(RewardedEnd)> onEnd) {
+    ShowRewardedVideo(std::move(onReward), std::move(onDisplayed), placement, showLoading);
+    if (onEnd) Invoke([onEnd] { onEnd(RewardedEnd::NotShown); }, 0.0f);
+}
+
 void ApplovinAdsManager::LoadRewardedVideo() {
     Constant::Log("rewarded advert load requested");
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Adverts.h"
+#include "core/Constant.h"
 #include "core/GameLayer.h"
 
 #include "platform/scene/Component.h"
@@ -27,7 +28,12 @@ class ApplovinAdsManager : public Adverts {
     void ShowInterstitial(std::function<void()> onComplete) override;
     void ShowRewardedVideo(std::function<void()> onReward, std::function<void()> onDisplayed,
                            const std::string& placement, bool showLoading = false) override;
+    void ShowRewardedVideo(std::function<void()> onReward, std::function<void()> onDisplayed,
+                           const std::string& placement, bool showLoading,
+                           std::function<void(RewardedEnd)> onEnd) override;
     void LoadRewardedVideo() override;
+    void LoadInterstitial() override { Constant::Log("interstitial load requested"); }
+    bool IsShowingAd() const override { return false; }
 };
 
 }  // namespace tabby
