@@ -108,6 +108,7 @@ int RunWindowed(const Options& options, bool& noWindow) {
         eo.contentDir = options.contentDir;
         eo.seed = seed;
         eo.headless = false;
+        eo.ads = options.ads;
         if (session.entry) Constant::ResetForNewProcess();
         auto engine = CreateGameEngine(eo, errors);
         for (auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());

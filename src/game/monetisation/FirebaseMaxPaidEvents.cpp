@@ -8,10 +8,29 @@
 
 namespace tabby {
 
+namespace {
+// The network's revenue callbacks stay subscribed for the whole run, as the network's own are, so the
+// adverts shown after the splash has gone are reported too.
+class RevenueListener : public platform::AdListener {
+  public:
+    void OnAdRevenuePaid(platform::AdFormat format, const std::string& unit, const platform::AdInfo& info) override {
+        platform::Engine* e = platform::Engine::Current();
+        if (!e) return;
+        const bool inter = format == platform::AdFormat::Interstitial;
+        e->log().Info("QX >> " + unit);
+        e->log().Info(inter ? "QX >> AppLovin:iad:OnPaidEvent" : "QX >> Applovin:rad:OnPaidEvent");
+        FirebaseMaxPaidEvents::OnAdRevenuePaidEvent(unit, info);
+        if (auto* solar = SolarEngineObject::instance.Get())
+            solar->TrackSolarEngineAdImpression(inter ? "Interstitial" : "Rewarded", info);
+        else
+            e->log().Warning("advert revenue: no attribution object to track the impression");
+    }
+};
+RevenueListener gRevenueListener;
+}  // namespace
+
 void FirebaseMaxPaidEvents::Start() {
-    // The advertising network calls the two handlers below from its revenue callbacks once it is wired
-    // in; the local stand-in has none to deliver.
-    engine().log().Info("advert revenue: waiting for the advertising network's revenue callbacks");
+    engine().services().ads().AddListener(&gRevenueListener);
 }
 
 void FirebaseMaxPaidEvents::InterstitialAd_OnPaidEvent(const std::string& adUnitId,
