@@ -104,6 +104,7 @@ void ApplovinAdsManager::OnAdsInitialized() {
     if (auto* bar = WaitingBar.Get()) bar->SetActive(false);
     InitializeInterstitialAds();
     InitializeRewardedAds();
+    OnApplovinInitializeEvent.Publish({});
     if (auto* ccpa = CCPAHandler::Instance.Get())
         ccpa->ShowSplashItems();
     else
@@ -240,6 +241,7 @@ void ApplovinAdsManager::OnAdLoaded(AdFormat format, const std::string& unit, co
         Analytics::LogAdEvent(AdAction::Loaded, AdType::Interstitial, kSdkName, InterstitialAdPlacement);
         Log("AdEvent:iAd:Loaded");
         retryAttempt = 0;
+        InterstitialAdLoadedEvent.Publish({});
     } else {
         rAdStatus = AdLoadingStatus::Loaded;
         Log("Applovin:rad:Loaded");
@@ -247,6 +249,7 @@ void ApplovinAdsManager::OnAdLoaded(AdFormat format, const std::string& unit, co
         Analytics::LogAdEvent(AdAction::Loaded, AdType::RewardedVideo, kSdkName, RewardedAdPlacement);
         Log("AdEvent:rAd:Loaded");
         retryAttempt = 0;
+        RewardedAdLoadedEvent.Publish({});
     }
 }
 
@@ -254,6 +257,7 @@ void ApplovinAdsManager::OnAdLoadFailed(AdFormat format, const std::string& unit
     if (format == AdFormat::Interstitial) {
         if (unit != LovinInters1st) return;
         isIadRequestSent = false;
+        InterstitialAdFailToLoadEvent.Publish({});
         Log("HandleOnAdFailedToLoad");
         iAdStatus = AdLoadingStatus::NoInventory;
         AdmobGA_Helper::GA_Log(Step::InterstitialAdNoInventory);
@@ -298,6 +302,7 @@ void ApplovinAdsManager::OnAdDisplayFailed(AdFormat format, const std::string& u
         // No new load here: the advert that failed to show is still the loaded one.
         isIadRequestSent = false;
         engine().log().Warning("adverts: the interstitial failed to show (" + error + ")");
+        onIadOnLoadingScreenClosed_Event.Publish({});
     } else {
         isRadRequestSent = false;
         rAdStatus = AdLoadingStatus::NotLoaded;
@@ -355,6 +360,7 @@ void ApplovinAdsManager::OnAdHidden(AdFormat format, const std::string& unit, co
         if (inter2ndCallBack) inter2ndCallBack();  // it stays set: the next show replaces it
         Log("On Ad Closed");
         LoadInterstitial();
+        onIadOnLoadingScreenClosed_Event.Publish({});
     } else {
         Log("Applovin:rad:Closed");
         AdmobGA_Helper::GA_Log(Step::RewardedAdClosed);

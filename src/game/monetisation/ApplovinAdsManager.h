@@ -6,6 +6,7 @@
 #include "core/Adverts.h"
 #include "core/GameLayer.h"
 #include "core/GameTypes.h"
+#include "core/Signal.h"
 
 #include "platform/routine/DelayedCall.h"
 #include "platform/scene/Component.h"
@@ -43,6 +44,12 @@ class ApplovinAdsManager : public Adverts, public platform::AdListener {
     // network's reward callback, at most once: it is cleared when it runs.
     static inline RewardUserDelegate NotifyReward;
     static inline RewardUserAdDisplayed RewardedAdDisplayedDelegate;
+
+    // What the network's answers mean for anyone who waits on them (a subscription lasts as long as its
+    // token). The app-open advert is not operated, so its event is never raised.
+    struct Notice {};
+    static inline Signal<Notice> OnApplovinInitializeEvent, InterstitialAdLoadedEvent, InterstitialAdFailToLoadEvent,
+        RewardedAdLoadedEvent, onIadOnLoadingScreenClosed_Event, OnAppOpenAd_AdShowCalled_Event;
 
     std::string latestInterstitialError;  // never written: the error name is always Unknown
     std::string currentRewardedVideoPlacement = "RewardedPlacemnetTimer";

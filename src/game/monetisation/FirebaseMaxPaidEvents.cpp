@@ -9,21 +9,26 @@
 namespace tabby {
 
 namespace {
+// One paid advert of either format: the debug lines, app analytics' "ad_impression", attribution.
+void ReportPaid(bool interstitial, const std::string& adUnitId, const platform::AdInfo& info) {
+    platform::Engine* e = platform::Engine::Current();
+    if (!e) return;
+    e->log().Info("QX >> " + adUnitId);
+    e->log().Info(interstitial ? "QX >> AppLovin:iad:OnPaidEvent" : "QX >> Applovin:rad:OnPaidEvent");
+    FirebaseMaxPaidEvents::OnAdRevenuePaidEvent(adUnitId, info);
+    if (auto* solar = SolarEngineObject::instance.Get())
+        solar->TrackSolarEngineAdImpression(interstitial ? "Interstitial" : "Rewarded", info);
+    else
+        e->log().Warning(std::string("advert revenue: no attribution object to track the ") +
+                         (interstitial ? "interstitial" : "rewarded") + " impression");
+}
+
 // The network's revenue callbacks stay subscribed for the whole run, as the network's own are, so the
 // adverts shown after the splash has gone are reported too.
 class RevenueListener : public platform::AdListener {
   public:
     void OnAdRevenuePaid(platform::AdFormat format, const std::string& unit, const platform::AdInfo& info) override {
-        platform::Engine* e = platform::Engine::Current();
-        if (!e) return;
-        const bool inter = format == platform::AdFormat::Interstitial;
-        e->log().Info("QX >> " + unit);
-        e->log().Info(inter ? "QX >> AppLovin:iad:OnPaidEvent" : "QX >> Applovin:rad:OnPaidEvent");
-        FirebaseMaxPaidEvents::OnAdRevenuePaidEvent(unit, info);
-        if (auto* solar = SolarEngineObject::instance.Get())
-            solar->TrackSolarEngineAdImpression(inter ? "Interstitial" : "Rewarded", info);
-        else
-            e->log().Warning("advert revenue: no attribution object to track the impression");
+        ReportPaid(format == platform::AdFormat::Interstitial, unit, info);
     }
 };
 RevenueListener gRevenueListener;
@@ -35,24 +40,12 @@ void FirebaseMaxPaidEvents::Start() {
 
 void FirebaseMaxPaidEvents::InterstitialAd_OnPaidEvent(const std::string& adUnitId,
                                                        const platform::AdInfo& info) {
-    engine().log().Info("QX >> " + adUnitId);
-    engine().log().Info("QX >> AppLovin:iad:OnPaidEvent");
-    OnAdRevenuePaidEvent(adUnitId, info);
-    if (auto* solar = SolarEngineObject::instance.Get())
-        solar->TrackSolarEngineAdImpression("Interstitial", info);
-    else
-        engine().log().Warning("advert revenue: no attribution object to track the interstitial impression");
+    ReportPaid(true, adUnitId, info);
 }
 
 void FirebaseMaxPaidEvents::RewardedAd_OnPaidEvent(const std::string& adUnitId,
                                                    const platform::AdInfo& info) {
-    engine().log().Info("QX >> " + adUnitId);
-    engine().log().Info("QX >> Applovin:rad:OnPaidEvent");
-    OnAdRevenuePaidEvent(adUnitId, info);
-    if (auto* solar = SolarEngineObject::instance.Get())
-        solar->TrackSolarEngineAdImpression("Rewarded", info);
-    else
-        engine().log().Warning("advert revenue: no attribution object to track the rewarded impression");
+    ReportPaid(false, adUnitId, info);
 }
 
 void FirebaseMaxPaidEvents::OnAdRevenuePaidEvent(const std::string& /*adUnitId*/,

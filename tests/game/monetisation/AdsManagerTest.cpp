@@ -73,6 +73,12 @@ class AdsManager : public GameFixture {
 
 TEST_F(AdsManager, StartsTheNetworkThenKeepsOneAdvertOfEachFormatLoaded) {
     auto& m = Start("fill");
+    std::vector<std::string> notices;
+    auto note = [&](const char* what) { return [&notices, what](const auto&) { notices.push_back(what); }; };
+    auto s1 = ApplovinAdsManager::OnApplovinInitializeEvent.Subscribe(note("started"));
+    auto s2 = ApplovinAdsManager::InterstitialAdLoadedEvent.Subscribe(note("iAd loaded"));
+    auto s3 = ApplovinAdsManager::RewardedAdLoadedEvent.Subscribe(note("rAd loaded"));
+    auto s4 = ApplovinAdsManager::onIadOnLoadingScreenClosed_Event.Subscribe(note("iAd closed"));
     EXPECT_EQ(Wire(), std::vector<std::string>{}) << "the manager starts before its first frame";
     engine->Tick();  // Start: the network is asked to start
     EXPECT_EQ(Adverts::instance.Get(), &m);
@@ -117,6 +123,7 @@ TEST_F(AdsManager, StartsTheNetworkThenKeepsOneAdvertOfEachFormatLoaded) {
     EXPECT_EQ(m.iAdStatus, AdLoadingStatus::NotLoaded);
     EXPECT_TRUE(m.iadRequestSent()) << "the next one is already asked for";
     EXPECT_FALSE(m.IsShowingAd());
+    EXPECT_EQ(notices, (std::vector<std::string>{"started", "iAd loaded", "rAd loaded", "iAd closed"}));
 }
 
 TEST_F(AdsManager, FailedLoadsWaitTwiceAsLongEachTimeUpToAMinuteAndOneFillStartsTheSeriesAgain) {
