@@ -6,7 +6,7 @@
 #include "app/Bot.h"
 #include "app/GameSetup.h"
 #include "audio/GameplayBgMusic.h"
-#include "core/Adverts.h"
+#include "game/FakeAdverts.h"
 #include "core/Constant.h"
 #include "core/GameManager.h"
 #include "core/PrefManager.h"
@@ -27,20 +27,6 @@ namespace fs = std::filesystem;
 namespace tabby {
 namespace {
 
-class FilledAdverts : public Adverts {
-  public:
-    bool IsInterstitialAdReady() const override { return true; }
-    bool IsRewardedAdReady() const override { return true; }
-    void ShowInterstitial(std::function<void()> done) override {
-        if (done) done();
-    }
-    void ShowRewardedVideo(std::function<void()> onReward, std::function<void()> onDisplayed, const std::string&,
-                           bool) override {
-        if (onDisplayed) onDisplayed();
-        if (onReward) onReward();
-    }
-    void LoadRewardedVideo() override {}
-};
 
 // What the next level showed of Miss Krumb a few seconds in.
 struct Seen {
@@ -66,7 +52,7 @@ Bot::Outcome PlayEntry(const fs::path& dir, const std::string& name, std::vector
     engine->LoadScene(0);
     platform::SceneObject* holder = engine->CreateObject("Adverts that fill");
     engine->DontDestroyOnLoad(holder);
-    auto* ads = holder->AddComponent<FilledAdverts>();
+    auto* ads = holder->AddComponent<testing::FakeAdverts>();
     double levelStart = -1.0;
     while (engine->clock().time() < 400.0 && bot.outcome() == Bot::Outcome::Playing) {
         Adverts::instance = ads;
@@ -118,7 +104,7 @@ TEST(BotWardrobe, TheBotClaimsTheFirstCostumeTheFillerOffersAndTheNextLevelShows
 
 TEST(BotWardrobe, WithoutAdvertsTheTutorialAndTwoLevelsPlayThroughNothingGrantedNothingStuck) {
     fs::path d = testing::FreshDir("bot-wardrobe", "no-adverts");
-    auto run = testing::RunGame("--data-dir " + d.string() + " --headless --autoplay --levels tutorial,1,2 --seed 3");
+    auto run = testing::RunGame("--data-dir " + d.string() + " --headless --autoplay --levels tutorial,1,2 --seed 3 --ads never");
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.lines.size(), 3u);
     EXPECT_NE(run.lines[2].find("2: completed"), std::string::npos) << run.lines[2];
@@ -134,6 +120,24 @@ TEST(BotWardrobe, WithoutAdvertsTheTutorialAndTwoLevelsPlayThroughNothingGranted
     auto stored = nlohmann::json::parse(settings);
     EXPECT_EQ(stored["strings"].value("PurchaseCostumeNumber", "0"), "0");
     EXPECT_EQ(stored["ints"].value("SelectedCostumeNumber", 0), 0);
+}
+
+// The program itself on the test advertising network: the claim is a real rewarded advert, and the store
+// ends with the won costume owned, chosen, worn and applied.
+TEST(BotWardrobe, OnTheTestNetworkTheProgramsBotWinsTheBunnyAndTheStoreSaysSo) {
+    fs::path d = testing::FreshDir("bot-wardrobe", "test-network");
+    auto run = testing::RunGame("--data-dir " + d.string() + " --headless --autoplay --levels tutorial,1,2 --seed 3 --ads fill");
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.lines.size(), 3u);
+    std::ifstream settings(d / "settings.json");
+    auto stored = nlohmann::json::parse(settings);
+    EXPECT_EQ(stored["strings"].value("PurchaseCostumeNumber", ""), "0,1");
+    EXPECT_EQ(stored["ints"].value("SelectCostumeNumber", -1), 1);
+    EXPECT_EQ(stored["ints"].value("SelectedCostumeNumber", -1), 1);
+    EXPECT_EQ(stored["ints"].value("CurrentSelectedCostumeNumber", -1), 1) << "the show dressed her on level 2";
+    EXPECT_EQ(stored["ints"].value("PreviousCostumeNumber", -1), 0);
+    EXPECT_EQ(stored["ints"].value("IsAllCostumePurchased", 0), 0);
+    EXPECT_EQ(stored["ints"].value("CostumeChanged", 0), 0) << "only the wardrobe's Select sets it";
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "platform/ui/UiText.h"
 #include "ui/FloatingJoystick.h"
 #include "ui/ScreenFade.h"
+#include "ui/tutorial/HintManager.h"
 
 #include <algorithm>
 
@@ -434,6 +435,10 @@ void UIManager::ReviveKid() {
     }
 }
 
+void UIManager::TakeHint() {
+    if (auto* hints = FirstActiveOrWarn<HintManager>(engine(), "hint system for the hint button")) hints->TakeHint();
+}
+
 void UIManager::Revive() {
     // The teacher's catch volume puts the cat back into play, and that hides this screen.
     auto catches = engine().FindObjectsOfType<CatchVolume>(/*includeInactive=*/true);
@@ -605,6 +610,7 @@ void UIManager::Register(platform::ContentRegistry& registry) {
         .Op("OpenPrivacyPolicy", &U::OpenPrivacyPolicy)
         .Op("WithdrawConsent", &U::WithdrawConsent)
         .Op("ReviveKid", &U::ReviveKid)
+        .Op("TakeHint", &U::TakeHint)
         .Op("Revive", &U::Revive)
         .Op("NoThanksRevivePanel", &U::NoThanksRevivePanel)
         .Op("Home", &U::Home)

@@ -250,6 +250,8 @@ class UIManager : public Hud {
 
     // The revive screen: the advert button, its reward, and the decline.
     void ReviveKid();
+    // The hint button of the HUD: the hint system (on the cat's side of the scene) takes it from here.
+    void TakeHint();
     void Revive();
     void NoThanksRevivePanel();
 

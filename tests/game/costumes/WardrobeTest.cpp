@@ -4,7 +4,7 @@
 #include "../ui/ScreensFixture.h"
 
 #include "audio/GameplayBgMusic.h"
-#include "core/Adverts.h"
+#include "../FakeAdverts.h"
 #include "core/GameManager.h"
 #include "core/SceneLinks.h"
 #include "costumes/CostumeFillerManager.h"
@@ -16,25 +16,6 @@
 namespace tabby::testing {
 namespace {
 
-// An advertising network whose rewarded adverts are always filled, or never.
-class FakeAdverts : public Adverts {
-  public:
-    bool fill = true;
-    int rewardedShown = 0, loads = 0;
-    bool IsInterstitialAdReady() const override { return fill; }
-    bool IsRewardedAdReady() const override { return fill; }
-    void ShowInterstitial(std::function<void()> done) override {
-        if (done) done();
-    }
-    void ShowRewardedVideo(std::function<void()> onReward, std::function<void()> onDisplayed, const std::string&,
-                           bool) override {
-        if (!fill) return;
-        ++rewardedShown;
-        if (onDisplayed) onDisplayed();
-        if (onReward) onReward();
-    }
-    void LoadRewardedVideo() override { ++loads; }
-};
 
 class Wardrobe : public ScreensFixture {
   public:

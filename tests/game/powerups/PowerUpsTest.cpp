@@ -3,7 +3,7 @@
 // the full-screen offer comes every minute of play and hands over the disco ball or the hive for an advert.
 #include "../teacher/TeacherFixture.h"
 
-#include "core/Adverts.h"
+#include "../FakeAdverts.h"
 #include "core/Hud.h"
 #include "kids/AiLocomotionKid.h"
 #include "platform/physics/Rigidbody.h"
@@ -18,24 +18,6 @@
 namespace tabby::testing {
 namespace {
 
-class FakeAdverts : public Adverts {
-  public:
-    bool fill = true;
-    int interstitials = 0, loads = 0;
-    bool IsInterstitialAdReady() const override { return fill; }
-    bool IsRewardedAdReady() const override { return fill; }
-    void ShowInterstitial(std::function<void()> done) override {
-        ++interstitials;
-        if (done) done();
-    }
-    void ShowRewardedVideo(std::function<void()> onReward, std::function<void()> onDisplayed, const std::string&,
-                           bool) override {
-        if (!fill) return;
-        if (onDisplayed) onDisplayed();
-        if (onReward) onReward();
-    }
-    void LoadRewardedVideo() override { ++loads; }
-};
 
 class PowerUps : public TeacherFixture {
   protected:
