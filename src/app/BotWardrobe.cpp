@@ -26,7 +26,8 @@ std::string PathOf(const platform::SceneObject& o) {
 bool Bot::TapOnce(platform::Engine& engine, platform::InputCommand& command, platform::SceneObject* control) {
     if (!Shown(control)) return false;
     if (engine.clock().frameCount() <= lastTapFrame_ + kTapGapTicks) return true;
-    if (auto* selectable = control->GetComponent<platform::UiSelectable>(); selectable && !selectable->IsInteractable())
+    if (auto* selectable = control->GetComponent<platform::UiSelectable>();
+        selectable && !selectable->IsInteractable())
         return true;
     if (!DoneReading(engine, *control)) return true;
     command.uiClicks.push_back(PathOf(*control));

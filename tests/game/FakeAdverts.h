@@ -17,8 +17,8 @@ class FakeAdverts : public Adverts {
         ++interstitials;
         if (fill && done) done();
     }
-    void ShowRewardedVideo(std::function<void()> onReward, std::function<void()> onDisplayed, const std::string&,
-                           bool) override {
+    void ShowRewardedVideo(std::function<void()> onReward, std::function<void()> onDisplayed,
+                           const std::string&, bool) override {
         if (!fill) return;
         ++rewardedShown;
         if (onDisplayed) onDisplayed();

@@ -6,12 +6,12 @@
 #include "app/Bot.h"
 #include "app/GameSetup.h"
 #include "audio/GameplayBgMusic.h"
-#include "game/FakeAdverts.h"
 #include "core/Constant.h"
 #include "core/GameManager.h"
 #include "core/PrefManager.h"
 #include "core/SceneLinks.h"
 #include "costumes/CostumeProgress.h"
+#include "game/FakeAdverts.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/Services.h"
@@ -26,7 +26,6 @@ namespace fs = std::filesystem;
 
 namespace tabby {
 namespace {
-
 
 // What the next level showed of Miss Krumb a few seconds in.
 struct Seen {
@@ -104,7 +103,8 @@ TEST(BotWardrobe, TheBotClaimsTheFirstCostumeTheFillerOffersAndTheNextLevelShows
 
 TEST(BotWardrobe, WithoutAdvertsTheTutorialAndTwoLevelsPlayThroughNothingGrantedNothingStuck) {
     fs::path d = testing::FreshDir("bot-wardrobe", "no-adverts");
-    auto run = testing::RunGame("--data-dir " + d.string() + " --headless --autoplay --levels tutorial,1,2 --seed 3 --ads never");
+    auto run = testing::RunGame("--data-dir " + d.string() +
+                                " --headless --autoplay --levels tutorial,1,2 --seed 3 --ads never");
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.lines.size(), 3u);
     EXPECT_NE(run.lines[2].find("2: completed"), std::string::npos) << run.lines[2];
@@ -126,7 +126,8 @@ TEST(BotWardrobe, WithoutAdvertsTheTutorialAndTwoLevelsPlayThroughNothingGranted
 // ends with the won costume owned, chosen, worn and applied.
 TEST(BotWardrobe, OnTheTestNetworkTheProgramsBotWinsTheBunnyAndTheStoreSaysSo) {
     fs::path d = testing::FreshDir("bot-wardrobe", "test-network");
-    auto run = testing::RunGame("--data-dir " + d.string() + " --headless --autoplay --levels tutorial,1,2 --seed 3 --ads fill");
+    auto run = testing::RunGame("--data-dir " + d.string() +
+                                " --headless --autoplay --levels tutorial,1,2 --seed 3 --ads fill");
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.lines.size(), 3u);
     std::ifstream settings(d / "settings.json");
@@ -134,7 +135,8 @@ TEST(BotWardrobe, OnTheTestNetworkTheProgramsBotWinsTheBunnyAndTheStoreSaysSo) {
     EXPECT_EQ(stored["strings"].value("PurchaseCostumeNumber", ""), "0,1");
     EXPECT_EQ(stored["ints"].value("SelectCostumeNumber", -1), 1);
     EXPECT_EQ(stored["ints"].value("SelectedCostumeNumber", -1), 1);
-    EXPECT_EQ(stored["ints"].value("CurrentSelectedCostumeNumber", -1), 1) << "the show dressed her on level 2";
+    EXPECT_EQ(stored["ints"].value("CurrentSelectedCostumeNumber", -1), 1)
+        << "the show dressed her on level 2";
     EXPECT_EQ(stored["ints"].value("PreviousCostumeNumber", -1), 0);
     EXPECT_EQ(stored["ints"].value("IsAllCostumePurchased", 0), 0);
     EXPECT_EQ(stored["ints"].value("CostumeChanged", 0), 0) << "only the wardrobe's Select sets it";

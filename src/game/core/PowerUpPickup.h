@@ -1,5 +1,5 @@
-// A disco ball's or a bee hive's offer volume as the screens see it: the item goes straight into the cat's paw
-// once its advert has been watched. The player subsystem implements it.
+// A disco ball's or a bee hive's offer volume as the screens see it: the item goes straight into the cat's
+// paw once its advert has been watched. The player subsystem implements it.
 #pragma once
 
 #include "core/GameLayer.h"

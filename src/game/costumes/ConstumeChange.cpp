@@ -49,7 +49,8 @@ void ConstumeChange::ChangeCostume() {
     }
     if (index >= 0 && static_cast<size_t>(index) < animations.size() &&
         !animations[static_cast<size_t>(index)].empty())
-        if (auto* animator = TeacherAnimator.Get()) animator->SetBool(animations[static_cast<size_t>(index)], true);
+        if (auto* animator = TeacherAnimator.Get())
+            animator->SetBool(animations[static_cast<size_t>(index)], true);
     if (index >= 0 && static_cast<size_t>(index) < activeSelectedCostume.size()) {
         platform::SceneObject* outfit = activeSelectedCostume[static_cast<size_t>(index)].Get();
         SetActive(outfit, true);

@@ -24,10 +24,10 @@ class ConstumeChange : public CostumeChangeShow {
     using ObjectHandle = platform::Handle<platform::SceneObject>;
     static void Register(platform::ContentRegistry& registry);
 
-    int index = 0;                                  // the costume she changes into
+    int index = 0;                                    // the costume she changes into
     std::vector<ObjectHandle> activeSelectedCostume;  // her outfits by costume number
-    float changeDelay = 1.5f;                       // seconds from the show's start to the change
-    float destroyTime = 1.0f;                       // seconds the show stays after the change
+    float changeDelay = 1.5f;                         // seconds from the show's start to the change
+    float destroyTime = 1.0f;                         // seconds the show stays after the change
     platform::Handle<platform::Animator> TeacherAnimator;
     platform::Handle<platform::AudioSource> CurrentCharacterSource;
     std::vector<std::string> animations;  // an animator bool per costume number; entries may be empty

@@ -23,8 +23,8 @@ namespace tabby {
 using platform::SetActive;
 
 namespace {
-constexpr float kFillPerLevel = 0.5f;     // a costume fills in two completed levels
-constexpr float kNoticeSeconds = 0.5f;    // real seconds the "no advert" line stays
+constexpr float kFillPerLevel = 0.5f;                     // a costume fills in two completed levels
+constexpr float kNoticeSeconds = 0.5f;                    // real seconds the "no advert" line stays
 const glm::vec3 kTiktokTextPosition{50.0f, 45.0f, 0.0f};  // her picture is wider: the figure moves aside
 
 bool Owned(const std::vector<int>& owned, int n) {
@@ -42,13 +42,14 @@ void CostumeFillerManager::OnEnable() {
     SetActive(noThanksButton, false);
     SetActive(celebrations, false);
     SetActive(adNotAvailable, false);
-    const bool allOwned =
-        !costumeData.empty() && std::all_of(costumeData.begin(), costumeData.end(), [&](const CostumeData& c) {
-            return Owned(purchasedCostumes, c.costumeNumber);
-        });
+    const bool allOwned = !costumeData.empty() &&
+                          std::all_of(costumeData.begin(), costumeData.end(), [&](const CostumeData& c) {
+                              return Owned(purchasedCostumes, c.costumeNumber);
+                          });
     if (costumeData.empty() || allOwned) {
         // Nothing left to win: the bar would only fill a costume she already has.
-        if (costumeData.empty()) engine().log().WarnOnce("filler-catalogue", "the costume filler has no catalogue");
+        if (costumeData.empty())
+            engine().log().WarnOnce("filler-catalogue", "the costume filler has no catalogue");
         gameObject().SetActive(false);
         return;
     }
@@ -87,7 +88,8 @@ int CostumeFillerManager::GetFirstUnpurchasedCostume() {
 void CostumeFillerManager::ShowTarget(const CostumeData& c) {
     for (size_t i = 0; i < costumePictures.size(); ++i)
         SetActive(costumePictures[i], static_cast<int>(i) == c.costumeNumber);
-    if (auto* fill = costumeFillUI.Get(); fill && !c.costumeFillImage.empty()) fill->sprite = c.costumeFillImage;
+    if (auto* fill = costumeFillUI.Get(); fill && !c.costumeFillImage.empty())
+        fill->sprite = c.costumeFillImage;
     if (auto* bg = costumeBgUI.Get(); bg && !c.costumeFillImageBG.empty()) bg->sprite = c.costumeFillImageBG;
 }
 
@@ -120,7 +122,8 @@ platform::Routine CostumeFillerManager::FillAnimation(float target) {
         const float next = std::clamp(shown() + step, 0.0f, target);
         if (auto* fill = costumeFillUI.Get()) fill->fillAmount = next;
         if (auto* bar = progressBar.Get()) bar->fillAmount = next;
-        if (auto* text = progressText.Get()) text->text = std::to_string(static_cast<int>(next * 100.0f)) + "%";
+        if (auto* text = progressText.Get())
+            text->text = std::to_string(static_cast<int>(next * 100.0f)) + "%";
         if (!costumeFillUI) break;
         co_await platform::NextFrame();
     }

@@ -57,7 +57,8 @@ void CostumeManager::OnEnablePanel() {
             toggle->SetIsOnWithoutNotify(false);
         }
     if (worn >= 0 && static_cast<size_t>(worn) < costumeToggles.size())
-        if (auto* toggle = costumeToggles[static_cast<size_t>(worn)].Get()) toggle->SetIsOnWithoutNotify(true);
+        if (auto* toggle = costumeToggles[static_cast<size_t>(worn)].Get())
+            toggle->SetIsOnWithoutNotify(true);
     SelectCostume(worn);
     // Bound once per opening, in place of the last opening's: a toggle that ran its choice once per
     // opening would start one more looping voice each time.
@@ -73,9 +74,10 @@ void CostumeManager::OnEnablePanel() {
 }
 
 void CostumeManager::SelectCostume(int index) {
-    for (size_t i = 0; i < costumeObjects.size(); ++i) SetActive(costumeObjects[i], static_cast<int>(i) == index);
-    if (auto* preview = missKrumbanim.Get(); preview && index >= 0 &&
-                                             static_cast<size_t>(index) < CharacterAnimations.size())
+    for (size_t i = 0; i < costumeObjects.size(); ++i)
+        SetActive(costumeObjects[i], static_cast<int>(i) == index);
+    if (auto* preview = missKrumbanim.Get();
+        preview && index >= 0 && static_cast<size_t>(index) < CharacterAnimations.size())
         preview->SetController(CharacterAnimations[static_cast<size_t>(index)]);
     if (index >= 0 && static_cast<size_t>(index) < customDataClips.size()) {
         const CharacterCustomData& voice = customDataClips[static_cast<size_t>(index)];
@@ -125,9 +127,9 @@ void CostumeManager::SetButtons(int index) {
         SetActive(PurchaseButton, false);
         return;
     }
-    const CostumeData* costume =
-        index >= 0 && static_cast<size_t>(index) < costumeData.size() ? &costumeData[static_cast<size_t>(index)]
-                                                                       : nullptr;
+    const CostumeData* costume = index >= 0 && static_cast<size_t>(index) < costumeData.size()
+                                     ? &costumeData[static_cast<size_t>(index)]
+                                     : nullptr;
     const bool buyable =
         costume && PrefManager::CompletedLevels() >= costume->UnlockOnLevel && costume->isUnlocked;
     if (buyable) {

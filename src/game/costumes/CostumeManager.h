@@ -40,7 +40,7 @@ class CostumeManager : public CostumeStore {
     std::vector<platform::Handle<platform::UiToggle>> costumeToggles;  // one per costume number
     std::vector<ObjectHandle> costumeObjects;                          // the previews, one per costume
     std::vector<CharacterCustomData> customDataClips;
-    std::vector<ObjectHandle> characterObjects;  // further per-costume objects; entries may be empty
+    std::vector<ObjectHandle> characterObjects;    // further per-costume objects; entries may be empty
     std::vector<std::string> CharacterAnimations;  // the preview's controller per costume
     std::vector<CostumeData> costumeData;          // the catalogue
     ObjectHandle SelectButton, SelectedText, PurchaseButton, NotAvailableText;

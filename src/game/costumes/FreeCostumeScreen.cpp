@@ -33,7 +33,8 @@ void FreeCostumeScreen::Claim() {
     }
     if (!ads) WarnMissing(engine(), "advertising");
     Constant::LogDesignEvent("GamePlay:FreeCostumeScreen:rAd:NotLoaded");
-    if (Hud* hud = Hud::instance.Get()) hud->ShowToast("Ad Not Available.. Try Again!", kNoAdvertToastSeconds);
+    if (Hud* hud = Hud::instance.Get())
+        hud->ShowToast("Ad Not Available.. Try Again!", kNoAdvertToastSeconds);
     if (ads) ads->LoadRewardedVideo();
 }
 

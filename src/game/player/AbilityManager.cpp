@@ -9,8 +9,6 @@
 #include "platform/services/Services.h"
 #include "platform/tween/Tween.h"
 
-
-
 namespace tabby {
 
 const char* AbilityManager::Trigger(AbilityType type) {

@@ -64,7 +64,8 @@ void PowerupTrigger::AddButtonListener() {
 }
 
 void PowerupTrigger::PickUpObj() {
-    if (auto* bank = SoundBank::instance.Get()) SoundBank::PlayOneShot(bank->genericAudioSource, bank->buttonClick);
+    if (auto* bank = SoundBank::instance.Get())
+        SoundBank::PlayOneShot(bank->genericAudioSource, bank->buttonClick);
     Constant::LogDesignEvent("GamePlay:PowerUp:" + Name(abilityType) + ":Tap");
     Adverts* ads = Adverts::instance.Get();
     if (ads && ads->IsRewardedAdReady()) {
@@ -105,8 +106,10 @@ void PowerupTrigger::RewardUser() {
     if (abilityType == AbilityType::Balloon || abilityType == AbilityType::Iron) {
         if (!gameObject().children().empty()) {
             platform::SceneObject* first = gameObject().children().front();
-            if (abilityType == AbilityType::Balloon) first->transform().SetLocalPosition(glm::vec3(0.0f));
-            else first->transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+            if (abilityType == AbilityType::Balloon)
+                first->transform().SetLocalPosition(glm::vec3(0.0f));
+            else
+                first->transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         }
     }
     picker->m_Pick = true;

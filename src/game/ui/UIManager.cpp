@@ -378,6 +378,7 @@ void UIManager::OpenStore() {
     SoundBank::PlayButtonClick();
     Show(characterSelectionPanel, true);
     Constant::LogDesignEvent("MainMenu:CharacterSelectionPanel:Show");
+    if (shopTutorialPanel && shopTutorialPanel->activeSelf()) Show(shopTutorialPanel, false);
 }
 
 void UIManager::CloseStore() {

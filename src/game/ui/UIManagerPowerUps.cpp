@@ -21,10 +21,10 @@ namespace tabby {
 using platform::SetActive;
 
 namespace {
-constexpr int kNoOfferLevel = 5;          // the microwave's level: no offer interrupts its tutorial
+constexpr int kNoOfferLevel = 5;  // the microwave's level: no offer interrupts its tutorial
 constexpr float kNoAdvertToastSeconds = 0.5f;
-constexpr float kCloseAdvertSeconds = 1.0f;   // real seconds from the close to its interstitial
-constexpr float kCloseHideSeconds = 0.25f;    // real seconds from the interstitial to the panel going
+constexpr float kCloseAdvertSeconds = 1.0f;  // real seconds from the close to its interstitial
+constexpr float kCloseHideSeconds = 0.25f;   // real seconds from the interstitial to the panel going
 
 bool Disco(PickableTypes kind) {
     return kind == PickableTypes::DiscoBall;
@@ -63,7 +63,8 @@ void UIManagerPowerUps::EnableVGP(UIManager& ui) {
         return;
     if (gm)
         if (auto* cat = gm->playerControllerTP.Get())
-            if (auto* controller = cat->GetComponent<platform::CharacterController>()) controller->ZeroInput();
+            if (auto* controller = cat->GetComponent<platform::CharacterController>())
+                controller->ZeroInput();
     FloatingJoystick::ResetHandle();
     // The disco ball and the hive take turns, the disco ball first: a draw from the game's one random
     // stream here would move every later choice of the kids and the teacher whenever an offer comes.

@@ -39,11 +39,14 @@ LevelData* CurrentLevel() {
 // The film ended while the costume-change show was still dressing her: the steps after the film wait for the
 // change (the show sets the applied costume), or go on at once if no show is left to make it.
 platform::Routine AfterCostumeChange(platform::Handle<UIManager> screens) {
-    co_await platform::WaitUntil([screens] {
-        UIManager* ui = screens.Get();
-        return !ui || PrefManager::CurrentSelectedCostumeNumber() == PrefManager::SelectedCostumeNumber() ||
-               !FirstActive<CostumeChangeShow>(ui->engine());
-    });
+    // Checked frame by frame in the routine's own body: a capturing condition handed to the wait would be a
+    // temporary of the co_await, which g++ 12 can destroy twice.
+    while (UIManager* ui = screens.Get()) {
+        if (PrefManager::CurrentSelectedCostumeNumber() == PrefManager::SelectedCostumeNumber() ||
+            !FirstActive<CostumeChangeShow>(ui->engine()))
+            break;
+        co_await platform::NextFrame();
+    }
     if (UIManager* ui = screens.Get()) {
         UIManagerTutorial::TutorialsAfterVideo(*ui);
         UIManagerTutorial::ActiveObjectAfterTutorial(*ui);

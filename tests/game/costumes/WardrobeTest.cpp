@@ -3,8 +3,8 @@
 // wears on the next level (her outfit, her reactions, the music); the wardrobe and the free-costume screen.
 #include "../ui/ScreensFixture.h"
 
-#include "audio/GameplayBgMusic.h"
 #include "../FakeAdverts.h"
+#include "audio/GameplayBgMusic.h"
 #include "core/GameManager.h"
 #include "core/SceneLinks.h"
 #include "costumes/CostumeFillerManager.h"
@@ -12,10 +12,10 @@
 #include "costumes/CostumeProgress.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/UiText.h"
+#include "ui/IntroVideo.h"
 
 namespace tabby::testing {
 namespace {
-
 
 class Wardrobe : public ScreensFixture {
   public:
@@ -162,6 +162,49 @@ TEST_F(Wardrobe, ThePanelShowsEachCostumeOwnedLockedOrWornAndWearsTheOneConfirme
     EXPECT_TRUE(HasEvent("MainMenu:CharacterSelectionPanel:Bunny:Select:Tap"));
     Tap("Canvas/CharacterSelectionPanel/Panel/CloseButton");
     EXPECT_FALSE(Active("Canvas/CharacterSelectionPanel"));
+}
+
+// A costume chosen in the wardrobe is put on by the costume-change show at the next level's start; the film
+// that opens the level waits for the change and then goes on to the level's tutorial, instead of stopping.
+TEST_F(Wardrobe, AfterTheWardrobesSelectTheLevelsFilmWaitsForTheCostumeChangeThenItsTutorialFollows) {
+    Launch();
+    CostumeManager::PurchaseCostume(1, 4);
+    PrefManager::SetSelectedCostumeNumber(1);
+    PrefManager::SetCurrentSelectedCostumeNumber(0);
+    PrefManager::SetCostumeChanged(true);
+    PrefManager::SetIsTutorialLevel(true);
+    PrefManager::SetLevelNumber(2);
+    PrefManager::SetFirstGameLaunch(false);
+    for (auto set : {&PrefManager::SetTutorialShown, &PrefManager::SetisObjectiveTutorialShown,
+                     &PrefManager::SetisUITutorialShown, &PrefManager::SetisSwipeTutorialShown,
+                     &PrefManager::SetisTaskTutorialShown, &PrefManager::SetisSlapTutorialShown})
+        set(true);
+    PrefManager::SetisScratchTutorialShown(false);
+    Constant::isGameStarted = true;
+    engine->LoadScene(0);
+    ASSERT_TRUE(RunUntil([&] { return SceneName() == "GamePlay"; }, 3.0));
+    UIManager& ui = *UIManager::instance.Get();
+    // An impatient player skips the film before the show has changed her.
+    IntroVideo* film = nullptr;
+    ASSERT_TRUE(
+        RunUntil([&] { return (film = FirstActive<IntroVideo>(*engine)) && film->isPlaying(); }, 3.0));
+    film->Skip();
+    engine->Tick();
+    EXPECT_EQ(PrefManager::CurrentSelectedCostumeNumber(), 0) << "the show has not changed her yet";
+    int appliedWhenHandShown = -1;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (ui.ScratchButtonHandTutorial && ui.ScratchButtonHandTutorial->activeSelf()) {
+                appliedWhenHandShown = PrefManager::CurrentSelectedCostumeNumber();
+                return true;
+            }
+            return false;
+        },
+        20.0))
+        << "the level's scratch tutorial follows the film";
+    EXPECT_EQ(appliedWhenHandShown, 1) << "after the change, not before";
+    EXPECT_FALSE(PrefManager::CostumeChanged());
+    EXPECT_TRUE(ui.objectiveOverlay->activeSelf());
 }
 
 }  // namespace

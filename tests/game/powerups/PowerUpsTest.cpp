@@ -18,7 +18,6 @@
 namespace tabby::testing {
 namespace {
 
-
 class PowerUps : public TeacherFixture {
   protected:
     void SetUp() override {
@@ -51,7 +50,8 @@ class PowerUps : public TeacherFixture {
     }
     bool PatrolsAgain(double seconds) {
         return RunUntil(
-            [&] { return teacher().TeacherState == TeacherState::Walk && !teacher().HasChaseCause(); }, seconds);
+            [&] { return teacher().TeacherState == TeacherState::Walk && !teacher().HasChaseCause(); },
+            seconds);
     }
 };
 
@@ -60,12 +60,14 @@ struct AbilityCase {
     AbilityType ability;
     const char* state;  // her frozen reaction
 };
+// clang-format off
 const AbilityCase kAbilities[] = {
     {"PowerUps/Balloon",    AbilityType::Balloon,    "BalloonAbility"},
     {"PowerUps/Cake",       AbilityType::Cake,       "CakeAbility"},
     {"PowerUps/FireBurger", AbilityType::FireBurger, "BurgerAbility"},
     {"PowerUps/Iron",       AbilityType::Iron,       "IronAbility"},
 };
+// clang-format on
 
 class Ability : public PowerUps, public ::testing::WithParamInterface<AbilityCase> {};
 
