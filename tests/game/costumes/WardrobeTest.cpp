@@ -11,7 +11,9 @@
 #include "costumes/CostumeManager.h"
 #include "costumes/CostumeProgress.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/ui/UiText.h"
+#include "teacher/AnimationHandler.h"
 #include "ui/IntroVideo.h"
 
 namespace tabby::testing {
@@ -128,6 +130,12 @@ TEST_F(Wardrobe, TheWonCostumeIsWornOnTheNextLevelOutfitReactionsAndMusic) {
     EXPECT_FALSE(model->FindInChildren("Costume Default")->activeSelf());
     EXPECT_EQ(PrefManager::CurrentSelectedCostumeNumber(), 2);
     EXPECT_EQ(model->GetComponent<platform::Animator>()->overrideController.name, "teacherCowGirl");
+    // Her reactions speak with the costume's voice.
+    model->GetComponent<platform::Animator>()->Play("Dance");
+    RunSeconds(0.3);
+    auto* voice = gm->teacher->GetComponent<platform::AudioSource>();
+    ASSERT_TRUE(voice && voice->clip);
+    EXPECT_EQ(voice->clip, model->GetComponent<AnimationHandler>()->cowGirlSound);
     auto* music = FirstActive<GameplayBgMusic>(*engine);
     ASSERT_TRUE(music && music->bgMusics.size() > 2);
     EXPECT_EQ(music->selectedMusic, music->bgMusics[2]);
@@ -160,6 +168,20 @@ TEST_F(Wardrobe, ThePanelShowsEachCostumeOwnedLockedOrWornAndWearsTheOneConfirme
     EXPECT_TRUE(PrefManager::CostumeChanged());
     EXPECT_EQ(Text(cards + "Costume Bunny/Status"), "Worn");
     EXPECT_TRUE(HasEvent("MainMenu:CharacterSelectionPanel:Bunny:Select:Tap"));
+
+    // A costume its bar has unlocked, once enough levels are done, is bought for a rewarded advert.
+    FakeAdverts& ads = Ads(true);
+    CostumeManager::instance->costumeData[3].isUnlocked = true;
+    PrefManager::SetCompletedLevels(5);
+    Tap(cards + "Costume TiktokGranny");
+    ASSERT_TRUE(Active("Canvas/CharacterSelectionPanel/Panel/PurchaseButton"));
+    Tap("Canvas/CharacterSelectionPanel/Panel/PurchaseButton");
+    EXPECT_EQ(ads.rewardedShown, 1);
+    EXPECT_EQ(PrefManager::PurchaseCostumeNumber(), "0,1,3");
+    EXPECT_TRUE(HasEvent("MainMenu:CharacterSelectionPanel:TiktokGranny:rAd:rAdDisplayed"));
+    EXPECT_TRUE(Active("Canvas/CharacterSelectionPanel/Panel/SelectButton")) << "hers now, to be put on";
+    EXPECT_EQ(PrefManager::SelectedCostumeNumber(), 1);
+
     Tap("Canvas/CharacterSelectionPanel/Panel/CloseButton");
     EXPECT_FALSE(Active("Canvas/CharacterSelectionPanel"));
 }
