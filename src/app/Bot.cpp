@@ -219,6 +219,7 @@ void Bot::OnLevelEnd(platform::Engine& engine, platform::InputCommand& command) 
         outcome_ = Outcome::Failed;
         return;
     }
+    if (AnswerCostumeFiller(engine, command)) return;
     platform::SceneObject* next = engine.Find("LevelEndCanvas/LevelCompletePanel/NextButton");
     auto* button = next ? next->GetComponent<platform::UiButton>() : nullptr;
     if (!nextPressed_ && button && button->interactable &&
@@ -258,6 +259,8 @@ bool Bot::TapScreens(platform::Engine& engine, platform::InputCommand& command) 
     if (Shown(ui->chapterPanel))
         if (auto* play = ui->chapterPanel->FindInChildren("PlayButton")) return tap(play);
     if (Shown(ui->tutorialImage)) return tap(ui->tutorialImage.Get());
+    if (AnswerFreeCostumeScreen(engine, command)) return true;
+    if (AnswerPowerUpOffer(engine, command)) return true;
     for (auto* panel : {&ui->TaskTutorail, &ui->SlapTutorial, &ui->LetterPanel, &ui->objectiveTutorialPanel})
         if (Shown(*panel))
             if (auto* ok = (*panel)->FindInChildren("OkButton")) return tap(ok);
@@ -391,6 +394,8 @@ PickableItem* Bot::ChooseItem(platform::Engine& engine, Goal goal, const glm::ve
         PickableItemNew* offer = item->pickableItemNew.Get();
         if (!offer || !offer->gameObject().activeInHierarchy() || o.CompareTag("Untagged") || banned(o))
             continue;
+        // The disco ball and the bee hive are had only for an advert.
+        if (offer->itemType == PickableTypes::DiscoBall || offer->itemType == PickableTypes::Beehive) continue;
         auto* volume = offer->gameObject().GetComponent<platform::Collider>();
         if (!volume || !volume->enabled()) continue;
         if (auto* rb = o.GetComponent<platform::Rigidbody>(); rb && glm::length(rb->velocity()) > 0.3f)

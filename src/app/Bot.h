@@ -102,6 +102,16 @@ class Bot : public InputSource {
     // banana peel. Thrown at a kid, the trap is left in the kids' way. (BotPranks.cpp)
     static bool SlipObjective();
     static bool ServesSlipPrank(const PickableItem& item);
+    // The costume screens (src/app/BotWardrobe.cpp): the unlock filler on the level-complete panel, watched
+    // until its bar stops and claimed when it offers a costume (No Thanks when no advert comes), and the
+    // costume tutorial's free-costume screen, claimed or else closed. True while one of them takes the tick.
+    bool AnswerCostumeFiller(platform::Engine& engine, platform::InputCommand& command);
+    bool AnswerFreeCostumeScreen(platform::Engine& engine, platform::InputCommand& command);
+    // The disco ball's or the bee hive's full-screen offer: declined, as the bot plays without adverts.
+    bool AnswerPowerUpOffer(platform::Engine& engine, platform::InputCommand& command);
+    bool TapOnce(platform::Engine& engine, platform::InputCommand& command, platform::SceneObject* control);
+    bool claimTried_ = false;
+    bool freeCostumeTried_ = false;
     platform::Handle<platform::SceneObject> pawTarget_;
     double pawChooseTime_ = -1.0;
     double lastSlap_ = -1.0;

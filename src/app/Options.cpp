@@ -28,6 +28,9 @@ const char* UsageText() {
            "  --watch                  show an --autoplay or --replay run in the window\n"
            "  --screenshot FILE@SECONDS  write a PNG of the window at that game time (may repeat;\n"
            "                           the run ends after the last)\n"
+           "  --ads PLAN               how the test advertising network fills: fill (the default), never,\n"
+           "                           or a repeating list such as fill,fail,fill (each ad unit in turn)\n"
+           "  --ad-load-seconds S      game seconds a test advert takes to load (default 0.5)\n"
            "  --debug-keys             enable the single-key debug shortcuts\n"
            "  --report DIR [DIR...]    write an HTML analytics report of these data folders' event logs\n"
            "  --out FILE               where --report writes (default report.html)\n";
@@ -105,6 +108,23 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             o.maxGameSeconds = s;
+        } else if (a == "--ads") {
+            if (!(v = need(i, "--ads"))) return std::nullopt;
+            auto plan = platform::AdFillPlan::Parse(v);
+            if (!plan) {
+                error = "--ads takes fill, never or a list of fill and fail such as fill,fail,fill, not \"" +
+                        std::string(v) + "\"";
+                return std::nullopt;
+            }
+            o.ads.fill = *plan;
+        } else if (a == "--ad-load-seconds") {
+            if (!(v = need(i, "--ad-load-seconds"))) return std::nullopt;
+            double s = 0;
+            if (!ReadSeconds(v, 0.0, true, s) || s > 3600.0) {
+                error = "--ad-load-seconds takes a number of seconds from 0 to 3600, not \"" + std::string(v) + "\"";
+                return std::nullopt;
+            }
+            o.ads.loadSeconds = s;
         } else if (a == "--levels") {
             if (!(v = need(i, "--levels"))) return std::nullopt;
             std::string list = v;

@@ -1,6 +1,8 @@
 // The command line of tabby-riot.
 #pragma once
 
+#include "platform/services/Advertising.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -35,6 +37,8 @@ struct Options {
     // --report DIR [DIR...] [--out FILE]: the analytics report of these data folders.
     std::vector<std::string> reportDirs;
     std::string reportOut;
+    // The local advertising network: its fill plan (--ads) and load answer time (--ad-load-seconds).
+    platform::AdNetworkSettings ads;
 };
 
 // Parses argv; on a mistake returns nullopt and sets `error` to a line for the user.

@@ -61,6 +61,7 @@ int RunHeadless(const Options& options) {
     eo.contentDir = options.contentDir;
     eo.seed = seed;
     eo.headless = true;
+    eo.ads = options.ads;
     auto engine = CreateGameEngine(eo, errors);
     for (auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
     if (!errors.empty()) return 1;
@@ -111,6 +112,7 @@ int RunAutoplay(const Options& options) {
         eo.contentDir = options.contentDir;
         eo.seed = options.seed;
         eo.headless = true;
+        eo.ads = options.ads;
         Constant::ResetForNewProcess();
         auto engine = CreateGameEngine(eo, errors);
         for (auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());

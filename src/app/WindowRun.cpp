@@ -13,6 +13,7 @@
 #ifdef TABBY_HAS_WINDOW
 #include "platform/desktop/SessionNotifier.h"
 #include "platform/input/InputMapper.h"
+#include "platform/render/TestAdScreen.h"
 #include "platform/render/Window.h"
 #include "platform/ui/UiSystem.h"
 #endif
@@ -114,6 +115,7 @@ int RunWindowed(const Options& options, bool& noWindow) {
         eo.contentDir = options.contentDir;
         eo.seed = seed;
         eo.headless = false;
+        eo.ads = options.ads;
         if (session.entry) Constant::ResetForNewProcess();
         auto engine = CreateGameEngine(eo, errors);
         for (auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
@@ -126,6 +128,9 @@ int RunWindowed(const Options& options, bool& noWindow) {
         auto* bot = dynamic_cast<Bot*>(session.input.get());
         if (bot) bot->SetReadingSeconds(kWatchedReadingSeconds);
 
+        // The network's adverts show here; a watched run has nobody to close them, so they close themselves.
+        platform::TestAdScreen adScreen(*engine);
+        adScreen.closesItself = session.input != nullptr;
         platform::InputMapper mapper;
         auto* ui = engine->system<platform::UiSystem>();
         using Clock = std::chrono::steady_clock;
@@ -133,6 +138,7 @@ int RunWindowed(const Options& options, bool& noWindow) {
         Clock::time_point noticeEnd;
         window.SetCanvasPainter([&](platform::CanvasDrawer& drawer) {
             platform::ui::DrawCanvas(*engine, drawer);
+            adScreen.Draw(drawer, window.size());
             if (auto fresh = saves.TakeNotice()) {
                 notice = *fresh;
                 noticeEnd = Clock::now() + std::chrono::duration_cast<Clock::duration>(
@@ -161,6 +167,16 @@ int RunWindowed(const Options& options, bool& noWindow) {
                 }
                 if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12 && !e.key.repeat) {
                     f12 = true;
+                    return;
+                }
+                // The advert is modal: the game hears nothing but the keys let go under it.
+                if (adScreen.up()) {
+                    if (e.type == SDL_MOUSEBUTTONDOWN)
+                        adScreen.PointerDown({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                    else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat)
+                        adScreen.EscapePressed();
+                    else if (e.type == SDL_KEYUP)
+                        mapper.Handle(e);
                     return;
                 }
                 mapper.Handle(e);
@@ -192,11 +208,15 @@ int RunWindowed(const Options& options, bool& noWindow) {
             while (owed >= kTick && ticks < kMaxTicksPerFrame && !over) {
                 // The devices' command is taken either way, so a watched run's presses do not pile up.
                 platform::InputCommand command = mapper.TakeCommand();
-                if (session.input) command = session.input->Next(*engine);
+                if (adScreen.up())
+                    command = {};  // nobody plays under the advert, the bot and a replay included
+                else if (session.input)
+                    command = session.input->Next(*engine);
                 if (!options.debugKeys) command.keys.clear();
                 if (recorder) recorder->Write(command);
                 engine->SetInput(std::move(command));
                 engine->Tick();
+                adScreen.Update();
                 owed -= kTick;
                 ++ticks;
                 over = (bot && bot->outcome() != Bot::Outcome::Playing) ||

@@ -43,6 +43,7 @@ public:
         platform::EngineOptions options;
         options.dataDir = dataDir;
         options.seed = seed;
+        options.ads = ads;
         engine = CreateGameEngine(options, errors);
         engine->log().echo = false;
         EXPECT_TRUE(errors.empty()) << errors.front();
@@ -84,6 +85,8 @@ public:
     platform::SettingsStore& store() { return engine->store(); }
 
     std::filesystem::path dataDir;
+    // The advertising network of the next launch (the game's default: every load fills).
+    platform::AdNetworkSettings ads;
     std::unique_ptr<platform::Engine> engine;
 };
 

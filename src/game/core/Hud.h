@@ -34,6 +34,11 @@ class Hud : public platform::Component {
     virtual void DisableSlapButton() = 0;
     virtual void ToggleSlapInteractability(bool on) = 0;
     virtual void ShowAbilityButton(bool show) = 0;
+    // Removes every click listener of the ability button and adds one that runs `action` (when set).
+    virtual void SetAbilityButtonListener(std::function<void()> action) = 0;
+    // The flying inventory's button: shown with `sprite` as its icon, or hidden; and its one action.
+    virtual void ToggleFlyingInventory(const std::string& sprite, bool show) = 0;
+    virtual void SetFlyingInventoryButtonListener(std::function<void()> action) = 0;
     // The advert button that hangs over the disco ball or the bee hive.
     virtual void ShowPowerUpAdvertButton(PickableTypes kind, bool show) = 0;
     // Removes every click listener of the pick button and adds one that runs `action` (when set).
@@ -80,6 +85,13 @@ class Hud : public platform::Component {
     // over `time` seconds.
     virtual void ShowOneEternityLater(bool show) = 0;
     virtual void FadeInOutOneEternityLater(float endValue, float time) = 0;
+
+    // The one-line message toast for `seconds` ("Ad Not Available.. Try Again!").
+    virtual void ShowToast(const std::string& message, float seconds) = 0;
+
+    // The costume tutorial's free-costume screen was answered (claimed or closed): the scratch tutorial
+    // follows.
+    virtual void EndFreeCostumeScreen() = 0;
 };
 
 }  // namespace tabby

@@ -5,6 +5,7 @@
 
 #include "core/GameLayer.h"
 
+#include "core/GameTypes.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
@@ -39,6 +40,10 @@ class MissKrumb : public platform::Component {
     // Voice.
     virtual void PlayHitAudio() = 0;
     virtual void PlayAlertAudio() = 0;
+
+    // An ability item (balloon, cake, fire burger, iron) struck her: a chase from a prop's sound ends, her
+    // reaction may start afresh, and she remembers which ability froze her.
+    virtual void HitByAbilityItem(AbilityType ability) = 0;
 
     // The prank props' side of her (a prop finds her above the collider that stepped in with
     // GetComponentInParent<MissKrumb>()).

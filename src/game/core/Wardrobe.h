@@ -26,6 +26,7 @@ struct CostumeData {
     int UnlockOnLevel = 0;                           // completed levels before it may be bought
     bool isUnlocked = false;
     bool isPurchased = false;
+    std::string costumeFillImage, costumeFillImageBG;  // the filler bar's picture and background sprites
 };
 
 // The wardrobe on the teacher's model.
@@ -35,10 +36,19 @@ class Wardrobe : public platform::Component {
     virtual const CostumeData* Costume(int number) const = 0;
 };
 
-// The costume store panel of the main menu: it fills itself in each time it opens.
+// The costume store panel of the main menu: it fills itself in each time it opens, and speaks with the
+// voice of the costume on show.
 class CostumeStore : public platform::Component {
   public:
     virtual void OnEnablePanel() = 0;
+    virtual void PlayAudioForCharacter() = 0;
+};
+
+// The short show at a level's start that changes her outfit to the one chosen in the wardrobe; it sets
+// "CurrentSelectedCostumeNumber" when the change is made, so the film's end waits for it while it exists.
+class CostumeChangeShow : public platform::Component {
+  public:
+    virtual void PlayAudio() = 0;
 };
 
 }  // namespace tabby
@@ -68,7 +78,9 @@ struct StructFields<tabby::CostumeData> {
             .Field("chaseTime", &D::chaseTime)
             .Field("UnlockOnLevel", &D::UnlockOnLevel)
             .Field("isUnlocked", &D::isUnlocked)
-            .Field("isPurchased", &D::isPurchased);
+            .Field("isPurchased", &D::isPurchased)
+            .Field("costumeFillImage", &D::costumeFillImage)
+            .Field("costumeFillImageBG", &D::costumeFillImageBG);
     }
 };
 }  // namespace platform

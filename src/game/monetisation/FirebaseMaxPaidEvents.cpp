@@ -8,32 +8,44 @@
 
 namespace tabby {
 
+namespace {
+// One paid advert of either format: the debug lines, app analytics' "ad_impression", attribution.
+void ReportPaid(bool interstitial, const std::string& adUnitId, const platform::AdInfo& info) {
+    platform::Engine* e = platform::Engine::Current();
+    if (!e) return;
+    e->log().Info("QX >> " + adUnitId);
+    e->log().Info(interstitial ? "QX >> AppLovin:iad:OnPaidEvent" : "QX >> Applovin:rad:OnPaidEvent");
+    FirebaseMaxPaidEvents::OnAdRevenuePaidEvent(adUnitId, info);
+    if (auto* solar = SolarEngineObject::instance.Get())
+        solar->TrackSolarEngineAdImpression(interstitial ? "Interstitial" : "Rewarded", info);
+    else
+        e->log().Warning(std::string("advert revenue: no attribution object to track the ") +
+                         (interstitial ? "interstitial" : "rewarded") + " impression");
+}
+
+// The network's revenue callbacks stay subscribed for the whole run, as the network's own are, so the
+// adverts shown after the splash has gone are reported too.
+class RevenueListener : public platform::AdListener {
+  public:
+    void OnAdRevenuePaid(platform::AdFormat format, const std::string& unit, const platform::AdInfo& info) override {
+        ReportPaid(format == platform::AdFormat::Interstitial, unit, info);
+    }
+};
+RevenueListener gRevenueListener;
+}  // namespace
+
 void FirebaseMaxPaidEvents::Start() {
-    // The advertising network calls the two handlers below from its revenue callbacks once it is wired
-    // in; the local stand-in has none to deliver.
-    engine().log().Info("advert revenue: waiting for the advertising network's revenue callbacks");
+    engine().services().ads().AddListener(&gRevenueListener);
 }
 
 void FirebaseMaxPaidEvents::InterstitialAd_OnPaidEvent(const std::string& adUnitId,
                                                        const platform::AdInfo& info) {
-    engine().log().Info("QX >> " + adUnitId);
-    engine().log().Info("QX >> AppLovin:iad:OnPaidEvent");
-    OnAdRevenuePaidEvent(adUnitId, info);
-    if (auto* solar = SolarEngineObject::instance.Get())
-        solar->TrackSolarEngineAdImpression("Interstitial", info);
-    else
-        engine().log().Warning("advert revenue: no attribution object to track the interstitial impression");
+    ReportPaid(true, adUnitId, info);
 }
 
 void FirebaseMaxPaidEvents::RewardedAd_OnPaidEvent(const std::string& adUnitId,
                                                    const platform::AdInfo& info) {
-    engine().log().Info("QX >> " + adUnitId);
-    engine().log().Info("QX >> Applovin:rad:OnPaidEvent");
-    OnAdRevenuePaidEvent(adUnitId, info);
-    if (auto* solar = SolarEngineObject::instance.Get())
-        solar->TrackSolarEngineAdImpression("Rewarded", info);
-    else
-        engine().log().Warning("advert revenue: no attribution object to track the rewarded impression");
+    ReportPaid(false, adUnitId, info);
 }
 
 void FirebaseMaxPaidEvents::OnAdRevenuePaidEvent(const std::string& /*adUnitId*/,

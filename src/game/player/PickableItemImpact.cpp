@@ -125,6 +125,8 @@ bool PickableItemImpact::ImpactRow(PickableItem& item, platform::SceneObject& it
     };
 
     if (it.CompareTag("MissKrumb")) {
+        // An ability item freezes her in its own reaction (player/PowerupTrigger): no angry hit, no chase.
+        if (item.isAbility) return true;
         if (self.CompareTag("DiscoBall")) {
             HitSound();
             MusicOff();

@@ -6,6 +6,7 @@
 #include "core/GameLayer.h"
 
 #include "core/GameTypes.h"
+#include "core/PowerUpPickup.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
@@ -23,7 +24,7 @@ class ObjectPicker;
 class PickableItem;
 class ThrowObject;
 
-class PickableItemNew : public platform::Component {
+class PickableItemNew : public PowerUpPickup {
   public:
     static void Register(platform::ContentRegistry& registry);
     PickableTypes itemType = PickableTypes::None;
@@ -43,8 +44,8 @@ class PickableItemNew : public platform::Component {
     // The pick button.
     void PickItem();
     // The power-up items, offered for a rewarded advert.
-    void PickItemDiscoBall();
-    void PickItemBeehive();
+    void PickItemDiscoBall() override;
+    void PickItemBeehive() override;
     // Puts a reusable item back where it rests; other kinds stay where they are.
     void ReturnToPos();
     // Off for 0.25 s and on again, so a cat standing in it meets it afresh.

@@ -6,6 +6,7 @@
 #include "player/ConeDetection.h"
 #include "player/DrawProjection.h"
 #include "player/DustbinThrow.h"
+#include "player/FlyingInventoryManager.h"
 #include "player/LevelItems.h"
 #include "player/MoveAim.h"
 #include "player/ObjectPicker.h"
@@ -13,6 +14,7 @@
 #include "player/OurThirdPersonController.h"
 #include "player/PickableItem.h"
 #include "player/PickableItemNew.h"
+#include "player/PowerupTrigger.h"
 #include "player/ThrowAimButton.h"
 #include "player/ThrowObject.h"
 #include "player/ThrowableItem.h"
@@ -36,6 +38,8 @@ void RegisterPlayerComponents(platform::ContentRegistry& registry) {
     ThrowAimButton::Register(registry);
     DrawProjection::Register(registry);
     OurThirdPersonController::Register(registry);
+    PowerupTrigger::Register(registry);
+    FlyingInventoryManager::Register(registry);
 }
 
 }  // namespace tabby

@@ -507,6 +507,15 @@ void AiLocomotion::AfterChaseEndingScenerio() {
     StartMissKrumb();
 }
 
+void AiLocomotion::HitByAbilityItem(AbilityType ability) {
+    if (TeacherState == tabby::TeacherState::ChasePropSound) AfterChaseEndingScenerio();
+    // The ability's reaction plays even over one she was already in.
+    if (auto* model = NormalModel.Get())
+        if (auto* handler = model->GetComponent<AnimationHandler>()) handler->isAlreadyRunning = false;
+    if (ability == AbilityType::Cake || ability == AbilityType::Iron || ability == AbilityType::FireBurger)
+        hitAbility = ability;
+}
+
 void AiLocomotion::GetRandomWaypointForBurgerEndRun(bool isKetchup) {
     if (isRandomRunning) return;
     if (isKetchup) {

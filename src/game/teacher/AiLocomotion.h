@@ -96,6 +96,7 @@ class AiLocomotion : public MissKrumb {
     void MakeMissKrumbSlipBanana(platform::SceneObject* slippingPos);
     void PlayDiscoDance() override;
     void DisableDiscoDance();
+    void HitByAbilityItem(AbilityType ability) override;
     // Turns to the cat in 0.1 s; then the dance, the bee hive, or (neither) the hit's angry reaction.
     void RotateTowardsPlayer(bool isDiscoBall, bool isBeeHive);
 

@@ -24,6 +24,7 @@
 #include "platform/ui/UiText.h"
 #include "ui/FloatingJoystick.h"
 #include "ui/ScreenFade.h"
+#include "ui/tutorial/HintManager.h"
 
 #include <algorithm>
 
@@ -116,6 +117,8 @@ void UIManager::PlayGame() {
         Show(levelPanelAfterPlay, true);
         levelPanelAfterPlay.Reset();
     }
+    if (PrefManager::IsTutorialLevel()) StartVGPCounter();
+    PowerUpsChatBubble();
 }
 
 void UIManager::ToggleHintAndPause(bool show) {
@@ -154,6 +157,9 @@ void UIManager::SetInteractButtonListener(std::function<void()> action) {
 }
 void UIManager::SetEnvironmentInteractionButtonListener(std::function<void()> action) {
     SetButtonListener(environmentInteractionButton, std::move(action));
+}
+void UIManager::SetAbilityButtonListener(std::function<void()> action) {
+    SetButtonListener(AbilityButton, std::move(action));
 }
 void UIManager::SetFlyingInventoryButtonListener(std::function<void()> action) {
     auto* b = flyingInventoryButton.Get();
@@ -373,6 +379,7 @@ void UIManager::OpenStore() {
     SoundBank::PlayButtonClick();
     Show(characterSelectionPanel, true);
     Constant::LogDesignEvent("MainMenu:CharacterSelectionPanel:Show");
+    if (shopTutorialPanel && shopTutorialPanel->activeSelf()) Show(shopTutorialPanel, false);
 }
 
 void UIManager::CloseStore() {
@@ -434,6 +441,10 @@ void UIManager::ReviveKid() {
         Constant::LogDesignEvent("Gameplay:Revive:rAdNotLoaded");
         if (ads) ads->LoadRewardedVideo();
     }
+}
+
+void UIManager::TakeHint() {
+    if (auto* hints = FirstActiveOrWarn<HintManager>(engine(), "hint system for the hint button")) hints->TakeHint();
 }
 
 void UIManager::Revive() {
@@ -547,6 +558,28 @@ void UIManager::Register(platform::ContentRegistry& registry) {
         .Field("homeButton", &U::homeButton)
         .Field("discoBallVgpButton", &U::discoBallVgpButton)
         .Field("beehiveVgpButton", &U::beehiveVgpButton)
+        .Field("discoVGPUi", &U::discoVGPUi)
+        .Field("discoVgpObjects", &U::discoVgpObjects)
+        .Field("beehiveVgpUi", &U::beehiveVgpUi)
+        .Field("beehiveVgpObjects", &U::beehiveVgpObjects)
+        .Field("noThanksDiscoBall", &U::noThanksDiscoBall)
+        .Field("noThanksBeehive", &U::noThanksBeehive)
+        .Field("noThanksAdScreen", &U::noThanksAdScreen)
+        .Field("vgpCooldown", &U::vgpCooldown)
+        .Op("StartVGPCounter", &U::StartVGPCounter)
+        .Op("EnableVGP", &U::EnableVGP)
+        .Op("GetDiscoBallAfterRad", &U::GetDiscoBallAfterRad)
+        .Op("GetBeehiveAfterRad", &U::GetBeehiveAfterRad)
+        .Op("GetDiscoBallAfterRadInGame", &U::GetDiscoBallAfterRadInGame)
+        .Op("GetBeehiveAfterRadInGame", &U::GetBeehiveAfterRadInGame)
+        .Op("RewardUserDiscoBall", &U::RewardUserDiscoBall)
+        .Op("RewardUserBeehive", &U::RewardUserBeehive)
+        .Op("RewardUserDiscoBallIngame", &U::RewardUserDiscoBallIngame)
+        .Op("RewardUserBeehiveInGame", &U::RewardUserBeehiveInGame)
+        .Op("CloseVGPDiscoBall", &U::CloseVGPDiscoBall)
+        .Op("CloseVGPBeehive", &U::CloseVGPBeehive)
+        .Op("OnAdShownDiscoBall", &U::OnAdShownDiscoBall)
+        .Op("OnAdShownBeehive", &U::OnAdShownBeehive)
         // Prompts and toasts.
         .Field("tutorialObjective", &U::tutorialObjective)
         .Field("tutorialObjectiveTxt", &U::tutorialObjectiveTxt)
@@ -586,6 +619,7 @@ void UIManager::Register(platform::ContentRegistry& registry) {
         .Op("WithdrawConsent", &U::WithdrawConsent)
         .Op("ShowCrossPromotion", &U::ShowCrossPromotion)
         .Op("ReviveKid", &U::ReviveKid)
+        .Op("TakeHint", &U::TakeHint)
         .Op("Revive", &U::Revive)
         .Op("NoThanksRevivePanel", &U::NoThanksRevivePanel)
         .Op("Home", &U::Home)

@@ -15,6 +15,7 @@
 #include "platform/scene/SceneObject.h"
 #include "ui/UIManagerLevelComplete.h"
 #include "ui/UIManagerObjective.h"
+#include "ui/UIManagerPowerUps.h"
 #include "ui/UIManagerToasts.h"
 #include "ui/UIManagerTutorial.h"
 
@@ -75,6 +76,15 @@ class UIManager : public Hud {
     // The advert buttons that hang over the disco ball and the bee hive in the school.
     ObjectHandle discoBallVgpButton;
     ObjectHandle beehiveVgpButton;
+    // The full-screen offers of the disco ball and the bee hive (ui/UIManagerPowerUps.h): their panels, what
+    // they show of the item, their no-thanks buttons and the card over the close's interstitial.
+    ObjectHandle discoVGPUi, discoVgpObjects, beehiveVgpUi, beehiveVgpObjects;
+    platform::Handle<platform::UiButton> noThanksDiscoBall, noThanksBeehive;
+    ObjectHandle noThanksAdScreen;
+    platform::RoutineHandle vgpCoroutine;
+    bool isVGPCounterRunning = false;
+    float vgpCooldown = 60.0f;  // seconds of play between two offers
+    int vgpOffersShown = 0;
 
     // Prompts and the prank props' toasts.
     ObjectHandle tutorialObjective;
@@ -153,7 +163,8 @@ class UIManager : public Hud {
     void SetPickButtonListener(std::function<void()> action) override;
     void SetInteractButtonListener(std::function<void()> action);
     void SetEnvironmentInteractionButtonListener(std::function<void()> action);
-    void SetFlyingInventoryButtonListener(std::function<void()> action);
+    void SetFlyingInventoryButtonListener(std::function<void()> action) override;
+    void SetAbilityButtonListener(std::function<void()> action) override;
     void AddThrowButtonListener(std::function<void()> action) override;
     void AddSlapButtonListener(std::function<void()> action) override;
     bool PressPickButton() override;
@@ -180,7 +191,7 @@ class UIManager : public Hud {
     void ResetJoystick() override;
     void ShowOneEternityLater(bool show) override;
     // Shows or hides the flying inventory with `sprite` as its icon.
-    void ToggleFlyingInventory(const std::string& sprite, bool show);
+    void ToggleFlyingInventory(const std::string& sprite, bool show) override;
     void EnableHurtOverlay();
     void PlayslapSound();
     void TurnOnUI();
@@ -208,7 +219,7 @@ class UIManager : public Hud {
     void loadNext() { UIManagerObjective::loadNext(*this); }
 
     // The one-line toast for `hideDelay` seconds (the level loader's "New Area Unlocked").
-    void ShowToast(const std::string& message, float hideDelay) {
+    void ShowToast(const std::string& message, float hideDelay) override {
         UIManagerToasts::ShowToast(message, hideDelay);
     }
     // The prank props' toasts (ui/UIManagerToasts.h): each stops the one animating, where it is, and runs its
@@ -241,6 +252,8 @@ class UIManager : public Hud {
 
     // The revive screen: the advert button, its reward, and the decline.
     void ReviveKid();
+    // The hint button of the HUD: the hint system (on the cat's side of the scene) takes it from here.
+    void TakeHint();
     void Revive();
     void NoThanksRevivePanel();
 
@@ -265,6 +278,22 @@ class UIManager : public Hud {
         UIManagerLevelComplete::OnCostumeAdShown(costumeName);
     }
 
+    // The power-up offers (ui/UIManagerPowerUps.h).
+    void StartVGPCounter() { UIManagerPowerUps::StartVGPCounter(*this); }
+    void EnableVGP() { UIManagerPowerUps::EnableVGP(*this); }
+    void GetDiscoBallAfterRad() { UIManagerPowerUps::GetAfterRad(*this, PickableTypes::DiscoBall, false); }
+    void GetBeehiveAfterRad() { UIManagerPowerUps::GetAfterRad(*this, PickableTypes::Beehive, false); }
+    void GetDiscoBallAfterRadInGame() { UIManagerPowerUps::GetAfterRad(*this, PickableTypes::DiscoBall, true); }
+    void GetBeehiveAfterRadInGame() { UIManagerPowerUps::GetAfterRad(*this, PickableTypes::Beehive, true); }
+    void RewardUserDiscoBall() { UIManagerPowerUps::RewardUser(*this, PickableTypes::DiscoBall, false); }
+    void RewardUserBeehive() { UIManagerPowerUps::RewardUser(*this, PickableTypes::Beehive, false); }
+    void RewardUserDiscoBallIngame() { UIManagerPowerUps::RewardUser(*this, PickableTypes::DiscoBall, true); }
+    void RewardUserBeehiveInGame() { UIManagerPowerUps::RewardUser(*this, PickableTypes::Beehive, true); }
+    void CloseVGPDiscoBall() { UIManagerPowerUps::Close(*this, PickableTypes::DiscoBall); }
+    void CloseVGPBeehive() { UIManagerPowerUps::Close(*this, PickableTypes::Beehive); }
+    void OnAdShownDiscoBall() {}
+    void OnAdShownBeehive() {}
+
     // The tutorials' steps (ui/UIManagerTutorial.h).
     void EnableTutorialUI() { UIManagerTutorial::EnableTutorialUI(*this); }
     void ActiveObjectAfterTutorial() { UIManagerTutorial::ActiveObjectAfterTutorial(*this); }
@@ -276,6 +305,7 @@ class UIManager : public Hud {
     void AttackImage() { UIManagerTutorial::AttackImage(); }
     void PowerUpsChatBubble() { UIManagerTutorial::PowerUpsChatBubble(); }
     void HideBullDogInstructions() { UIManagerTutorial::HideBullDogInstructions(); }
+    void EndFreeCostumeScreen() override { UIManagerTutorial::EndFreeCostumeScreen(*this); }
     void SetTeacherSpeedForTutorial() { UIManagerTutorial::SetTeacherSpeedForTutorial(); }
 
   private:

@@ -10,6 +10,9 @@
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
 #include "core/PrefManager.h"
+#include "core/SceneLinks.h"
+#include "core/Wardrobe.h"
+#include "platform/routine/Routine.h"
 #include "platform/scene/Engine.h"
 #include "ui/UIManager.h"
 
@@ -31,6 +34,23 @@ void SetActive(const platform::Handle<platform::SceneObject>& o, bool on) {
 LevelData* CurrentLevel() {
     auto* loader = LevelManager::Instance.Get();
     return loader ? loader->currentLevel.Get() : nullptr;
+}
+
+// The film ended while the costume-change show was still dressing her: the steps after the film wait for the
+// change (the show sets the applied costume), or go on at once if no show is left to make it.
+platform::Routine AfterCostumeChange(platform::Handle<UIManager> screens) {
+    // Checked frame by frame in the routine's own body: a capturing condition handed to the wait would be a
+    // temporary of the co_await, which g++ 12 can destroy twice.
+    while (UIManager* ui = screens.Get()) {
+        if (PrefManager::CurrentSelectedCostumeNumber() == PrefManager::SelectedCostumeNumber() ||
+            !FirstActive<CostumeChangeShow>(ui->engine()))
+            break;
+        co_await platform::NextFrame();
+    }
+    if (UIManager* ui = screens.Get()) {
+        UIManagerTutorial::TutorialsAfterVideo(*ui);
+        UIManagerTutorial::ActiveObjectAfterTutorial(*ui);
+    }
 }
 
 CatControls* CatController() {
@@ -62,8 +82,10 @@ void UIManagerTutorial::DisableCutscene(UIManager& ui) {
     if (PrefManager::CostumeChanged()) {
         PrefManager::SetCostumeChanged(false);
         const int selected = PrefManager::SelectedCostumeNumber();
-        // A costume change still under way carries on by itself.
-        if (selected >= 0 && selected != PrefManager::CurrentSelectedCostumeNumber()) return;
+        if (selected >= 0 && selected != PrefManager::CurrentSelectedCostumeNumber()) {
+            ui.StartRoutine(AfterCostumeChange(platform::Handle<UIManager>(&ui)));
+            return;
+        }
         TutorialsAfterVideo(ui);
         ActiveObjectAfterTutorial(ui);
         return;
@@ -101,8 +123,7 @@ void UIManagerTutorial::TutorialsAfterVideo(UIManager& ui) {
         const bool costumeOwned = std::find(owned.begin(), owned.end(), kSecondCostume) != owned.end();
         SetActive(ui.lookRegion, false);
         if (costumeOwned || PrefManager::IsTutorialCostumePanelUsed()) {
-            if (dog) dog->ShowInstructionIndefinetly("Scratch Miss Krumb by using scratch button!");
-            SetActive(ui.ScratchButtonHandTutorial, true);
+            EndFreeCostumeScreen(ui);
         } else {
             Constant::LogDesignEvent("GamePlay:FreeCostumeScreen:Show");
             SetActive(ui.CostumeFillerTutorial, true);
@@ -123,6 +144,13 @@ void UIManagerTutorial::TutorialsAfterVideo(UIManager& ui) {
             },
             kTeacherFreezeDelay);
     }
+}
+
+void UIManagerTutorial::EndFreeCostumeScreen(UIManager& ui) {
+    SetActive(ui.CostumeFillerTutorial, false);
+    if (GuideDog* dog = GuideDog::instance.Get())
+        dog->ShowInstructionIndefinetly("Scratch Miss Krumb by using scratch button!");
+    SetActive(ui.ScratchButtonHandTutorial, true);
 }
 
 void UIManagerTutorial::SetTeacherSpeedForTutorial() {

@@ -25,6 +25,8 @@ class UIManagerTutorial {
     static void AttackImage();
     static void PowerUpsChatBubble();
     static void HideBullDogInstructions();
+    // The free-costume screen was claimed or closed: the guide dog's scratch line and the scratch hand.
+    static void EndFreeCostumeScreen(UIManager& ui);
 };
 
 }  // namespace tabby

@@ -36,6 +36,7 @@ Engine::Engine(EngineOptions options)
     services_ = std::make_unique<Services>(options_.dataDir, log_.get(), options_.headless);
     services_->events().clock = [this] { return clock_.time(); };
     services_->SetRealClock([this] { return clock_.realNow(); });
+    if (auto* ads = services_->localAds()) ads->Configure(options_.ads);
     registry_ = std::make_unique<ContentRegistry>();
     RegisterSceneEvent(*registry_);
     content_ = std::make_unique<ContentLibrary>(*this, options_.contentDir);
@@ -63,6 +64,9 @@ void Engine::RunPhase(TickPhase phase) {
 void Engine::Tick() {
     inTick_ = true;
     clock_.Advance();
+    // The advertising network answers first in a tick, so whatever the game asks of it from here on (a
+    // button pressed in this tick's input) is answered in a later tick.
+    services_->ads().Tick(clock_.frameCount(), clock_.realNow());
     RunPhase(TickPhase::Input);
 
     int steps = clock_.TakePhysicsSteps();

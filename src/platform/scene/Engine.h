@@ -6,6 +6,7 @@
 #include "platform/routine/Scheduler.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/services/Advertising.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Random.h"
 
@@ -51,6 +52,7 @@ struct EngineOptions {
     std::filesystem::path contentDir;  // content/ folder; empty: no content
     uint64_t seed = 1;
     bool headless = true;
+    AdNetworkSettings ads;  // how the local advertising network fills and how fast it answers
 };
 
 using SceneBuilder = std::function<void(Engine&, Scene&)>;

@@ -54,6 +54,7 @@ Services::Services(const std::filesystem::path& dataDir, DebugLog* debug, bool h
     consent_ = std::make_unique<LocalConsent>(*debug_);
     deviceClock_ = std::make_unique<SystemDeviceClock>();
     notifications_ = std::make_unique<LocalNotifications>(InFolder(dataDir, "notifications.json"), *deviceClock_, *debug_);
+    ads_ = std::make_unique<LocalAdNetwork>(*debug_);
     if (headless)
         browser_ = std::make_unique<RecordingBrowser>(*debug_);
     else

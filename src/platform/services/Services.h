@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/services/AdInfo.h"
+#include "platform/services/Advertising.h"
 #include "platform/services/AppAnalytics.h"
 #include "platform/services/Attribution.h"
 #include "platform/services/Browser.h"
@@ -82,6 +83,9 @@ public:
     NotificationService& notifications() { return *notifications_; }
     BrowserService& browser() { return *browser_; }
     DeviceClock& deviceClock() { return *deviceClock_; }
+    AdvertisingService& ads() { return *ads_; }
+    // The local network when it is the one in use (not a test's double).
+    LocalAdNetwork* localAds() { return dynamic_cast<LocalAdNetwork*>(ads_.get()); }
     // Real time in microseconds for the analytics timers; set by the engine.
     void SetRealClock(std::function<int64_t()> realMicros);
 
@@ -92,6 +96,7 @@ public:
     void SetRemoteConfig(std::unique_ptr<RemoteConfigService> r) { remoteConfig_ = std::move(r); }
     void SetConsent(std::unique_ptr<ConsentService> c) { consent_ = std::move(c); }
     void SetBrowser(std::unique_ptr<BrowserService> b) { browser_ = std::move(b); }
+    void SetAds(std::unique_ptr<AdvertisingService> a) { ads_ = std::move(a); }
     // The notification service reads the device clock: replace the clock first, then the service
     // is rebuilt on it (keeping the same pending file).
     void SetDeviceClock(std::unique_ptr<DeviceClock> c);
@@ -110,6 +115,7 @@ private:
     std::unique_ptr<DeviceClock> deviceClock_;
     std::unique_ptr<NotificationService> notifications_;
     std::unique_ptr<BrowserService> browser_;
+    std::unique_ptr<AdvertisingService> ads_;
 };
 
 }  // namespace platform

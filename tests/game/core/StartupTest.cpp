@@ -22,8 +22,11 @@ TEST_F(Startup, FirstLaunchStoresItsMarkersHalfASecondInAndOpensTheGameplayScene
     engine->Tick();
     EXPECT_EQ(SceneName(), "SplashScene");
     RunSeconds(0.5);
-    // The attribution service's start-up reports itself on the splash as well.
-    EXPECT_EQ(DesignEvents(), (std::vector<std::string>{"Splash", "Solar:Init", "Solar:InitSuccess"}));
+    // The attribution service's and the advertising network's start-ups report themselves on the splash
+    // as well; the first adverts are still loading.
+    EXPECT_EQ(DesignEvents(),
+              (std::vector<std::string>{"Splash", "AppLovin:Initializing", "Solar:Init", "Solar:InitSuccess",
+                                        "AppLovin:Initialized", "AppLovin:iAd:Request", "AppLovin:rAd:Request"}));
     EXPECT_FALSE(store().HasKey("ShowFirstTimeNoThanksAd")) << "nothing is stored before the 0.5 s wait ends";
     EXPECT_FALSE(store().HasKey("isFirstTimeAd"));
     EXPECT_EQ(store().GetInt("FirstGameLaunch", -1), 1) << "still a first launch until the wait ends";

@@ -59,6 +59,7 @@ class TeacherProbe : public MissKrumb {
     void StopAI() override { ++calls["StopAI"]; }
     void DistractedMissKrumbByPropSound(bool, bool) override {}
     void PlayDiscoDance() override {}
+    void HitByAbilityItem(AbilityType) override {}
     void PlayMissKrumbKetchupHitReaction() override {}
     void PlayMissKrumbPlungerReaction() override {}
     void PlayMissKrumbFartLaunch() override {}

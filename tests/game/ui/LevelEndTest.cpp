@@ -56,14 +56,19 @@ TEST_F(Revive, ShowingTheScreenAgainRestartsFromAFullBar) {
 }
 
 TEST_F(Revive, TheReviveButtonWithoutAnAdvertOnlyRequestsOne) {
+    ads.fill = *platform::AdFillPlan::Parse("never");
     PlayLevel();
-    AddAdvertManager();
     UIManager::instance->ToggleReviveScreen(true);
-    RunSeconds(1.0);
+    RunSeconds(1.0);  // the first load has failed; its retry waits 2 s
+    auto requests = [&] {
+        auto ids = DesignEvents();
+        return std::count(ids.begin(), ids.end(), "AppLovin:rAd:Request");
+    };
+    auto before = requests();
     Tap("Canvas/ReviveScreen/Panel/ReviveButton");
     EXPECT_TRUE(HasEvent("Gameplay:Revive:rAdNotLoaded"));
     EXPECT_FALSE(HasEvent("Gameplay:Revive:rAdLoaded"));
-    EXPECT_TRUE(LogHas("rewarded advert load requested"));
+    EXPECT_EQ(requests(), before + 1) << "the button asks for a load";
     EXPECT_TRUE(Active("Canvas/ReviveScreen"));
     float fill = Fill();
     RunSeconds(1.0);
@@ -73,6 +78,7 @@ TEST_F(Revive, TheReviveButtonWithoutAnAdvertOnlyRequestsOne) {
 }
 
 TEST_F(Revive, DecliningFailsTheLevelAndTheFailPanelsNextLetsALaterWinShowTheCompletePanel) {
+    ads.fill = *platform::AdFillPlan::Parse("never");
     PlayLevel(4);
     UIManager::instance->ToggleReviveScreen(true);
     RunSeconds(0.5);
@@ -111,8 +117,9 @@ TEST_F(LevelEndScreen, TheCompletePanelsNextDisablesBothButtonsAndLoadsTheNextLe
     Tap("LevelEndCanvas/LevelCompletePanel/NextButton");
     EXPECT_FALSE(Button("LevelEndCanvas/LevelCompletePanel/NextButton")->interactable);
     EXPECT_FALSE(Button("LevelEndCanvas/LevelCompletePanel/HomeButton")->interactable);
-    EXPECT_EQ(DesignEvents(),
-              (std::vector<std::string>{"LevelComplete:Next:Tap", "LevelComplete:Next:iAdNotLoaded"}));
+    // The costume bar on the panel reports itself as it opens.
+    EXPECT_EQ(DesignEvents(), (std::vector<std::string>{"GamePlay:FillerScreen:Show", "LevelComplete:Next:Tap",
+                                                        "LevelComplete:Next:iAdNotLoaded"}));
     // A second tap on either button is refused: one load only.
     Tap("LevelEndCanvas/LevelCompletePanel/NextButton");
     Tap("LevelEndCanvas/LevelCompletePanel/HomeButton");

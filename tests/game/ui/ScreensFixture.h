@@ -60,13 +60,9 @@ class ScreensFixture : public GameFixture {
         engine->Tick();
     }
 
-    // An advert manager as the game has it: nothing is ever ready.
-    ApplovinAdsManager* AddAdvertManager() {
-        auto* o = engine->CreateObject("AdsManager");
-        auto* ads = o->AddComponent<ApplovinAdsManager>();
-        engine->Tick();
-        return ads;
-    }
+    // The game's advert manager: the splash's, kept across scene loads (how it fills is `ads`, set before
+    // the launch).
+    ApplovinAdsManager* AddAdvertManager() { return ApplovinAdsManager::Instance.Get(); }
 
     bool Active(const std::string& path) const { return engine->Find(path) != nullptr; }
     platform::SceneObject* Object(const std::string& path) const {
