@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 namespace tabby {
 
@@ -128,9 +129,16 @@ int RunWindowed(const Options& options, bool& noWindow) {
         auto* bot = dynamic_cast<Bot*>(session.input.get());
         if (bot) bot->SetReadingSeconds(kWatchedReadingSeconds);
 
-        // The network's adverts show here; a watched run has nobody to close them, so they close themselves.
-        platform::TestAdScreen adScreen(*engine);
-        adScreen.closesItself = session.input != nullptr;
+        // The network's adverts show here as the test advert; a watched bot has nobody to close them, so
+        // they close themselves. A replay is a run already played: its adverts complete at once, as they do
+        // headless, so it plays the same run.
+        const bool replay = session.input && !bot;
+        std::optional<platform::TestAdScreen> adScreen;
+        if (!replay) {
+            adScreen.emplace(*engine);
+            adScreen->closesItself = bot != nullptr;
+        }
+        auto adUp = [&] { return adScreen && adScreen->up(); };
         platform::InputMapper mapper;
         auto* ui = engine->system<platform::UiSystem>();
         using Clock = std::chrono::steady_clock;
@@ -138,7 +146,7 @@ int RunWindowed(const Options& options, bool& noWindow) {
         Clock::time_point noticeEnd;
         window.SetCanvasPainter([&](platform::CanvasDrawer& drawer) {
             platform::ui::DrawCanvas(*engine, drawer);
-            adScreen.Draw(drawer, window.size());
+            if (adScreen) adScreen->Draw(drawer, window.size());
             if (auto fresh = saves.TakeNotice()) {
                 notice = *fresh;
                 noticeEnd = Clock::now() + std::chrono::duration_cast<Clock::duration>(
@@ -170,11 +178,12 @@ int RunWindowed(const Options& options, bool& noWindow) {
                     return;
                 }
                 // The advert is modal: the game hears nothing but the keys let go under it.
-                if (adScreen.up()) {
+                if (adUp()) {
                     if (e.type == SDL_MOUSEBUTTONDOWN)
-                        adScreen.PointerDown({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                        adScreen->PointerDown(
+                            {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
                     else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat)
-                        adScreen.EscapePressed();
+                        adScreen->EscapePressed();
                     else if (e.type == SDL_KEYUP)
                         mapper.Handle(e);
                     return;
@@ -208,15 +217,17 @@ int RunWindowed(const Options& options, bool& noWindow) {
             while (owed >= kTick && ticks < kMaxTicksPerFrame && !over) {
                 // The devices' command is taken either way, so a watched run's presses do not pile up.
                 platform::InputCommand command = mapper.TakeCommand();
-                if (adScreen.up())
-                    command = {};  // nobody plays under the advert, the bot and a replay included
+                const bool underAdvert = adUp();
+                if (underAdvert)
+                    command = {};  // nobody plays under the advert, the watched bot included
                 else if (session.input)
                     command = session.input->Next(*engine);
                 if (!options.debugKeys) command.keys.clear();
-                if (recorder) recorder->Write(command);
+                // The ticks under an advert are not recorded: replayed, the advert completes at once.
+                if (recorder && !underAdvert) recorder->Write(command);
                 engine->SetInput(std::move(command));
                 engine->Tick();
-                adScreen.Update();
+                if (adScreen) adScreen->Update();
                 owed -= kTick;
                 ++ticks;
                 over = (bot && bot->outcome() != Bot::Outcome::Playing) ||

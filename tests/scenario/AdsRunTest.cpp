@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -41,8 +42,8 @@ TEST(AdsRun, EveryFillPlanPlaysLevelOneThroughAndShowsTheLevelEndsInterstitialOn
     std::string botLine;
     for (const Case& c : cases) {
         fs::path d = tabby::testing::FreshDir("ads-run", std::string("plan-") + c.plan);
-        auto run = tabby::testing::RunGame("--data-dir " + d.string() + " --headless --autoplay --levels 1 --seed 2 --ads " +
-                                           c.plan);
+        auto run = tabby::testing::RunGame("--data-dir " + d.string() +
+                                           " --headless --autoplay --levels 1 --seed 2 --ads " + c.plan);
         ASSERT_EQ(run.exitCode, 0) << c.plan;
         ASSERT_FALSE(run.lines.empty());
         if (botLine.empty()) botLine = run.lines.back();

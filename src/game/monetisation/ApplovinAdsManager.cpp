@@ -68,12 +68,18 @@ int ApplovinAdsManager::getLatestAdError(const std::string& error) {
 
 const char* ApplovinAdsManager::AdErrorName(int value) {
     switch (value) {
-        case 2: return "Offline";
-        case 3: return "NoFill";
-        case 4: return "InternalError";
-        case 5: return "InvalidRequest";
-        case 6: return "UnableToPrecache";
-        default: return "Unknown";
+        case 2:
+            return "Offline";
+        case 3:
+            return "NoFill";
+        case 4:
+            return "InternalError";
+        case 5:
+            return "InvalidRequest";
+        case 6:
+            return "UnableToPrecache";
+        default:
+            return "Unknown";
     }
 }
 
@@ -160,7 +166,8 @@ void ApplovinAdsManager::ShowInterstitial(std::function<void()> callBack) {
         inter2ndCallBack = std::move(callBack);
         ShowIntersLovin();
     } else {
-        Analytics::LogAdEvent(AdAction::FailedShow, AdType::Interstitial, InterstitialAdPlacement, ErrorName());
+        Analytics::LogAdEvent(AdAction::FailedShow, AdType::Interstitial, InterstitialAdPlacement,
+                              ErrorName());
     }
 }
 
@@ -274,7 +281,8 @@ void ApplovinAdsManager::OnAdLoadFailed(AdFormat format, const std::string& unit
     }
 }
 
-void ApplovinAdsManager::OnAdDisplayed(AdFormat format, const std::string& unit, const platform::AdInfo& info) {
+void ApplovinAdsManager::OnAdDisplayed(AdFormat format, const std::string& unit,
+                                       const platform::AdInfo& info) {
     if (format == AdFormat::Interstitial) {
         if (unit != LovinInters1st) return;
         Log("Applovin:iad:Displayed");
@@ -336,7 +344,8 @@ void ApplovinAdsManager::OnAdRevenuePaid(AdFormat format, const std::string&, co
         Log("AdEvent:rAd:RewardAdRevenue:" + std::to_string(info.revenue) + ":" + info.revenuePrecision);
 }
 
-void ApplovinAdsManager::OnAdRewardReceived(const std::string&, const std::string&, int, const platform::AdInfo&) {
+void ApplovinAdsManager::OnAdRewardReceived(const std::string&, const std::string&, int,
+                                            const platform::AdInfo&) {
     // The reward's label and amount are the network's: the asker's action is the reward.
     rAdStatus = AdLoadingStatus::NotLoaded;
     Analytics::LogAdEvent(AdAction::RewardReceived, AdType::RewardedVideo, kSdkName, RewardedAdPlacement);

@@ -24,7 +24,6 @@ class SceneObject;
 
 namespace tabby {
 
-
 class ApplovinAdsManager : public Adverts, public platform::AdListener {
   public:
     using RewardUserDelegate = std::function<void()>;
@@ -48,8 +47,9 @@ class ApplovinAdsManager : public Adverts, public platform::AdListener {
     // What the network's answers mean for anyone who waits on them (a subscription lasts as long as its
     // token). The app-open advert is not operated, so its event is never raised.
     struct Notice {};
-    static inline Signal<Notice> OnApplovinInitializeEvent, InterstitialAdLoadedEvent, InterstitialAdFailToLoadEvent,
-        RewardedAdLoadedEvent, onIadOnLoadingScreenClosed_Event, OnAppOpenAd_AdShowCalled_Event;
+    static inline Signal<Notice> OnApplovinInitializeEvent, InterstitialAdLoadedEvent,
+        InterstitialAdFailToLoadEvent, RewardedAdLoadedEvent, onIadOnLoadingScreenClosed_Event,
+        OnAppOpenAd_AdShowCalled_Event;
 
     std::string latestInterstitialError;  // never written: the error name is always Unknown
     std::string currentRewardedVideoPlacement = "RewardedPlacemnetTimer";
@@ -75,10 +75,11 @@ class ApplovinAdsManager : public Adverts, public platform::AdListener {
     bool IsRewardedAdReady() const override;
     bool IsShowingAd() const override;
     void ShowInterstitial(std::function<void()> callBack) override;
-    void ShowRewardedVideo(RewardUserDelegate reward, RewardUserAdDisplayed displayed, const std::string& placement,
-                           bool RuntimeLoading = false) override;
-    void ShowRewardedVideo(RewardUserDelegate reward, RewardUserAdDisplayed displayed, const std::string& placement,
-                           bool RuntimeLoading, std::function<void(RewardedEnd)> onEnd) override;
+    void ShowRewardedVideo(RewardUserDelegate reward, RewardUserAdDisplayed displayed,
+                           const std::string& placement, bool RuntimeLoading = false) override;
+    void ShowRewardedVideo(RewardUserDelegate reward, RewardUserAdDisplayed displayed,
+                           const std::string& placement, bool RuntimeLoading,
+                           std::function<void(RewardedEnd)> onEnd) override;
     void LoadInterstitial() override;
     void LoadRewardedVideo() override;
 
@@ -94,16 +95,22 @@ class ApplovinAdsManager : public Adverts, public platform::AdListener {
 
     // The network's callbacks.
     void OnAdsInitialized() override;
-    void OnAdLoaded(platform::AdFormat format, const std::string& unit, const platform::AdInfo& info) override;
-    void OnAdLoadFailed(platform::AdFormat format, const std::string& unit, const std::string& error) override;
-    void OnAdDisplayed(platform::AdFormat format, const std::string& unit, const platform::AdInfo& info) override;
+    void OnAdLoaded(platform::AdFormat format, const std::string& unit,
+                    const platform::AdInfo& info) override;
+    void OnAdLoadFailed(platform::AdFormat format, const std::string& unit,
+                        const std::string& error) override;
+    void OnAdDisplayed(platform::AdFormat format, const std::string& unit,
+                       const platform::AdInfo& info) override;
     void OnAdDisplayFailed(platform::AdFormat format, const std::string& unit, const std::string& error,
                            const platform::AdInfo& info) override;
-    void OnAdClicked(platform::AdFormat format, const std::string& unit, const platform::AdInfo& info) override;
-    void OnAdRevenuePaid(platform::AdFormat format, const std::string& unit, const platform::AdInfo& info) override;
+    void OnAdClicked(platform::AdFormat format, const std::string& unit,
+                     const platform::AdInfo& info) override;
+    void OnAdRevenuePaid(platform::AdFormat format, const std::string& unit,
+                         const platform::AdInfo& info) override;
     void OnAdRewardReceived(const std::string& unit, const std::string& label, int amount,
                             const platform::AdInfo& info) override;
-    void OnAdHidden(platform::AdFormat format, const std::string& unit, const platform::AdInfo& info) override;
+    void OnAdHidden(platform::AdFormat format, const std::string& unit,
+                    const platform::AdInfo& info) override;
 
     // Seconds before the next load after `failures` failed loads in a row: 2, 4, ... 64, 64, ...
     static float RetryDelay(int failures);

@@ -27,7 +27,8 @@ void ReportPaid(bool interstitial, const std::string& adUnitId, const platform::
 // adverts shown after the splash has gone are reported too.
 class RevenueListener : public platform::AdListener {
   public:
-    void OnAdRevenuePaid(platform::AdFormat format, const std::string& unit, const platform::AdInfo& info) override {
+    void OnAdRevenuePaid(platform::AdFormat format, const std::string& unit,
+                         const platform::AdInfo& info) override {
         ReportPaid(format == platform::AdFormat::Interstitial, unit, info);
     }
 };

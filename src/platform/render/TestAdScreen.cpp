@@ -15,7 +15,8 @@ TestAdScreen::TestAdScreen(Engine& engine) : engine_(engine), network_(engine.se
     if (network_)
         network_->SetPresenter(this);
     else
-        engine_.log().Warning("ads: the advertising network is not the local one: no test advert in the window");
+        engine_.log().Warning(
+            "ads: the advertising network is not the local one: no test advert in the window");
 }
 
 TestAdScreen::~TestAdScreen() {
@@ -81,8 +82,8 @@ void TestAdScreen::Draw(CanvasDrawer& drawer, glm::ivec2 screen) {
 
     const glm::vec2 cardSize(std::min(size.x * 0.7f, 760.0f), std::min(size.y * 0.66f, 440.0f));
     const CanvasRect card{(size - cardSize) * 0.5f, (size + cardSize) * 0.5f};
-    drawer.FillRect(card, rewarded ? glm::vec4(0.98f, 0.76f, 0.18f, 1.0f) : glm::vec4(0.27f, 0.62f, 0.93f, 1.0f),
-                    24.0f);
+    drawer.FillRect(
+        card, rewarded ? glm::vec4(0.98f, 0.76f, 0.18f, 1.0f) : glm::vec4(0.27f, 0.62f, 0.93f, 1.0f), 24.0f);
     drawer.StrokeRect(card, {1.0f, 1.0f, 1.0f, 0.9f}, 4.0f, 24.0f);
 
     auto line = [&](const std::string& text, float top, float height, float fontSize, glm::vec4 colour) {
@@ -96,7 +97,8 @@ void TestAdScreen::Draw(CanvasDrawer& drawer, glm::ivec2 screen) {
     };
     const glm::vec4 ink(0.08f, 0.09f, 0.16f, 1.0f);
     line("TEST ADVERT", 28.0f, 60.0f, 52.0f, ink);
-    line(std::string(rewarded ? "Rewarded video" : "Interstitial") + " - " + ad_->placement, 96.0f, 36.0f, 26.0f, ink);
+    line(std::string(rewarded ? "Rewarded video" : "Interstitial") + " - " + ad_->placement, 96.0f, 36.0f,
+         26.0f, ink);
     line(std::string("Local test network - ") + ad_->unit, 134.0f, 30.0f, 20.0f, {0.1f, 0.1f, 0.2f, 0.7f});
 
     const double left = SecondsLeft();
@@ -106,11 +108,12 @@ void TestAdScreen::Draw(CanvasDrawer& drawer, glm::ivec2 screen) {
         // The countdown's bar drains as the advert runs.
         const double length = rewarded ? kRewardedSeconds : kInterstitialSeconds;
         const float done = 1.0f - static_cast<float>(left / length);
-        const CanvasRect bar{{card.min.x + 60.0f, card.max.y - 70.0f}, {card.max.x - 60.0f, card.max.y - 46.0f}};
+        const CanvasRect bar{{card.min.x + 60.0f, card.max.y - 70.0f},
+                             {card.max.x - 60.0f, card.max.y - 46.0f}};
         drawer.FillRect(bar, {1.0f, 1.0f, 1.0f, 0.5f}, 12.0f);
         drawer.FillRect({bar.min, {bar.min.x + bar.width() * done, bar.max.y}}, ink, 12.0f);
-        line("Esc closes it now" + std::string(rewarded ? " (no reward)" : ""), cardSize.y - 40.0f, 30.0f, 18.0f,
-             {0.1f, 0.1f, 0.2f, 0.7f});
+        line("Esc closes it now" + std::string(rewarded ? " (no reward)" : ""), cardSize.y - 40.0f, 30.0f,
+             18.0f, {0.1f, 0.1f, 0.2f, 0.7f});
     } else {
         if (rewarded) line("Reward earned!", 200.0f, 80.0f, 56.0f, {0.05f, 0.45f, 0.12f, 1.0f});
         line("Tap X to go back to the game", 290.0f, 40.0f, 24.0f, ink);

@@ -47,7 +47,8 @@ void LocalAdNetwork::RemoveListener(AdListener* listener) {
     listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
 }
 
-void LocalAdNetwork::Queue(Kind kind, AdFormat format, const std::string& unit, Micros delay, std::string error) {
+void LocalAdNetwork::Queue(Kind kind, AdFormat format, const std::string& unit, Micros delay,
+                           std::string error) {
     pending_.push_back({kind, format, unit, std::move(error), now_ + delay, frame_ + 1, ++seq_});
 }
 
@@ -80,7 +81,8 @@ void LocalAdNetwork::Load(AdFormat format, const std::string& unit) {
         case Unit::State::Loaded:
             Queue(Kind::Loaded, format, unit);  // a loaded advert answers at once
             return;
-        case Unit::State::Idle: break;
+        case Unit::State::Idle:
+            break;
     }
     u.state = Unit::State::Loading;
     auto own = unitPlans_.find(unit);
@@ -125,7 +127,8 @@ void LocalAdNetwork::Click() {
 void LocalAdNetwork::Close(bool watchedToEnd) {
     if (!shown_ || closing_) return;
     closing_ = true;
-    if (shown_->format == AdFormat::Rewarded && watchedToEnd) Queue(Kind::Reward, shown_->format, shown_->unit);
+    if (shown_->format == AdFormat::Rewarded && watchedToEnd)
+        Queue(Kind::Reward, shown_->format, shown_->unit);
     Queue(Kind::Hidden, shown_->format, shown_->unit);
 }
 
@@ -156,36 +159,61 @@ void LocalAdNetwork::Tick(uint64_t frame, Micros realNow) {
 void LocalAdNetwork::Deliver(const Pending& p) {
     AdInfo info = InfoFor(p.format, p.unit);
     switch (p.kind) {
-        case Kind::Initialized: initialized_ = true; break;
-        case Kind::Loaded: units_[p.unit].state = Unit::State::Loaded; break;
+        case Kind::Initialized:
+            initialized_ = true;
+            break;
+        case Kind::Loaded:
+            units_[p.unit].state = Unit::State::Loaded;
+            break;
         case Kind::LoadFailed:
-            if (!p.unit.empty() && units_[p.unit].state == Unit::State::Loading) units_[p.unit].state = Unit::State::Idle;
+            if (!p.unit.empty() && units_[p.unit].state == Unit::State::Loading)
+                units_[p.unit].state = Unit::State::Idle;
             break;
         case Kind::Hidden:
             units_[p.unit].state = Unit::State::Idle;
             shown_.reset();
             closing_ = false;
             break;
-        default: break;
+        default:
+            break;
     }
     // A listener may remove itself or another one from inside its callback.
     std::vector<AdListener*> listeners = listeners_;
     for (AdListener* l : listeners) {
         if (std::find(listeners_.begin(), listeners_.end(), l) == listeners_.end()) continue;
         switch (p.kind) {
-            case Kind::Initialized: l->OnAdsInitialized(); break;
-            case Kind::Loaded: l->OnAdLoaded(p.format, p.unit, info); break;
-            case Kind::LoadFailed: l->OnAdLoadFailed(p.format, p.unit, p.error); break;
-            case Kind::Displayed: l->OnAdDisplayed(p.format, p.unit, info); break;
-            case Kind::DisplayFailed: l->OnAdDisplayFailed(p.format, p.unit, p.error, info); break;
-            case Kind::Clicked: l->OnAdClicked(p.format, p.unit, info); break;
-            case Kind::Revenue: l->OnAdRevenuePaid(p.format, p.unit, info); break;
-            case Kind::Reward: l->OnAdRewardReceived(p.unit, "reward", 1, info); break;
-            case Kind::Hidden: l->OnAdHidden(p.format, p.unit, info); break;
+            case Kind::Initialized:
+                l->OnAdsInitialized();
+                break;
+            case Kind::Loaded:
+                l->OnAdLoaded(p.format, p.unit, info);
+                break;
+            case Kind::LoadFailed:
+                l->OnAdLoadFailed(p.format, p.unit, p.error);
+                break;
+            case Kind::Displayed:
+                l->OnAdDisplayed(p.format, p.unit, info);
+                break;
+            case Kind::DisplayFailed:
+                l->OnAdDisplayFailed(p.format, p.unit, p.error, info);
+                break;
+            case Kind::Clicked:
+                l->OnAdClicked(p.format, p.unit, info);
+                break;
+            case Kind::Revenue:
+                l->OnAdRevenuePaid(p.format, p.unit, info);
+                break;
+            case Kind::Reward:
+                l->OnAdRewardReceived(p.unit, "reward", 1, info);
+                break;
+            case Kind::Hidden:
+                l->OnAdHidden(p.format, p.unit, info);
+                break;
         }
     }
     // The window's advert goes up once the game has heard it is displayed.
-    if (p.kind == Kind::Revenue && presenter_ && shown_ && shown_->unit == p.unit) presenter_->Present(*shown_);
+    if (p.kind == Kind::Revenue && presenter_ && shown_ && shown_->unit == p.unit)
+        presenter_->Present(*shown_);
 }
 
 }  // namespace platform

@@ -128,7 +128,17 @@ class LocalAdNetwork : public AdvertisingService {
     static constexpr const char* kNetworkName = "LocalTestNetwork";
 
   private:
-    enum class Kind { Initialized, Loaded, LoadFailed, Displayed, DisplayFailed, Clicked, Revenue, Reward, Hidden };
+    enum class Kind {
+        Initialized,
+        Loaded,
+        LoadFailed,
+        Displayed,
+        DisplayFailed,
+        Clicked,
+        Revenue,
+        Reward,
+        Hidden
+    };
     struct Pending {
         Kind kind;
         AdFormat format;

@@ -127,7 +127,8 @@ TEST_F(AdsFlow, LevelOnesEndShowsAnInterstitialOnNextAndWithoutOneTheNextLevelSt
         ASSERT_TRUE(Active("LevelEndCanvas/LevelCompletePanel")) << c.name;
         size_t from = DesignEvents().size();
         Tap("LevelEndCanvas/LevelCompletePanel/NextButton");
-        ASSERT_TRUE(RunUntil([&] { return SceneName() == "GamePlay"; }, 1.0)) << c.name << ": nothing waits on it";
+        ASSERT_TRUE(RunUntil([&] { return SceneName() == "GamePlay"; }, 1.0))
+            << c.name << ": nothing waits on it";
         auto ids = DesignEvents();
         std::vector<std::string> tapped(ids.begin() + static_cast<long>(from), ids.end());
         tapped.resize(std::min(tapped.size(), c.expected.size()));

@@ -51,8 +51,8 @@ class AdsManager : public GameFixture {
             if (e["type"] == "design" && e["id"].get<std::string>().rfind("AppLovin:", 0) == 0)
                 out.push_back(e["id"].get<std::string>().substr(9));
             else if (e["type"] == "ad")
-                out.push_back("ad " + e["action"].get<std::string>() + " " + e["adType"].get<std::string>() + " " +
-                              e["sdk"].get<std::string>() + " " + e["placement"].get<std::string>());
+                out.push_back("ad " + e["action"].get<std::string>() + " " + e["adType"].get<std::string>() +
+                              " " + e["sdk"].get<std::string>() + " " + e["placement"].get<std::string>());
         }
         return out;
     }
@@ -86,9 +86,10 @@ TEST_F(AdsManager, StartsTheNetworkThenKeepsOneAdvertOfEachFormatLoaded) {
     EXPECT_FALSE(m.isApplovinInitialized);
     engine->Tick();  // the network has started: both formats ask for an advert
     EXPECT_TRUE(m.isApplovinInitialized);
-    EXPECT_EQ(Wire(), (std::vector<std::string>{"Initializing", "Initialized", "iAd:Request",
-                                                "ad Request Interstitial Applovin interstitial", "rAd:Request",
-                                                "ad Request RewardedVideo Applovin rewarded"}));
+    EXPECT_EQ(Wire(),
+              (std::vector<std::string>{"Initializing", "Initialized", "iAd:Request",
+                                        "ad Request Interstitial Applovin interstitial", "rAd:Request",
+                                        "ad Request RewardedVideo Applovin rewarded"}));
     // Requested: the flags are up, nothing is ready yet.
     EXPECT_TRUE(m.iadRequestSent());
     EXPECT_TRUE(m.radRequestSent());
@@ -98,8 +99,9 @@ TEST_F(AdsManager, StartsTheNetworkThenKeepsOneAdvertOfEachFormatLoaded) {
     size_t mark = Mark();
     engine->RunFor(0.5);
     // Loaded: the flags stay up while the adverts wait to be shown.
-    EXPECT_EQ(Wire(mark), (std::vector<std::string>{"iAd:Loaded", "ad Loaded Interstitial Applovin interstitial",
-                                                    "rAd:Loaded", "ad Loaded RewardedVideo Applovin rewarded"}));
+    EXPECT_EQ(Wire(mark),
+              (std::vector<std::string>{"iAd:Loaded", "ad Loaded Interstitial Applovin interstitial",
+                                        "rAd:Loaded", "ad Loaded RewardedVideo Applovin rewarded"}));
     EXPECT_TRUE(m.IsInterstitialAdReady());
     EXPECT_TRUE(m.IsRewardedAdReady());
     EXPECT_EQ(m.iAdStatus, AdLoadingStatus::Loaded);
@@ -117,8 +119,8 @@ TEST_F(AdsManager, StartsTheNetworkThenKeepsOneAdvertOfEachFormatLoaded) {
     engine->Tick();
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(Wire(mark), (std::vector<std::string>{"iAd:ShowCall", "iAd:WillDisplay",
-                                                    "ad Show Interstitial interstitial Unknown", "iAd:Displayed",
-                                                    "iAd:Closed", "iAd:Request",
+                                                    "ad Show Interstitial interstitial Unknown",
+                                                    "iAd:Displayed", "iAd:Closed", "iAd:Request",
                                                     "ad Request Interstitial Applovin interstitial"}));
     EXPECT_EQ(m.iAdStatus, AdLoadingStatus::NotLoaded);
     EXPECT_TRUE(m.iadRequestSent()) << "the next one is already asked for";
@@ -130,7 +132,8 @@ TEST_F(AdsManager, FailedLoadsWaitTwiceAsLongEachTimeUpToAMinuteAndOneFillStarts
     // The count of failures is shared by both formats: the rewarded advert loads once and then stays
     // loaded, so from the interstitial's second load on the count is the interstitial's own.
     auto& m = Start("fill", 0.5);
-    Network().SetUnitPlan(kInter, *platform::AdFillPlan::Parse("fill,fail,fail,fail,fail,fail,fail,fail,fill,fail"));
+    Network().SetUnitPlan(kInter,
+                          *platform::AdFillPlan::Parse("fill,fail,fail,fail,fail,fail,fail,fail,fill,fail"));
     engine->RunFor(1.0);
     ASSERT_TRUE(m.IsInterstitialAdReady());
     m.ShowInterstitial(nullptr);  // its close asks for the next one, which fails
@@ -164,17 +167,18 @@ TEST_F(AdsManager, ARewardedAdvertGrantsItsRewardOnceBeforeItClosesAndTellsItsAs
     ASSERT_TRUE(m.IsRewardedAdReady());
     std::vector<std::string> calls;
     size_t mark = Mark();
-    m.ShowRewardedVideo([&] { calls.push_back("reward"); }, [&] { calls.push_back("displayed"); }, "HintButton",
-                        false, [&](End end) { calls.push_back(end == End::Rewarded ? "end:rewarded" : "end:other"); });
+    m.ShowRewardedVideo(
+        [&] { calls.push_back("reward"); }, [&] { calls.push_back("displayed"); }, "HintButton", false,
+        [&](End end) { calls.push_back(end == End::Rewarded ? "end:rewarded" : "end:other"); });
     EXPECT_TRUE(calls.empty()) << "nothing is granted inside the call";
     EXPECT_EQ(Wire(mark), (std::vector<std::string>{"rAd:ShowCall", "rAd:WillDisplay"}));
     engine->Tick();
     EXPECT_EQ(calls, (std::vector<std::string>{"displayed", "reward", "end:rewarded"}));
     EXPECT_EQ(Wire(mark),
-              (std::vector<std::string>{"rAd:ShowCall", "rAd:WillDisplay", "ad Show RewardedVideo HintButton Unknown",
-                                        "rAd:Displayed", "ad RewardReceived RewardedVideo Applovin HintButton",
-                                        "rAd:Reward", "rAd:Closed", "rAd:Request",
-                                        "ad Request RewardedVideo Applovin HintButton"}))
+              (std::vector<std::string>{
+                  "rAd:ShowCall", "rAd:WillDisplay", "ad Show RewardedVideo HintButton Unknown",
+                  "rAd:Displayed", "ad RewardReceived RewardedVideo Applovin HintButton", "rAd:Reward",
+                  "rAd:Closed", "rAd:Request", "ad Request RewardedVideo Applovin HintButton"}))
         << "the placement of the shown advert stays for the next request";
     EXPECT_FALSE(ApplovinAdsManager::NotifyReward) << "spent";
     Ticks(60);
@@ -236,10 +240,13 @@ TEST_F(AdsManager, AShowWithNothingReadySendsTheNotLoadedEventsAndGrantsNothing)
         m.ShowInterstitial([&] { ++closed; });
         EXPECT_EQ(Wire(mark), c.interstitialWire) << c.name;
         mark = Mark();
-        m.ShowRewardedVideo([&] { ++rewarded; }, nullptr, "FlyingInventory", false, [&](End e) { ends.push_back(e); });
-        std::vector<std::string> rewardedWire = {"rAd:ShowCall", "ad FailedShow RewardedVideo rewarded Unknown"};
+        m.ShowRewardedVideo([&] { ++rewarded; }, nullptr, "FlyingInventory", false,
+                            [&](End e) { ends.push_back(e); });
+        std::vector<std::string> rewardedWire = {"rAd:ShowCall",
+                                                 "ad FailedShow RewardedVideo rewarded Unknown"};
         if (c.startFirst)  // a rewarded show that finds nothing asks for a load
-            rewardedWire.insert(rewardedWire.end(), {"rAd:Request", "ad Request RewardedVideo Applovin rewarded"});
+            rewardedWire.insert(rewardedWire.end(),
+                                {"rAd:Request", "ad Request RewardedVideo Applovin rewarded"});
         EXPECT_EQ(Wire(mark), rewardedWire) << c.name;
         EXPECT_TRUE(ends.empty()) << "told on a later tick, never inside the call";
         engine->RunFor(5.0);

@@ -126,9 +126,7 @@ TEST_F(TestAdScreenFixture, EscapeClosesItEarlyForNoRewardAndTheCloseButtonWaits
 }
 
 TEST_F(TestAdScreenFixture, WithoutTheScreenAnAdvertCompletesAtOnceAgain) {
-    {
-        TestAdScreen screenAd(engine);
-    }
+    { TestAdScreen screenAd(engine); }
     ShowOne(AdFormat::Rewarded);
     EXPECT_EQ(heard.lines, (std::vector<std::string>{"reward", "hidden"}));
     EXPECT_FALSE(network->showing());

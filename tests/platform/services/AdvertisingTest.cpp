@@ -18,11 +18,14 @@ class Recorder : public AdListener {
   public:
     explicit Recorder(Engine& e) : engine(e) {}
     void Note(const std::string& what, const std::string& unit) {
-        lines.push_back(std::to_string(engine.clock().frameCount()) + " " + what + (unit.empty() ? "" : " " + unit));
+        lines.push_back(std::to_string(engine.clock().frameCount()) + " " + what +
+                        (unit.empty() ? "" : " " + unit));
     }
     void OnAdsInitialized() override { Note("initialized", ""); }
     void OnAdLoaded(AdFormat, const std::string& u, const AdInfo&) override { Note("loaded", u); }
-    void OnAdLoadFailed(AdFormat, const std::string& u, const std::string& e) override { Note("failed:" + e, u); }
+    void OnAdLoadFailed(AdFormat, const std::string& u, const std::string& e) override {
+        Note("failed:" + e, u);
+    }
     void OnAdDisplayed(AdFormat, const std::string& u, const AdInfo&) override { Note("displayed", u); }
     void OnAdDisplayFailed(AdFormat, const std::string& u, const std::string& e, const AdInfo&) override {
         Note("displayFailed:" + e, u);
@@ -93,7 +96,8 @@ TEST(AdFillPlanText, NamesItsPlansAndRefusesAnythingElse) {
         auto plan = AdFillPlan::Parse(c.text);
         ASSERT_EQ(plan.has_value(), c.valid) << c.text;
         if (!plan) continue;
-        for (size_t i = 0; i < c.firstFive.size(); ++i) EXPECT_EQ(plan->Fills(i), c.firstFive[i]) << c.text << " #" << i;
+        for (size_t i = 0; i < c.firstFive.size(); ++i)
+            EXPECT_EQ(plan->Fills(i), c.firstFive[i]) << c.text << " #" << i;
     }
 }
 
