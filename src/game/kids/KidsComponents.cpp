@@ -1,10 +1,13 @@
-// The kids' walking loop and body, each registering its own fields and operations, their task animations'
-// prop behaviour and their content check.
+// The kids' walking loop and body and the lines at the counters, each registering its own fields and
+// operations, their task animations' prop behaviour and their content check.
 #include "kids/KidsComponents.h"
 
 #include "kids/AiLocomotionKid.h"
+#include "kids/FoodCounterQueueManager.h"
 #include "kids/KidContentCheck.h"
 #include "kids/KidHitReaction.h"
+#include "kids/QueueManager.h"
+#include "kids/QueuePoints.h"
 #include "kids/TaskAnimationPropHandler.h"
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/content/Library.h"
@@ -16,6 +19,9 @@ void RegisterKidsComponents(platform::Engine& engine) {
     platform::ContentRegistry& registry = engine.registry();
     AiLocomotionKid::Register(registry);
     KidHitReaction::Register(registry);
+    QueueManager::Register(registry);
+    FoodCounterQueueManager::Register(registry);
+    QueuePoints::Register(registry);
     if (auto* animators = engine.system<platform::AnimatorSystem>()) {
         animators->RegisterBehaviour<TaskAnimationPropHandler>("TaskAnimationPropHandler");
         engine.content().AddCheck(
