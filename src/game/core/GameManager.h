@@ -179,6 +179,8 @@ class GameManager : public platform::Component {
     // Calls a kid's own reaction by name on every component of its model that has it.
     void CallOnKid(const ObjectHandle& kidModel, void (KidReactions::*reaction)());
     platform::SceneObject* KidModelOf(platform::SceneObject& kidRoot) const;
+    // A kid (by root) wearing the disco or bee-hive prop, whom the blasts leave alone.
+    static bool DancingAlone(const platform::SceneObject& kidRoot);
 };
 
 }  // namespace tabby

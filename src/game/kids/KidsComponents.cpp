@@ -1,9 +1,16 @@
-// The kids' walking loop and body and the lines at the counters, each registering its own fields and
-// operations, their task animations' prop behaviour and their content check.
+// The kids' walking loop and body, the lines at the counters, the bully and the kids' roles and the
+// cafeteria's hitters, each registering its own fields and operations, their task animations' prop
+// behaviour and their content check.
 #include "kids/KidsComponents.h"
 
+#include "kids/AIKidTalkingManager.h"
 #include "kids/AiLocomotionKid.h"
+#include "kids/BagPackKidsManager.h"
+#include "kids/BullyGirlHandler.h"
+#include "kids/BullyHitReaction.h"
 #include "kids/FoodCounterQueueManager.h"
+#include "kids/FoodHItReaction.h"
+#include "kids/KetchupSlapReactions.h"
 #include "kids/KidContentCheck.h"
 #include "kids/KidHitReaction.h"
 #include "kids/QueueManager.h"
@@ -22,6 +29,13 @@ void RegisterKidsComponents(platform::Engine& engine) {
     QueueManager::Register(registry);
     FoodCounterQueueManager::Register(registry);
     QueuePoints::Register(registry);
+    BullyHitReaction::Register(registry);
+    BullyGirlHandler::Register(registry);
+    BagPackKidsManager::Register(registry);
+    BagPackKidSyncer::Register(registry);
+    AIKidTalkingManager::Register(registry);
+    FoodHItReaction::Register(registry);
+    KetchupSlapReactions::Register(registry);
     if (auto* animators = engine.system<platform::AnimatorSystem>()) {
         animators->RegisterBehaviour<TaskAnimationPropHandler>("TaskAnimationPropHandler");
         engine.content().AddCheck(

@@ -23,6 +23,8 @@ void QueueManager::Start() {
 }
 
 void QueueManager::TryToCallForQueue() {
+    // The food fight swept the cafeteria away: nobody lines up at its counters any more.
+    if (!gameObject().activeInHierarchy()) return;
     if (GameManager* gm = GameManager::instance.Get(); gm && gm->isFoodFight) return;
     randomArea = engine().random().RangeInt(0, 2);
     AreaFetcherScript* area = areaFetcherScript.Get();

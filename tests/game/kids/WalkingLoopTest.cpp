@@ -21,6 +21,7 @@ struct Stay {
     float distance = 0.0f;
     bool seenArriving = true;  // false for a stay already going on at the first sample
     bool calledAway = false;   // ended by a call to a line at a cafeteria counter
+    bool talk = false;         // a chat: two kids met in a talking zone on the way
 };
 
 class StayRecorder {
@@ -32,6 +33,8 @@ class StayRecorder {
         for (AiLocomotionKid* kid : kids) {
             if (kid->isInQueue && !inLine_[kid]) ++calls_[kid];
             inLine_[kid] = kid->isInQueue;
+            const bool toldToTalk = toldToTalk_[kid];
+            toldToTalk_[kid] = kid->startTalking;
             auto& stays = stays_[kid];
             const bool atTask = kid->KidState == KidState::performTask;
             if (atTask && (stays.empty() || stays.back().left >= 0.0)) {
@@ -42,6 +45,7 @@ class StayRecorder {
                     s.distance =
                         glm::distance(kid->transform().position(), s.waypoint->transform().position());
                 s.seenArriving = samples_ > 0;
+                s.talk = toldToTalk;
                 stays.push_back(s);
             }
             if (stays.empty()) continue;
@@ -71,6 +75,7 @@ class StayRecorder {
     int shared_ = 0;
     std::map<AiLocomotionKid*, size_t> calls_;  // times a line at a counter called the kid
     std::map<AiLocomotionKid*, bool> inLine_;
+    std::map<AiLocomotionKid*, bool> toldToTalk_;
 
   private:
     platform::Engine& engine_;
@@ -106,11 +111,14 @@ TEST_P(KidRoutes, KidsWalkTheirRoutesAndPerformWaypointTasks) {
         for (const Stay& s : stays) {
             ASSERT_NE(s.waypoint, nullptr) << who;
             EXPECT_LT(s.distance, 0.15f) << who << " stopped short of " << s.waypoint->gameObject().name;
-            EXPECT_EQ(s.state, std::string(platform::EnumName(s.waypoint->animationOnReach)))
-                << who << " at " << s.waypoint->gameObject().name;
+            if (s.talk)
+                EXPECT_TRUE(s.state == "Task5" || s.state == "Task17") << who << " chats with " << s.state;
+            else
+                EXPECT_EQ(s.state, std::string(platform::EnumName(s.waypoint->animationOnReach)))
+                    << who << " at " << s.waypoint->gameObject().name;
             if (s.left < 0.0 || !s.seenArriving || s.calledAway) continue;
             EXPECT_TRUE(s.turned) << who << " at " << s.waypoint->gameObject().name;
-            EXPECT_NEAR(s.left - s.arrived, s.waypoint->TaskTime, 2.0 / 60)
+            EXPECT_NEAR(s.left - s.arrived, s.talk ? 30.0 : s.waypoint->TaskTime, 2.0 / 60)
                 << who << " at " << s.waypoint->gameObject().name;
         }
     }
@@ -173,7 +181,7 @@ TEST_F(WalkingLoop, ATrayGoesFromTheCounterToATableAndAwayAgain) {
     PlayLevel(3);
     AiLocomotionKid* kid = nullptr;
     for (auto& root : controller().AICafeKids)
-        if (Kid(root) && Kid(root)->hitReaction()->isInCafe) kid = Kid(root);
+        if (Kid(root) && Kid(root)->enabled() && Kid(root)->hitReaction()->isInCafe) kid = Kid(root);
     ASSERT_NE(kid, nullptr);
     KidHitReaction& body = *kid->hitReaction();
     // Two tables only, so the tray surely lands on one.
