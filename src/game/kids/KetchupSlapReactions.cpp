@@ -9,6 +9,8 @@
 #include "kids/KidLinks.h"
 #include "platform/content/Registry.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/Engine.h"
+#include "platform/services/Services.h"
 
 #include <algorithm>
 
@@ -28,6 +30,7 @@ void KetchupSlapReactions::OnTriggerEnter(platform::Collider& other) {
     KidHitReaction* hit = KidKnockOver::HitKid(other);
     if (!hit) return;
     kid = hit;
+    if (platform::SceneObject* root = hit->Root()) engine().log().Info(root->name + " slapped by a ketchup runner");
     if (GameManager* gm = KidLinks::Controller()) {
         auto& fallen = gm->kidsAfterRagdoll;
         if (std::none_of(fallen.begin(), fallen.end(), [&](const auto& h) { return h.Get() == &hit->gameObject(); }))
