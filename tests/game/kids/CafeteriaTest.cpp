@@ -255,6 +255,19 @@ TEST_F(Cafeteria, ABagPackKidHitLetsThePartnerGo) {
     for (auto* k : pair) EXPECT_GT(glm::length(k->NavAgent->velocity()), 0.2f) << k->gameObject().name << " walks";
 }
 
+TEST_F(Cafeteria, ABagPackKidBackOnItsRoundTakesItsPartnerWithIt) {
+    Play(4);
+    auto pair = BagPackKids();
+    ASSERT_EQ(pair.size(), 2u);
+    pair[1]->hitReaction()->RestartKidAI();
+    RunSeconds(0.5);
+    for (auto* k : pair) {
+        EXPECT_TRUE(k->enabled()) << k->gameObject().name;
+        EXPECT_TRUE(k->NavAgent->enabled()) << k->gameObject().name;
+        EXPECT_EQ(k->KidState, KidState::Walk) << k->gameObject().name;
+    }
+}
+
 TEST_F(Cafeteria, TwoKidsMeetingInATalkingZoneChatAtTheirNextWaypoint) {
     Play(3);
     auto zones = engine->FindObjectsOfType<AIKidTalkingManager>();

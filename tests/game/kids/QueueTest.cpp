@@ -203,3 +203,27 @@ TEST_F(Queues, AKidTakenOutOfTheLineFreesItsPlaceAndTheLineClosesUp) {
 }
 
 }  // namespace tabby::testing
+
+namespace tabby::testing {
+
+// A line of the slide's kind: its head is put onto the slide instead of being served.
+TEST_F(Queues, TheHeadOfASlideLineIsPutOntoTheSlide) {
+    PlayLevel(3);
+    RunSeconds(0.1);
+    Caller()->CancelInvoke();
+    FoodCounterQueueManager* line = Line(false);
+    line->queueType = QueuePointTypes::Slide;
+    platform::SceneObject* top = controller().slidePoint.Get();
+    ASSERT_NE(top, nullptr);
+    Constant::randomKid = 0;
+    line->AssignPointToKid();
+    AiLocomotionKid* kid = Places(*line)[0];
+    ASSERT_NE(kid, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return kid->isInWaterPuddle; }, 40.0)) << "held on its way up the slide";
+    EXPECT_FALSE(kid->hitReaction()->inHandTray->activeSelf()) << "no tray at a slide";
+    const float before = glm::distance(kid->transform().position(), top->transform().position());
+    RunSeconds(0.5);
+    EXPECT_LT(glm::distance(kid->transform().position(), top->transform().position()), before);
+}
+
+}  // namespace tabby::testing
