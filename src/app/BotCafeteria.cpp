@@ -86,7 +86,8 @@ bool Bot::HoldFire(platform::Engine& engine, const platform::SceneObject& victim
     if (there.x > kCafeteriaWestWall) return true;
     for (auto* kid : engine.FindObjectsOfType<AiLocomotionKid>()) {
         const glm::vec3 k = kid->transform().position();
-        if (FromSegment(k, cat, there) < kLineClearance || glm::length(Flat(k - there)) < kLineClearance * 2.0f)
+        if (FromSegment(k, cat, there) < kLineClearance ||
+            glm::length(Flat(k - there)) < kLineClearance * 2.0f)
             return true;
     }
     return false;

@@ -30,10 +30,12 @@ void KetchupSlapReactions::OnTriggerEnter(platform::Collider& other) {
     KidHitReaction* hit = KidKnockOver::HitKid(other);
     if (!hit) return;
     kid = hit;
-    if (platform::SceneObject* root = hit->Root()) engine().log().Info(root->name + " slapped by a ketchup runner");
+    if (platform::SceneObject* root = hit->Root())
+        engine().log().Info(root->name + " slapped by a ketchup runner");
     if (GameManager* gm = KidLinks::Controller()) {
         auto& fallen = gm->kidsAfterRagdoll;
-        if (std::none_of(fallen.begin(), fallen.end(), [&](const auto& h) { return h.Get() == &hit->gameObject(); }))
+        if (std::none_of(fallen.begin(), fallen.end(),
+                         [&](const auto& h) { return h.Get() == &hit->gameObject(); }))
             fallen.emplace_back(&hit->gameObject());
     }
     if (!isfirstSlap) {
@@ -42,7 +44,8 @@ void KetchupSlapReactions::OnTriggerEnter(platform::Collider& other) {
     }
     hit->ToggleShadow(false);
     KidKnockOver::Ragdoll(*hit);
-    if (AiLocomotionKid* walker = hit->kidLocomotion.Get()) walker->AddForceToRagdollNewCustom(kSlapForward, kSlapUp);
+    if (AiLocomotionKid* walker = hit->kidLocomotion.Get())
+        walker->AddForceToRagdollNewCustom(kSlapForward, kSlapUp);
     hit->StartRoutine(KidKnockOver::DisableCapsuleAfterStep(platform::Handle<KidHitReaction>(hit)));
 }
 

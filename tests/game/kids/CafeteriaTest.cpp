@@ -63,7 +63,8 @@ class Cafeteria : public KidsFixture {
                !kid.ragDollRigidBodies.front()->isKinematic;
     }
     static bool OnItsFeet(AiLocomotionKid& kid) {
-        return kid.NavAgent->enabled() && kid.animator->enabled() && kid.ragDollRigidBodies.front()->isKinematic;
+        return kid.NavAgent->enabled() && kid.animator->enabled() &&
+               kid.ragDollRigidBodies.front()->isKinematic;
     }
     std::vector<AiLocomotionKid*> BagPackKids() {
         std::vector<AiLocomotionKid*> out;
@@ -111,10 +112,12 @@ TEST_F(Cafeteria, HittingTheBullyStartsTheFoodFightAndTheTaskCountsAfterItsDelay
     // He throws food at the cafeteria kids; the kids in the cafeteria join in.
     std::set<std::string> bullyStates;
     int kidsThrowing = 0;
-    RunUntil([&] {
-        bullyStates.insert(bully->anim->currentState());
-        return engine->clock().time() - start > 8.0;
-    }, 10.0);
+    RunUntil(
+        [&] {
+            bullyStates.insert(bully->anim->currentState());
+            return engine->clock().time() - start > 8.0;
+        },
+        10.0);
     for (auto& girl : bully->kids) EXPECT_FALSE(girl->activeInHierarchy());
     EXPECT_TRUE(bullyStates.count("ThrowFood")) << "the bully threw";
     for (auto& root : controller().AICafeKids)
@@ -136,7 +139,8 @@ TEST_F(Cafeteria, HittingTheBullyStartsTheFoodFightAndTheTaskCountsAfterItsDelay
     ASSERT_TRUE(RunUntil([&] { return level()->taskNo == 2; }, 1.0));
     EXPECT_NEAR(engine->clock().time() - start, 32.0, 0.2);
     EXPECT_FALSE(controller().isFoodFight);
-    EXPECT_FALSE(controller().mainCafeteria->activeSelf()) << "one eternity later: the cafeteria is swept away";
+    EXPECT_FALSE(controller().mainCafeteria->activeSelf())
+        << "one eternity later: the cafeteria is swept away";
 }
 
 TEST_F(Cafeteria, OnTheBullysLevelAnItemTouchingAKidSetsTheBullyOff) {
@@ -185,10 +189,12 @@ TEST_F(Cafeteria, AKetchupSmearedKidRunsAmokAndSlapsTheKidsItMeetsThenAllArePutB
     ASSERT_TRUE(RunUntil([&] { return slap->activeInHierarchy(); }, 1.0)) << "the run shows its slap volume";
     EXPECT_FALSE(KetchupSlapReactions::isfirstSlap);
     // The victim walks into the runner's hand.
-    ASSERT_TRUE(RunUntil([&] {
-        victim.NavAgent->Warp(slap->transform().position() - glm::vec3(0.0f, 0.7f, 0.0f));
-        return Ragdolled(victim);
-    }, 1.0));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            victim.NavAgent->Warp(slap->transform().position() - glm::vec3(0.0f, 0.7f, 0.0f));
+            return Ragdolled(victim);
+        },
+        1.0));
     EXPECT_TRUE(KetchupSlapReactions::isfirstSlap);
     auto& fallen = controller().kidsAfterRagdoll;
     EXPECT_TRUE(std::any_of(fallen.begin(), fallen.end(),
@@ -250,9 +256,12 @@ TEST_F(Cafeteria, ABagPackKidHitLetsThePartnerGo) {
     ASSERT_TRUE(RunUntil([&] { return pair[1]->enabled(); }, 1.0)) << "the partner is let go at the hit";
     EXPECT_TRUE(pair[1]->NavAgent->enabled());
     // The hit kid gets up and walks off too, its partner with it.
-    ASSERT_TRUE(RunUntil([&] { return pair[0]->enabled() && pair[0]->KidState == KidState::Walk && !pair[0]->IsDistracted; }, 8.0));
+    ASSERT_TRUE(RunUntil(
+        [&] { return pair[0]->enabled() && pair[0]->KidState == KidState::Walk && !pair[0]->IsDistracted; },
+        8.0));
     RunSeconds(3.0);
-    for (auto* k : pair) EXPECT_GT(glm::length(k->NavAgent->velocity()), 0.2f) << k->gameObject().name << " walks";
+    for (auto* k : pair)
+        EXPECT_GT(glm::length(k->NavAgent->velocity()), 0.2f) << k->gameObject().name << " walks";
 }
 
 TEST_F(Cafeteria, ABagPackKidBackOnItsRoundTakesItsPartnerWithIt) {
