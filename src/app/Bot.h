@@ -111,6 +111,7 @@ class Bot : public InputSource {
     static bool HoldFire(platform::Engine& engine, const platform::SceneObject& victim, const glm::vec3& cat);
     static bool InTargetCone(platform::Engine& engine, const platform::SceneObject& who);
     static bool ServesKetchupPrank(const PickableItem& item);
+    double foodFightSeen_ = -1e9;  // game time the food fight was last seen going on
     platform::Handle<platform::SceneObject> pawTarget_;
     double pawChooseTime_ = -1.0;
     double lastSlap_ = -1.0;
