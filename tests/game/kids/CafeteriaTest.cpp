@@ -15,6 +15,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "player/PickableItem.h"
 #include "props/FoodTrayRandomizer.h"
+#include "ui/UIManager.h"
 
 #include <set>
 
@@ -177,6 +178,21 @@ TEST_F(Cafeteria, ThrownFoodKnocksOneKidOverAndItGetsUpWhereItFellFourSecondsLat
     ASSERT_TRUE(RunUntil([&] { return OnItsFeet(kid); }, 0.6));
     EXPECT_LT(glm::distance(kid.transform().position(), fell), 0.5f);
     EXPECT_TRUE(kid.IsDistracted) << "not restarted";
+}
+
+TEST_F(Cafeteria, ThrownFoodThatHitsTheCatFlashesTheHurtOverlay) {
+    Play(4);
+    auto* ui = UIManager::instance.Get();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_FALSE(ui->hurtOverlay->activeSelf());
+    platform::SceneObject* cat = controller().playerControllerTP.Get();
+    AiLocomotionKid* thrower = Kid(controller().AICafeKids[0]);
+    platform::SceneObject* food =
+        engine->content().Copy(*thrower->hitReaction()->throwFoodItems.front().Get());
+    food->transform().SetPosition(cat->transform().position() + glm::vec3(0.0f, 1.2f, 0.0f));
+    food->SetActive(true);
+    food->GetComponent<platform::Rigidbody>()->SetVelocity({0.0f, -4.0f, 0.0f});
+    EXPECT_TRUE(RunUntil([&] { return ui->hurtOverlay->activeSelf(); }, 1.0));
 }
 
 TEST_F(Cafeteria, AKetchupSmearedKidRunsAmokAndSlapsTheKidsItMeetsThenAllArePutBack) {
