@@ -2,6 +2,7 @@
 // food, the ketchup runner's slaps, the bag-pack pair, the talking zones, the trays and the fight's puddles.
 #include "KidsFixture.h"
 
+#include "core/AreaFetcherScript.h"
 #include "core/TaskProtocol.h"
 #include "kids/AIKidTalkingManager.h"
 #include "kids/BagPackKidsManager.h"
@@ -142,6 +143,19 @@ TEST_F(Cafeteria, HittingTheBullyStartsTheFoodFightAndTheTaskCountsAfterItsDelay
     EXPECT_FALSE(controller().isFoodFight);
     EXPECT_FALSE(controller().mainCafeteria->activeSelf())
         << "one eternity later: the cafeteria is swept away";
+}
+
+TEST_F(Cafeteria, AKidInALineJoinsTheFoodFightAndLeavesTheLine) {
+    Play(3);
+    AreaFetcherScript* area = controller().mainCafeteria->GetComponentInChildren<AreaFetcherScript>(true);
+    Constant::randomKid = 0;
+    area->foodCounterOne->AssignPointToKid();
+    AiLocomotionKid* kid = Kid(controller().AICafeKids[0]);
+    ASSERT_TRUE(kid->isInQueue);
+    controller().StartAllCafeKidFoodFight();
+    RunSeconds(0.2);
+    EXPECT_FALSE(kid->isInQueue) << "its walk is its own again once the fight is over";
+    EXPECT_TRUE(kid->hitReaction()->directionAI);
 }
 
 TEST_F(Cafeteria, OnTheBullysLevelAnItemTouchingAKidSetsTheBullyOff) {
