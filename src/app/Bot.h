@@ -112,6 +112,16 @@ class Bot : public InputSource {
     bool TapOnce(platform::Engine& engine, platform::InputCommand& command, platform::SceneObject* control);
     bool claimTried_ = false;
     bool freeCostumeTried_ = false;
+    // The cafeteria (src/app/BotCafeteria.cpp): the bully is the victim while the objective is the food
+    // fight; once he is hit the cat waits the fight out in the hallway (true: the tick is taken). On the
+    // bully's level a throw waits while it could reach a kid or Miss Krumb instead of its victim. Ketchup is
+    // the item of the ketchup task.
+    static platform::SceneObject* FoodFightTarget(platform::Engine& engine);
+    bool PlayCafeteria(platform::Engine& engine, platform::InputCommand& command);
+    static bool HoldFire(platform::Engine& engine, const platform::SceneObject& victim, const glm::vec3& cat);
+    static bool InTargetCone(platform::Engine& engine, const platform::SceneObject& who);
+    static bool ServesKetchupPrank(const PickableItem& item);
+    double foodFightSeen_ = -1e9;  // game time the food fight was last seen going on
     platform::Handle<platform::SceneObject> pawTarget_;
     double pawChooseTime_ = -1.0;
     double lastSlap_ = -1.0;

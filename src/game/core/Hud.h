@@ -92,6 +92,9 @@ class Hud : public platform::Component {
     // The costume tutorial's free-costume screen was answered (claimed or closed): the scratch tutorial
     // follows.
     virtual void EndFreeCostumeScreen() = 0;
+
+    // The red flash over the screen when something thrown hits the cat.
+    virtual void EnableHurtOverlay() = 0;
 };
 
 }  // namespace tabby

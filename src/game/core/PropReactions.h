@@ -1,7 +1,7 @@
-// The props and effects that take over a step of a kid's or the bully's reaction (the emoji bubbles have
-// their own joint, core/EmojiEvents.h): the bag-pack pair, the confetti launcher and the rocking horse that throw a kid, the bully's own hit
-// reaction. Props of later levels implement them; until a scene has one, a reaction that reaches for it is
-// logged once and goes on without it.
+// The props and roles that take over a step of a kid's or the bully's reaction (the emoji bubbles have
+// their own joint, core/EmojiEvents.h): the bag-pack pair, the confetti launcher and the rocking horse that
+// throw a kid, the bully's own hit reaction. Until a scene has one, a reaction that reaches for it is logged
+// once and goes on without it.
 #pragma once
 
 #include "core/GameLayer.h"
@@ -11,9 +11,11 @@
 
 namespace tabby {
 
-// The pair of bag-pack kids: one that the teacher put down hands its part back to the other.
-class BagPackKidsManager : public platform::Component {
+// The pair of bag-pack kids fighting over a bag: a hit on one lets the other go, and the one that is
+// restarted takes its partner back to its round with it. Kids that are not of the pair are ignored.
+class BagPackPair : public platform::Component {
   public:
+    virtual void DisableOtherKid(platform::SceneObject& kidModel) = 0;
     virtual void EnablePassedKid(platform::SceneObject& kidModel) = 0;
 };
 
@@ -28,7 +30,7 @@ class RockingHorseReaction : public platform::Component {
 };
 
 // On the bully (or below it): an item thrown at the bully plays this.
-class BullyHitReaction : public platform::Component {
+class BullyReactions : public platform::Component {
   public:
     virtual void OnHitReaction() = 0;
 };

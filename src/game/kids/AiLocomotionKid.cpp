@@ -101,11 +101,7 @@ void AiLocomotionKid::Start() {
         if (auto* body = gameObject().GetChild(0)) NormalModel = body->GetChild(0);
     if (!animator)
         if (auto* model = NormalModel.Get()) animator = model->GetComponent<platform::Animator>();
-    // The pose each bone keeps while animated, so a thrown rag doll can be put back together.
-    bonePoses_.clear();
-    for (auto& h : ragDollRigidBodies)
-        if (auto* rb = h.Get())
-            bonePoses_.push_back({h, rb->transform().localPosition(), rb->transform().localRotation()});
+    RecordBonePoses();
     ToggleRigidBodies(true);
     audioSource = gameObject().GetComponent<platform::AudioSource>();
     wayPointsDataForRunning.clear();
@@ -384,7 +380,17 @@ void AiLocomotionKid::StopAllCorroutinesOfAI() {
 
 // --- Rag doll ----------------------------------------------------------------------------------------------
 
+void AiLocomotionKid::RecordBonePoses() {
+    // The pose each bone keeps while animated, so a thrown rag doll can be put back together.
+    bonePoses_.clear();
+    for (auto& h : ragDollRigidBodies)
+        if (auto* rb = h.Get())
+            bonePoses_.push_back({h, rb->transform().localPosition(), rb->transform().localRotation()});
+}
+
 void AiLocomotionKid::ToggleRigidBodies(bool state) {
+    // A kid whose walk has not started yet (the bag-pack pair) is thrown with the pose it stands in.
+    if (!state && bonePoses_.empty()) RecordBonePoses();
     platform::Ragdoll* ragdoll = nullptr;
     if (auto* model = NormalModel.Get()) ragdoll = model->GetComponent<platform::Ragdoll>();
     bool wasPhysical = false;

@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/SoundBank.h"
 #include "kids/AiLocomotionKid.h"
+#include "kids/FoodHItReaction.h"
 #include "kids/KidHitReaction.h"
 #include "kids/KidLinks.h"
 #include "kids/KidTurns.h"
@@ -87,6 +88,8 @@ void KidFoodFight::MoveOtherKidsToPos(KidHitReaction& reaction) {
 
 void KidFoodFight::StartFoodFight(KidHitReaction& reaction) {
     SetActive(reaction.waterCovering, false);
+    // The fight takes a kid out of its line at the counter, so it is back on its round when the fight ends.
+    reaction.LeaveQueue();
     GameManager* gm = KidLinks::Controller();
     platform::Transform* target = gm ? gm->GetRandomCafeKid(&reaction.gameObject()) : nullptr;
     reaction.directionAI = target ? &target->gameObject() : nullptr;
@@ -151,6 +154,7 @@ void KidFoodFight::PlayFoodThrowAnimation(KidHitReaction& reaction) {
     }
     if (auto* rb = food->GetComponentInChildren<platform::Rigidbody>(true))
         rb->AddImpulse(kFoodThrowImpulse * (kHalfSqrt2 * toTarget + kHalfSqrt2 * from->transform().up()));
+    if (auto* hitter = food->GetComponentInChildren<FoodHItReaction>(true)) hitter->thrower = reaction.Root();
     // Food on the floor is cleared after a while, so a long fight does not pile it up.
     platform::Handle<platform::SceneObject> thrown(food);
     reaction.Invoke(

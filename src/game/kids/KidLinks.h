@@ -19,7 +19,7 @@ class SceneObject;
 
 namespace tabby {
 
-class BagPackKidsManager;
+class BagPackPair;
 class ConfettiLauncherReaction;
 class MissKrumb;
 class RockingHorseReaction;
@@ -49,7 +49,7 @@ class KidLinks {
     // An angry or laughing emoji over `on`, by the emoji spawner when the scene has one.
     static void SpawnEmoji(platform::SceneObject& on, bool angry);
     // The props that take over a step of a kid's reaction; each logs once that the scene has none.
-    static BagPackKidsManager* BagPackKids(platform::Engine& engine);
+    static BagPackPair* BagPackKids(platform::Engine& engine);
     static ConfettiLauncherReaction* ConfettiLauncher(platform::Engine& engine);
     static RockingHorseReaction* RockingHorse(platform::Engine& engine);
 };

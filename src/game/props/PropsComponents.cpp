@@ -9,10 +9,12 @@
 #include "props/DisableMeWithDelay.h"
 #include "props/EmojiSpawner.h"
 #include "props/EnableDisableObjects.h"
+#include "props/FoodTrayRandomizer.h"
 #include "props/PencilSlip.h"
 #include "props/PlayerKidReactions.h"
 #include "props/ScaleAnim.h"
 #include "props/WaterPuddle.h"
+#include "props/WaterPuddleFoodFight.h"
 
 namespace tabby {
 
@@ -24,6 +26,8 @@ void RegisterPropsComponents(platform::ContentRegistry& registry) {
     // The traps' shared fields first: each trap inherits them.
     SlipTrap::RegisterShared(registry);
     WaterPuddle::Register(registry);
+    WaterPuddleFoodFight::Register(registry);
+    FoodTrayRandomizer::Register(registry);
     BananaSlip::Register(registry);
     PencilSlip::Register(registry);
     BeeHive::Register(registry);
