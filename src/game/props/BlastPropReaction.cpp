@@ -73,6 +73,7 @@ platform::Routine BlastPropReaction::BlastRoutine() {
         source->loop = true;
         source->Play();
     }
+    if (auto* glow = buildupFx.Get()) glow->SetActive(true);
     platform::Transform& animated = Animated();
     platform::Tween buildup = platform::Tween::Sequence(this);
     buildup.Append(platform::Tween::ShakePosition(animated, 0.3f, 0.1f, 10, 90.0f, false, true))
@@ -90,6 +91,7 @@ platform::Routine BlastPropReaction::BlastRoutine() {
         source->loop = false;
         source->PlayOneShot(explosionAudio);
     }
+    if (auto* glow = buildupFx.Get()) glow->SetActive(false);
     if (auto* fx = explosionFx.Get()) fx->SetActive(true);
     platform::Handle<BlastPropReaction> self(this);
     auto thrown = [self] {
@@ -101,12 +103,8 @@ platform::Routine BlastPropReaction::BlastRoutine() {
     };
     platform::Transform& blown = Animated();
     platform::Tweens::KillByTarget(blown);
-    if (r.animatesParent) {
-        blown.SetLocalScale(glm::vec3(0.0f));
-        platform::Tween::Scale(blown, glm::vec3(2.0f), kBlastGrowSeconds).SetLink(*this).OnComplete(thrown);
-    } else {
-        platform::Tween::Scale(blown, glm::vec3(1.0f), kBlastGrowSeconds).SetLink(*this).OnComplete(thrown);
-    }
+    blown.SetLocalScale(glm::vec3(0.0f));
+    platform::Tween::Scale(blown, glm::vec3(r.blastScale), kBlastGrowSeconds).SetLink(*this).OnComplete(thrown);
 
     // 4. At once, without waiting for the growth: the task step and the zone's flinch and panic.
     TaskDelay();
@@ -161,6 +159,7 @@ void BlastPropReaction::RegisterShared(platform::ContentRegistry& registry) {
     using B = BlastPropReaction;
     registry.Register<BlastPropReaction>("BlastPropReaction")
         .Field("explosionFx", &B::explosionFx)
+        .Field("buildupFx", &B::buildupFx)
         .Field("objectCollider", &B::objectCollider)
         .Field("beepAudio", &B::beepAudio)
         .Field("explosionAudio", &B::explosionAudio)

@@ -37,7 +37,10 @@ void ChestOpener::OnChestInteraction() {
             .SetLink(*this);
     else
         engine().log().WarnOnce("chest lid " + gameObject().name, gameObject().name + ": a chest without its lid");
-    if (auto* inside = itemInChest.Get()) inside->SetEnabled(true);
+    if (auto* inside = itemInChest.Get())
+        inside->SetEnabled(true);
+    else
+        engine().log().WarnOnce("chest item " + gameObject().name, gameObject().name + ": an opened chest with nothing inside");
     PropInteraction::TakeCarriedItem(engine());
     itemApplied = false;
     opened_ = true;
