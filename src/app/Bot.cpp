@@ -398,7 +398,8 @@ PickableItem* Bot::ChooseItem(platform::Engine& engine, Goal goal, const glm::ve
         const bool breakable = PickableItem::IsBreakableKind(item->itemName);
         if (goal == Goal::Break && !breakable) continue;
         // Breakables are kept for the break tasks while there is something else to throw.
-        const bool preferred = (goal == Goal::Break || !breakable) && ServesSlipPrank(*item);
+        const bool preferred =
+            (goal == Goal::Break || !breakable) && ServesSlipPrank(*item) && ServesNamedItem(*item);
         const glm::vec3 at = o.transform().position();
         float length = FlatDistance(from, at) * 1.5f;
         platform::NavPath path;
@@ -572,6 +573,7 @@ void Bot::Play(platform::Engine& engine, platform::InputCommand& command) {
     if (teacher && goal != Goal::Teacher &&
         Flee(engine, command, teacher->transform().position(), kPrankDistance))
         return;
+    if (PlayPropPranks(engine, command)) return;
     if (PlayPawPranks(engine, command, chased)) return;
     if (!PawFull(cat)) {
         heldSince_ = -1.0;
