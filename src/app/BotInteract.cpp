@@ -165,6 +165,10 @@ bool Bot::PlayPropPranks(platform::Engine& engine, platform::InputCommand& comma
     if (carried == goal.item || tutorialAtOven) {
         // Empty-pawed at the oven, only when the tutorial asks for the button.
         if (interactionOffered && (carried == goal.item || Says(prompt, "interaction"))) {
+            // The tutorial's hand over the button is looked at first, as a player would.
+            if (platform::SceneObject* hand = ui->interactionHandTutorial.Get();
+                hand && hand->activeInHierarchy() && !DoneReading(engine, *hand))
+                return true;
             pressInteract();
             return true;
         }
