@@ -16,9 +16,15 @@
 #include "props/PropTasks.h"
 #include "props/RedirectToMe.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tabby {
+
+void BlastPropReaction::Update() {
+    const auto& keys = engine().input().keys;
+    if (std::find(keys.begin(), keys.end(), "PageDown") != keys.end()) Interact();
+}
 
 void BlastPropReaction::OnTriggerEnter(platform::Collider& other) {
     if (!PropInteraction::IsCat(other)) return;

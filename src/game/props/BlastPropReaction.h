@@ -52,6 +52,8 @@ class BlastPropReaction : public platform::Component {
     static constexpr float kBlastGrowSeconds = 0.15f;
     static constexpr float kBlastSettleSeconds = 0.3f;
 
+    // The Page Down debug key sets the prop off as the button would (only when the run allows debug keys).
+    void Update() override;
     void OnTriggerEnter(platform::Collider& other) override;
     void OnTriggerExit(platform::Collider& other) override;
 

@@ -21,6 +21,7 @@
 #include "props/PropTasks.h"
 #include "props/RedirectToMe.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tabby {
@@ -28,6 +29,11 @@ namespace tabby {
 void InteractionObject::Start() {
     _levelManager = LevelManager::Instance.Get();
     totalLoops = cycleDuration > 0.0f ? static_cast<int>(std::floor(kFiringSeconds / cycleDuration)) : 0;
+}
+
+void InteractionObject::Update() {
+    const auto& keys = engine().input().keys;
+    if (std::find(keys.begin(), keys.end(), "Home") != keys.end()) ButtonFunction();
 }
 
 void InteractionObject::OnTriggerEnter(platform::Collider& other) {
@@ -54,7 +60,10 @@ void InteractionObject::ButtonFunction() {
     Constant::LogDesignEvent("Gameplay:VendingMachine:Interact");
     isAccessible = false;
     StartRoutine(StartSodaBlastAfterDelay(kBuildupSeconds));
-    if (auto* music = GameplayMusic::instance.Get()) music->ChangeMusicOnSuspense();
+    if (auto* music = GameplayMusic::instance.Get())
+        music->ChangeMusicOnSuspense();
+    else
+        WarnMissing(engine(), "gameplay music for the vending machine's suspense");
     PropInteraction::TakeCarriedItem(engine());
     if (auto* c = objectCollider.Get()) c->SetEnabled(false);
     if (Hud* ui = Hud::instance.Get()) ui->ShowPropToast(Hud::PropToast::CustomItemApplication);

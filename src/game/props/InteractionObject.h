@@ -48,6 +48,8 @@ class InteractionObject : public platform::Component {
     static constexpr float kPuffSeconds = 0.25f;
 
     void Start() override;
+    // The Home debug key presses the machine's button (only when the run allows debug keys).
+    void Update() override;
     void OnTriggerEnter(platform::Collider& other) override;
     void OnTriggerExit(platform::Collider& other) override;
 
