@@ -104,7 +104,8 @@ PropGoal ReadPropGoal(platform::Engine& engine, const std::string& objective) {
 // The middle of the prop's interaction volume, on the floor.
 glm::vec3 VolumeMiddle(const platform::SceneObject& prop) {
     glm::vec3 at = prop.transform().position();
-    if (auto* volume = prop.GetComponent<platform::Collider>()) at = prop.transform().TransformPoint(volume->center);
+    if (auto* volume = prop.GetComponent<platform::Collider>())
+        at = prop.transform().TransformPoint(volume->center);
     at.y = 0.0f;
     return at;
 }
@@ -149,8 +150,9 @@ bool Bot::PlayPropPranks(platform::Engine& engine, platform::InputCommand& comma
     };
 
     // The interaction tutorial's prompts come first: to the microwave, its button, then the utensil.
-    std::string prompt =
-        ui->tutorialObjective && ui->tutorialObjective->activeSelf() ? LowerText(ui->tutorialObjectiveTxt) : "";
+    std::string prompt = ui->tutorialObjective && ui->tutorialObjective->activeSelf()
+                             ? LowerText(ui->tutorialObjectiveTxt)
+                             : "";
     // The first prompt goes as the cat starts to walk: a player keeps heading where it said.
     if (!prompt.empty()) tutorialPrompt_ = Says(prompt, "toward the microwave") ? prompt : "";
     if (prompt.empty()) prompt = tutorialPrompt_;

@@ -33,7 +33,9 @@ void AtticDoorOpener::OpenAttic() {
         else
             then();
     } else if (auto* door = atticDoor.Get()) {
-        platform::Tween::RotateLocal(door->transform(), atticDoorOpenPos, kHatchSeconds).SetLink(*this).OnComplete(then);
+        platform::Tween::RotateLocal(door->transform(), atticDoorOpenPos, kHatchSeconds)
+            .SetLink(*this)
+            .OnComplete(then);
     } else {
         then();
     }
@@ -46,7 +48,9 @@ void AtticDoorOpener::ToggleCollider() {
     };
     if (isAtticOpen) {
         if (auto* door = atticDoor.Get())
-            platform::Tween::RotateLocal(door->transform(), atticDoorClosePos, kHatchSeconds).SetLink(*this).OnComplete(reopen);
+            platform::Tween::RotateLocal(door->transform(), atticDoorClosePos, kHatchSeconds)
+                .SetLink(*this)
+                .OnComplete(reopen);
         else
             reopen();
     } else {

@@ -15,7 +15,8 @@
 namespace tabby {
 
 void BarrierInteraction::Locked() {
-    if (SoundBank* s = SoundBank::instance.Get()) SoundBank::PlayOneShot(s->doorAudioSource, s->lockedDoorAudioClip);
+    if (SoundBank* s = SoundBank::instance.Get())
+        SoundBank::PlayOneShot(s->doorAudioSource, s->lockedDoorAudioClip);
     if (Hud* ui = Hud::instance.Get())
         ui->ShowToast("The area is locked", kToastSeconds);
     else
@@ -36,7 +37,8 @@ void BarrierInteraction::Shake(float duration, float magnitude) {
 
 platform::Routine BarrierInteraction::ShakeRoutine(float duration, float magnitude) {
     GameManager* gm = GameManager::instance.Get();
-    platform::Handle<platform::SceneObject> cam = gm ? gm->playerCam : platform::Handle<platform::SceneObject>{};
+    platform::Handle<platform::SceneObject> cam =
+        gm ? gm->playerCam : platform::Handle<platform::SceneObject>{};
     if (!cam) co_return;
     const glm::vec3 rest = cam->transform().localPosition();
     const double until = engine().clock().time() + duration;
@@ -45,7 +47,8 @@ platform::Routine BarrierInteraction::ShakeRoutine(float duration, float magnitu
         if (!c) co_return;
         auto& random = engine().random();
         c->transform().SetLocalPosition(rest + glm::vec3(random.RangeFloatInclusive(-magnitude, magnitude),
-                                                         random.RangeFloatInclusive(-magnitude, magnitude), 0.0f));
+                                                         random.RangeFloatInclusive(-magnitude, magnitude),
+                                                         0.0f));
         co_await platform::NextFrame();
     }
     if (auto* c = cam.Get()) c->transform().SetLocalPosition(rest);

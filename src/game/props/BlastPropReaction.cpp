@@ -58,7 +58,8 @@ void BlastPropReaction::Interact() {
     if (RedirectToMe* gather = redirectionScript.Get()) {
         gather->gameObject().SetActive(true);
         if (r.enablesGatherCollider)
-            if (auto* volume = gather->gameObject().GetComponent<platform::Collider>()) volume->SetEnabled(true);
+            if (auto* volume = gather->gameObject().GetComponent<platform::Collider>())
+                volume->SetEnabled(true);
         (gather->*r.gather)();
     } else {
         engine().log().WarnOnce("gather " + gameObject().name,
@@ -110,7 +111,9 @@ platform::Routine BlastPropReaction::BlastRoutine() {
     platform::Transform& blown = Animated();
     platform::Tweens::KillByTarget(blown);
     blown.SetLocalScale(glm::vec3(0.0f));
-    platform::Tween::Scale(blown, glm::vec3(r.blastScale), kBlastGrowSeconds).SetLink(*this).OnComplete(thrown);
+    platform::Tween::Scale(blown, glm::vec3(r.blastScale), kBlastGrowSeconds)
+        .SetLink(*this)
+        .OnComplete(thrown);
 
     // 4. At once, without waiting for the growth: the task step and the zone's flinch and panic.
     TaskDelay();

@@ -14,7 +14,8 @@ void CabinetOpener::Start() {
 
 void CabinetOpener::OpenCupboard() {
     if (SoundBank* s = SoundBank::instance.Get())
-        SoundBank::PlayOneShot(s->cupboardAudioSource, isOpen ? s->cupboardAudioClipClose : s->cupboardAudioClipOpen);
+        SoundBank::PlayOneShot(s->cupboardAudioSource,
+                               isOpen ? s->cupboardAudioClipClose : s->cupboardAudioClipOpen);
     if (auto* box = boxCollider.Get()) box->SetEnabled(false);
     const glm::vec3 to(0.0f, isOpen ? 0.0f : openCupboardRotY, 0.0f);
     isOpen = !isOpen;

@@ -91,10 +91,12 @@ void DoorManual::CloseDoorManually() {
         platform::Tween::RotateLocal(second->transform(), door2ClosingValue, doorCloseTime).SetLink(*this);
 }
 
-void DoorManual::ManipulateLater(const ObjectList& objects, const std::vector<float>& times, bool enableStatus) {
+void DoorManual::ManipulateLater(const ObjectList& objects, const std::vector<float>& times,
+                                 bool enableStatus) {
     for (const ObjectHandle& obj : objects) {
         // The time of the object's first place in the list (a listed object twice waits its first time).
-        const size_t first = static_cast<size_t>(std::find(objects.begin(), objects.end(), obj) - objects.begin());
+        const size_t first =
+            static_cast<size_t>(std::find(objects.begin(), objects.end(), obj) - objects.begin());
         const float wait = first < times.size() ? times[first] : 0.0f;
         StartRoutine(ObjectManipulationOnDoor(obj, wait, enableStatus));
     }

@@ -36,11 +36,12 @@ void InteractableItem::OnTriggerExit(platform::Collider& other) {
 }
 
 void InteractableItem::ToggleDoor() {
-    if (SoundBank* s = SoundBank::instance.Get()) SoundBank::PlayOneShot(s->doorAudioSource, s->doorAudioClip);
+    if (SoundBank* s = SoundBank::instance.Get())
+        SoundBank::PlayOneShot(s->doorAudioSource, s->doorAudioClip);
     const bool opening = !doorState;
     if (auto* door = doorTransform.Get())
-        platform::Tween::RotateLocal(door->transform(), glm::vec3(0.0f, opening ? openDoorRotY : closeDoorRotY, 0.0f),
-                                     kSwingSeconds)
+        platform::Tween::RotateLocal(
+            door->transform(), glm::vec3(0.0f, opening ? openDoorRotY : closeDoorRotY, 0.0f), kSwingSeconds)
             .SetEase(platform::Ease::InOutQuad)
             .SetLink(*this);
     doorState = opening;

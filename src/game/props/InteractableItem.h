@@ -19,7 +19,7 @@ class InteractableItem : public platform::Component {
   public:
     static void Register(platform::ContentRegistry& registry);
 
-    bool doorState = false;  // open
+    bool doorState = false;                            // open
     float openDoorRotY = 90.0f, closeDoorRotY = 0.0f;  // degrees of local Y
     platform::Handle<platform::SceneObject> doorTransform;
     // The volume behind the door (the offer of what it hides), on only while it is open.

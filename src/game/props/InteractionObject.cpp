@@ -69,7 +69,8 @@ void InteractionObject::ButtonFunction() {
     if (Hud* ui = Hud::instance.Get()) ui->ShowPropToast(Hud::PropToast::CustomItemApplication);
     if (GameManager* gm = GameManager::instance.Get())
         for (auto& root : gm->AIKids)
-            if (auto* kid = root ? root->GetComponentInChildren<KidReactions>(true) : nullptr) kid->LeaveQueue();
+            if (auto* kid = root ? root->GetComponentInChildren<KidReactions>(true) : nullptr)
+                kid->LeaveQueue();
 }
 
 platform::Routine InteractionObject::StartSodaBlastAfterDelay(float delay) {
@@ -134,18 +135,22 @@ void InteractionObject::StartSodaBlast() {
             m->itemApplied = false;
             if (auto* c = m->objectCollider.Get()) c->SetEnabled(true);
         });
-    Invoke([self] {
-        if (auto* m = self.Get()) m->TaskDelay();
-    }, kTaskDelaySeconds);
+    Invoke(
+        [self] {
+            if (auto* m = self.Get()) m->TaskDelay();
+        },
+        kTaskDelaySeconds);
 }
 
 platform::SceneObject* InteractionObject::SpawnCan() {
     if (sodaCanPrefab.empty()) {
-        engine().log().WarnOnce("soda can " + gameObject().name, gameObject().name + ": a vending machine without its can");
+        engine().log().WarnOnce("soda can " + gameObject().name,
+                                gameObject().name + ": a vending machine without its can");
         return nullptr;
     }
     const glm::vec3 at = spawnPoint ? spawnPoint->transform().position() : transform().position();
-    platform::SceneObject* can = engine().content().Instantiate(sodaCanPrefab.name, at, glm::quat(1, 0, 0, 0));
+    platform::SceneObject* can =
+        engine().content().Instantiate(sodaCanPrefab.name, at, glm::quat(1, 0, 0, 0));
     if (!can) return nullptr;
     ++cansFired_;
     if (auto* rb = can->GetComponent<platform::Rigidbody>()) {
@@ -187,7 +192,8 @@ platform::Routine InteractionObject::ResetObjects() {
     GameManager* gm = GameManager::instance.Get();
     if (gm) {
         for (auto& root : gm->AIKids)
-            if (auto* kid = root ? root->GetComponentInChildren<KidReactions>(true) : nullptr) kid->LeaveQueue();
+            if (auto* kid = root ? root->GetComponentInChildren<KidReactions>(true) : nullptr)
+                kid->LeaveQueue();
         gm->ResetAllKidsAfterRagdoll();
     }
     ResetAllKids();

@@ -18,9 +18,9 @@ void MoveAbleObjects::FixedUpdate() {
     const glm::vec3 at = transform().position();
     // What the capsule touches: the sphere of its radius and skin around its middle.
     std::array<platform::Collider*, 16> touched{};
-    const int n = platform::Physics::OverlapSphere(engine(), at, controller->radius + controller->skinWidth * 2.0f,
-                                                   platform::LayerMask::All(), touched.data(),
-                                                   static_cast<int>(touched.size()), platform::QueryTriggers::Ignore);
+    const int n = platform::Physics::OverlapSphere(
+        engine(), at, controller->radius + controller->skinWidth * 2.0f, platform::LayerMask::All(),
+        touched.data(), static_cast<int>(touched.size()), platform::QueryTriggers::Ignore);
     for (int i = 0; i < n; ++i) {
         platform::Collider* c = touched[static_cast<size_t>(i)];
         if (!c || &c->gameObject() == &gameObject()) continue;

@@ -23,7 +23,8 @@ void UIManagerToasts::Start(UIManager& ui, const platform::Handle<platform::Scen
     // The toast that was animating gives way: nothing would ever hide it once its routine is stopped.
     if (ui.toastCoroutine.IsRunning()) {
         ui.StopRoutine(ui.toastCoroutine);
-        if (auto* stopped = ui.toastAnimating.Get(); stopped && stopped != toast.Get()) stopped->SetActive(false);
+        if (auto* stopped = ui.toastAnimating.Get(); stopped && stopped != toast.Get())
+            stopped->SetActive(false);
     }
     ui.toastCoroutine = {};
     ui.toastAnimating = toast;

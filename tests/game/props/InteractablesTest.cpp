@@ -216,7 +216,8 @@ TEST_F(Interactables, TheChestOpensOnlyWithItsKeyAndOnlyOnce) {
 
 TEST_F(Interactables, ADoorSwingsOpenForMissKrumbAndShutBehindHerButNotForTheCat) {
     SetUpLevel(4);
-    platform::SceneObject* placed = engine->content().Instantiate("SwingDoor", {6.0f, 0.0f, 0.0f}, glm::quat(1, 0, 0, 0));
+    platform::SceneObject* placed =
+        engine->content().Instantiate("SwingDoor", {6.0f, 0.0f, 0.0f}, glm::quat(1, 0, 0, 0));
     ASSERT_NE(placed, nullptr);
     auto* door = placed->GetComponent<DoorManual>();
     ASSERT_NE(door, nullptr);
@@ -371,7 +372,8 @@ TEST_F(Interactables, TheFirecrackerInTheSandTubGathersThePlayAreaKidsBlastsAfte
     EXPECT_TRUE(Shown(ui().sandPitToast));
     EXPECT_EQ(Count("Gameplay:Sandpit:Interact"), 0);
 
-    ASSERT_NE(engine->content().Instantiate("Firecracker", {37.0f, 0.05f, -26.5f}, glm::quat(1, 0, 0, 0)), nullptr);
+    ASSERT_NE(engine->content().Instantiate("Firecracker", {37.0f, 0.05f, -26.5f}, glm::quat(1, 0, 0, 0)),
+              nullptr);
     Tick();
     PickUp(PickableTypes::Firecracker);
     CatInto(*cracker);
@@ -431,10 +433,11 @@ TEST_F(Interactables, TheMicrowaveTutorialRunsItsStepsToTheEndOnLevelFivesFirstL
     EXPECT_FALSE(Shown(ui().tutorialObjective));
     EXPECT_FALSE(Shown(level()->collidersForTutorial));
     const std::vector<std::string> steps = {
-        "InteractionTutorial:Start",      "InteractionTutorial:Step1:Start", "InteractionTutorial:Step1:End",
-        "InteractionTutorial:Step2:Start", "InteractionTutorial:Step2:End",  "InteractionTutorial:Step3:Start",
-        "InteractionTutorial:Step3:End",  "InteractionTutorial:Step4:Start", "InteractionTutorial:Step4:End",
-        "InteractionTutorial:End"};
+        "InteractionTutorial:Start",     "InteractionTutorial:Step1:Start",
+        "InteractionTutorial:Step1:End", "InteractionTutorial:Step2:Start",
+        "InteractionTutorial:Step2:End", "InteractionTutorial:Step3:Start",
+        "InteractionTutorial:Step3:End", "InteractionTutorial:Step4:Start",
+        "InteractionTutorial:Step4:End", "InteractionTutorial:End"};
     std::vector<std::string> seen;
     for (auto& e : events)
         if (e.rfind("InteractionTutorial:", 0) == 0) seen.push_back(e);
