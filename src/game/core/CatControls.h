@@ -5,6 +5,7 @@
 
 #include "core/GameLayer.h"
 
+#include "core/GameTypes.h"
 #include "platform/scene/Component.h"
 
 namespace tabby {
@@ -24,6 +25,10 @@ class CatControls : public platform::Component {
     // animation started, then the volume off again.
     virtual void StartShownScratch() = 0;
     virtual void EndShownScratch() = 0;
+    // What the paw carries (None when it is empty), for the props that take one kind of item.
+    virtual PickableTypes CarriedKind() const = 0;
+    // A prop took the carried item: the paw emptied, the item back at its place, the picker let go.
+    virtual void UseUpCarriedItem() = 0;
 };
 
 }  // namespace tabby

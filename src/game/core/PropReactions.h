@@ -7,6 +7,7 @@
 #include "core/GameLayer.h"
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
 
 namespace tabby {
@@ -26,6 +27,17 @@ class ConfettiLauncherReaction : public platform::Component {
 
 class RockingHorseReaction : public platform::Component {
   public:
+    // The horse wiggles under its rider; the rider (a kid's model), chosen by the gather volume.
+    bool isHorseWiggling = false;
+    platform::Handle<platform::SceneObject> kidOnHorse;
+    virtual void ThrowKid() = 0;
+};
+
+// The soaped slide: the gather volume at its foot holds the arriving kids unless the slide says the kid
+// at the foot takes part.
+class SoapSlideReaction : public platform::Component {
+  public:
+    bool shouldApplyOnBaseKid = false;
     virtual void ThrowKid() = 0;
 };
 

@@ -196,6 +196,13 @@ class KidHitReaction : public KidReactions {
     void SlipOnBanana() override { MoveKidToBananaSlipPosition(); }
     void WalkDistractedTo(const glm::vec3& where, float speed) override;
     void HandBackFromPrank() override;
+    bool InCafe() const override { return isInCafe; }
+    bool InPlayArea() const override { return isInPlayArea; }
+    bool SoloDancing() const override;
+    void MarkInWaterPuddle() override;
+    void MarkDancing() override;
+    void ThrowByBlast(const glm::vec3& hipsImpulse) override;
+    void ThrowBySodaCan(const glm::vec3& direction) override;
 
   private:
     // The kid's walking loop: the one it was given, else the one among its parents.

@@ -11,6 +11,8 @@
 #include "platform/content/Registry.h"
 #include "platform/graphics/FollowCamera.h"
 #include "platform/scene/Engine.h"
+#include "player/ObjectPicker.h"
+#include "player/PickableItemNew.h"
 #include "player/ThrowObject.h"
 
 #include <cmath>
@@ -121,6 +123,26 @@ void OurThirdPersonController::StartShownScratch() {
 
 void OurThirdPersonController::EndShownScratch() {
     if (auto* paw = slapTrigger.Get()) paw->SetActive(false);
+}
+
+PickableTypes OurThirdPersonController::CarriedKind() const {
+    auto* thrower = gameObject().GetComponent<ThrowObject>();
+    // The kind stays set after a throw; only a shown paw model means something is carried.
+    auto* hand = thrower ? thrower->handObject.Get() : nullptr;
+    return hand && hand->activeSelf() ? thrower->currentPickable : PickableTypes::None;
+}
+
+void OurThirdPersonController::UseUpCarriedItem() {
+    auto* thrower = gameObject().GetComponent<ThrowObject>();
+    if (!thrower) return;
+    thrower->DeActivateHandObject();
+    if (auto* item = thrower->throwablePrefab.Get()) item->SetActive(true);
+    if (auto* offer = thrower->pickableItemNew.Get()) offer->ReturnToPos();
+    thrower->SetPickableToNull();
+    thrower->SetHandobjectToNull();
+    thrower->throwablePrefab.Reset();
+    thrower->pickableItemNew.Reset();
+    if (auto* picker = gameObject().GetComponent<ObjectPicker>()) picker->ResetState();
 }
 
 void OurThirdPersonController::JoystickTutorialSteps() {

@@ -129,6 +129,7 @@ class UIManager : public Hud {
     bool isGamePaused = false;
     bool isLevelStarted = false;
     platform::RoutineHandle toastCoroutine;  // the toast that is animating, if any
+    ObjectHandle toastAnimating;             // its object
 
     // The scenes by number: the splash, the gameplay scene and the level-end scene.
     static constexpr int kSplashScene = 0;
@@ -157,12 +158,12 @@ class UIManager : public Hud {
     // HUD controls.
     void PickBtn(bool show) override;
     void ThrowBtn(bool show) override;
-    void InteractionBtn(bool show);
-    void EnvironmentInteractionBtn(bool show);
+    void InteractionBtn(bool show) override;
+    void EnvironmentInteractionBtn(bool show) override;
     // Each removes every click listener of its button and adds one that runs `action` (when set).
     void SetPickButtonListener(std::function<void()> action) override;
-    void SetInteractButtonListener(std::function<void()> action);
-    void SetEnvironmentInteractionButtonListener(std::function<void()> action);
+    void SetInteractButtonListener(std::function<void()> action) override;
+    void SetEnvironmentInteractionButtonListener(std::function<void()> action) override;
     void SetFlyingInventoryButtonListener(std::function<void()> action) override;
     void SetAbilityButtonListener(std::function<void()> action) override;
     void AddThrowButtonListener(std::function<void()> action) override;
@@ -202,7 +203,7 @@ class UIManager : public Hud {
     void DisableFailCamera() override;
     void ToggleReviveScreen(bool show) override;
     void TutorialObjective(bool status, const std::string& objective) override;
-    void InteractionTutorial(bool show);
+    void InteractionTutorial(bool show) override;
     // Fades the food fight's card to alpha `endValue` over `time` seconds.
     void FadeInOutOneEternityLater(float endValue, float time) override;
 
@@ -222,8 +223,8 @@ class UIManager : public Hud {
     void ShowToast(const std::string& message, float hideDelay) override {
         UIManagerToasts::ShowToast(message, hideDelay);
     }
-    // The prank props' toasts (ui/UIManagerToasts.h): each stops the one animating, where it is, and runs its
-    // own 2.25 s.
+    // The prank props' toasts (ui/UIManagerToasts.h): each stops the one animating and takes its place (a
+    // stopped toast left on screen would stay there for good), and runs its own 2.25 s.
     void ShowToastCustomHint() { UIManagerToasts::Start(*this, customHintToast); }
     void ShowToastCustomItemApplication() { UIManagerToasts::Start(*this, customItemApplyToast); }
     void ShowToastVendingMachine() { UIManagerToasts::Start(*this, vendingMachineToast); }
@@ -233,6 +234,7 @@ class UIManager : public Hud {
     void ShowToastGlue() { UIManagerToasts::Start(*this, rockingHorseToast); }
     void ShowToastMicrowave() { UIManagerToasts::Start(*this, microwaveToast); }
     void ShowToastWaterSlide() { UIManagerToasts::Start(*this, waterSlideToast); }
+    void ShowPropToast(PropToast toast) override;
 
     // Pause and settings.
     void OpenPausePanel();

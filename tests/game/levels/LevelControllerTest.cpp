@@ -50,6 +50,13 @@ class ReactionProbe : public KidReactions {
     void SlipOnBanana() override {}
     void WalkDistractedTo(const glm::vec3&, float) override {}
     void HandBackFromPrank() override {}
+    bool InCafe() const override { return false; }
+    bool InPlayArea() const override { return false; }
+    bool SoloDancing() const override { return false; }
+    void MarkInWaterPuddle() override {}
+    void MarkDancing() override {}
+    void ThrowByBlast(const glm::vec3&) override {}
+    void ThrowBySodaCan(const glm::vec3&) override {}
 };
 
 // Stands in for the teacher and counts her halts.
