@@ -50,6 +50,8 @@ std::vector<std::string> Interactions(const fs::path& log) {
     for (auto& e : Events(log)) {
         if (e.value("type", "") == "progression" && e.value("status", "") == "Complete") break;
         const std::string id = e.value("id", "");
+        // The power-up offers come on their own clock and are no prop's doing.
+        if (id.rfind("Gameplay:VGP:", 0) == 0) continue;
         if (id.rfind("InteractionTutorial:", 0) == 0 || id.rfind("Gameplay:", 0) == 0) ids.push_back(id);
     }
     return ids;
