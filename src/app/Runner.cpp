@@ -5,6 +5,7 @@
 #include "app/Bot.h"
 #include "app/GameSetup.h"
 #include "app/InputSources.h"
+#include "app/LevelFinishCheck.h"
 #include "app/Options.h"
 #include "app/Report.h"
 #include "app/SaveReport.h"
@@ -30,6 +31,12 @@ int CheckContent(const Options& options) {
     engine->log().echo = false;
     auto more = engine->content().CheckAll();
     errors.insert(errors.end(), more.begin(), more.end());
+    // Content that loads may still hold a level no one can finish: each is played far enough to see.
+    if (errors.empty()) {
+        engine.reset();
+        auto unfinishable = CheckLevelsFinishable(eo);
+        errors.insert(errors.end(), unfinishable.begin(), unfinishable.end());
+    }
     for (auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
     if (!errors.empty()) {
         std::fprintf(stderr, "check-content: %zu error(s)\n", errors.size());

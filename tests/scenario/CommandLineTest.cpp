@@ -4,7 +4,9 @@
 #include "scenario/ProgramRun.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -198,6 +200,52 @@ TEST(ModdedContent, TwoOverridesOfOneListOnMissKrumbLoad) {
     ProgramResult run = RunProgram("--headless --autoplay --levels 1 --seed 1 --content " + Quoted(content) +
                                    " --data-dir " + Quoted(data));
     EXPECT_EQ(run.exitCode, 0) << run.out;
+}
+
+// Content that loads but leaves a level unfinishable fails the check with the level's file, the task and
+// what is missing: too few of the items a task needs, or items the cat cannot walk to.
+TEST(ModdedContent, ALevelThatCannotBeFinishedFailsTheCheck) {
+    auto without = [](std::vector<std::string> names, const char* movedName = nullptr) {
+        return [names, movedName](std::string text) {
+            nlohmann::json items = nlohmann::json::parse(text);
+            auto& children = items["children"];
+            for (auto it = children.begin(); it != children.end();) {
+                const std::string name = it->value("name", "");
+                if (std::find(names.begin(), names.end(), name) != names.end())
+                    it = children.erase(it);
+                else
+                    ++it;
+            }
+            if (movedName)
+                for (auto& c : children)
+                    if (c.value("name", "") == movedName) c["transform"]["position"] = {80.0, 0.09, 80.0};
+            return items.dump();
+        };
+    };
+    struct Case {
+        const char* name;
+        const char* file;
+        std::function<std::string(std::string)> edit;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"too-few-breakables", "templates/items/Level1Items.json",
+         without({"Vase 2", "Vase 3", "Mug 2", "Pot 1", "Pot 2"}),
+         "Level 1.json: task 2 (\"Break vases, mugs and pots\"), throwOrBrakeItems: needs 3 of Vase, Mug or Pot"},
+        {"a-fart-bomb-short", "templates/items/Level6Items.json", without({"FartBomb 3"}),
+         "Level 6.json: task 1 (\"Fart-bomb people\"), fartBombTask: needs 3 of FartBomb within the cat's reach "
+         "from the spawn point; 2 placed, 2 reachable"},
+        {"a-fart-bomb-out-of-reach", "templates/items/Level6Items.json", without({}, "FartBomb 3"),
+         "3 placed, 2 reachable"},
+    };
+    for (const Case& c : cases) {
+        const fs::path content = ContentWith(c.name, c.file, c.edit);
+        ProgramResult check = RunProgram("--check-content --content " + Quoted(content));
+        EXPECT_EQ(check.exitCode, 1) << c.name;
+        bool named = false;
+        for (const auto& line : check.errLines) named = named || line.find(c.said) != std::string::npos;
+        EXPECT_TRUE(named) << c.name << ": " << (check.errLines.empty() ? "no error" : check.errLines.front());
+    }
 }
 
 // A content file of the wrong shape is reported as "file: /pointer: message" and the check fails; it
