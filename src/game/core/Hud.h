@@ -103,16 +103,13 @@ class Hud : public platform::Component {
         WaterSlide,
     };
     virtual void ShowPropToast(PropToast toast) = 0;
-    // A one-line toast of `message` for `hideDelay` seconds.
+    // A one-line toast of `message` for `hideDelay` seconds ("Ad Not Available.. Try Again!").
     virtual void ShowToast(const std::string& message, float hideDelay) = 0;
 
     // The food fight's full-screen "one eternity later" card: its object, and its fade to alpha `endValue`
     // over `time` seconds.
     virtual void ShowOneEternityLater(bool show) = 0;
     virtual void FadeInOutOneEternityLater(float endValue, float time) = 0;
-
-    // The one-line message toast for `seconds` ("Ad Not Available.. Try Again!").
-    virtual void ShowToast(const std::string& message, float seconds) = 0;
 
     // The costume tutorial's free-costume screen was answered (claimed or closed): the scratch tutorial
     // follows.

@@ -6,6 +6,7 @@
 
 #include "core/GameLayer.h"
 
+#include "core/TaskDetector.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
@@ -42,8 +43,10 @@ class SoapSlideReaction : public platform::Component {
 };
 
 // On the bully (or below it): an item thrown at the bully plays this.
-class BullyReactions : public platform::Component {
+// The bully counts the food fight: a hit on him starts it.
+class BullyReactions : public TaskDetector {
   public:
+    bool DetectsTask(TaskKind kind) const override { return kind == TaskKind::FoodFight; }
     virtual void OnHitReaction() = 0;
 };
 

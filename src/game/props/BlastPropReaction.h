@@ -9,6 +9,7 @@
 
 #include "core/GameTypes.h"
 #include "core/Hud.h"
+#include "core/TaskDetector.h"
 #include "core/Tasks.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/routine/Routine.h"
@@ -30,8 +31,9 @@ namespace tabby {
 class GameManager;
 class RedirectToMe;
 
-class BlastPropReaction : public platform::Component {
+class BlastPropReaction : public TaskDetector {
   public:
+    bool DetectsTask(TaskKind kind) const override { return kind == rules().task; }
     platform::Handle<platform::SceneObject> explosionFx;  // shown at the blast
     // Shown from the interaction to the blast (the microwave's glow, the lit fuse).
     platform::Handle<platform::SceneObject> buildupFx;

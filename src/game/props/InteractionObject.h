@@ -5,6 +5,7 @@
 
 #include "core/GameLayer.h"
 
+#include "core/TaskDetector.h"
 #include "platform/content/ContentValues.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
@@ -21,8 +22,9 @@ namespace tabby {
 class LevelManager;
 class RedirectToMe;
 
-class InteractionObject : public platform::Component {
+class InteractionObject : public TaskDetector {
   public:
+    bool DetectsTask(TaskKind kind) const override { return kind == TaskKind::Vending; }
     static void Register(platform::ContentRegistry& registry);
 
     platform::Handle<platform::Collider> objectCollider;  // the machine's interaction volume
