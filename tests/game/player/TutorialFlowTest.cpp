@@ -135,4 +135,38 @@ TEST_F(TutorialFlow, FromTheTapToTheBurgerOnMissKrumb) {
     EXPECT_EQ(SceneName(), "LevelEnd") << "the burger on the teacher completes the tutorial level";
 }
 
+TEST_F(TutorialFlow, ASlowDragFinishesTheSwipeStepAsAFlickDoesAndATwitchDoesNot) {
+    struct Case {
+        float degreesPerFrame;
+        int frames;
+        bool finishes;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {5.0f,  1,   true},   // a flick
+        {0.3f,  60,  true},   // a mouse dragged slowly: 18 degrees over a second
+        {0.1f,  50,  false},  // a twitch: 5 degrees in all
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.degreesPerFrame << " degrees a frame for " << c.frames);
+        // Each case a fresh install.
+        Constant::ResetForNewProcess();
+        dataDir = FreshDataDir() / std::to_string(c.frames);
+        std::filesystem::create_directories(dataDir);
+        PlayTutorial();
+        Tap("Player/TutorialCanvas/TutorialImage");
+        Stick({0.0f, 1.0f}, 0.1);
+        auto* controller = Cat()->GetComponent<platform::CharacterController>();
+        WalkUpTheAisleToTheStop();
+        ASSERT_TRUE(controller->inputLocked());
+        Tick();
+        for (int i = 0; i < c.frames; ++i) Look(c.degreesPerFrame);
+        RunSeconds(1.6);
+        EXPECT_EQ(!controller->inputLocked(), c.finishes);
+        const auto events = TutorialEvents();
+        EXPECT_EQ(std::count(events.begin(), events.end(), "Tutorial1:Step2:End"), c.finishes ? 1 : 0);
+    }
+}
+
 }  // namespace
