@@ -15,6 +15,7 @@
 #include "player/PickableItemNew.h"
 #include "player/ThrowAimButton.h"
 #include "player/ThrowObject.h"
+#include "player/ThrowTargetMark.h"
 #include "player/ThrowableItem.h"
 
 namespace tabby {
@@ -30,6 +31,7 @@ void RegisterPlayerComponents(platform::ContentRegistry& registry) {
     ObjectPickerManager::Register(registry);
     ObjectPicker::Register(registry);
     ThrowObject::Register(registry);
+    ThrowTargetMark::Register(registry);
     ConeDetection::Register(registry);
     MoveAim::Register(registry);
     AimTheTarget::Register(registry);

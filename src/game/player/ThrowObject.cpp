@@ -114,7 +114,7 @@ platform::Transform* ThrowObject::NearestTarget() const {
     GameManager* gm = GameManager::instance.Get();
     ConeDetection* cone = gameObject().GetComponentInChildren<ConeDetection>();
     if (!gm || !cone) return nullptr;
-    return gm->GetNearestTarget(cone->detected);
+    return gm->GetNearestTarget(cone->InConeNow());
 }
 
 void ThrowObject::Throw() {

@@ -84,11 +84,12 @@ class ThrowObject : public platform::Component {
     void DisableCheck();
     void DisableTrail();
 
+    // The target a throw now would fly at: the one the cat's detection cone
+    // holds at this moment, as the level controller picks it (none: straight out).
+    platform::Transform* NearestTarget() const;
+
   private:
     platform::Routine SpawnTrashfromDustbin(ObjectHandle thrownObject);
-    // The target the cat's detection cone offers now, as the level controller
-    // picks it.
-    platform::Transform* NearestTarget() const;
 };
 
 }  // namespace tabby
