@@ -3,7 +3,9 @@
 #include "PlayerFixture.h"
 
 #include "platform/character/CharacterController.h"
+#include "platform/graphics/Camera.h"
 #include "platform/graphics/FollowCamera.h"
+#include "platform/graphics/GraphicsSystem.h"
 #include "platform/physics/Collider.h"
 #include "player/ConeDetection.h"
 #include "ui/tutorial/TutorialHandlerScenario.h"
@@ -17,15 +19,22 @@ namespace {
 
 class TutorialFlow : public PlayerFixture {
   public:
-    platform::FollowCamera& Camera() {
-        // The level controller's: the tutorial puts it away for its fixed camera, and it still steers the
-        // stick.
-        return *GameManager::instance->playerCam->GetComponent<platform::FollowCamera>();
-    }
-    // The stick that walks the cat towards a world direction, relative to the camera.
+    // The camera the screen shows: the player's, until the tutorial's own takes over.
+    platform::Camera& ShownCamera() { return *platform::GraphicsSystem::Of(*engine)->ActiveCamera(); }
+    // The stick that walks the cat towards a world direction, relative to the camera shown.
     glm::vec2 StickTowards(const glm::vec3& direction) {
         glm::vec3 d = glm::normalize(glm::vec3(direction.x, 0.0f, direction.z));
-        return {glm::dot(d, Camera().planarRight()), glm::dot(d, Camera().planarForward())};
+        glm::vec3 f = ShownCamera().transform().forward();
+        f = glm::normalize(glm::vec3(f.x, 0.0f, f.z));
+        const glm::vec3 right(f.z, 0.0f, -f.x);
+        return {glm::dot(d, right), glm::dot(d, f)};
+    }
+    // Where the camera shown puts a world point, as fractions of the picture (0..1 across and down).
+    glm::vec2 OnScreen(const glm::vec3& world) {
+        const glm::vec3 p = ShownCamera().WorldToScreenPoint(world);
+        const glm::vec2 size = ShownCamera().pixelSize();
+        EXPECT_GT(p.z, 0.0f) << "in front of the camera";
+        return {p.x / size.x, p.y / size.y};
     }
     void Look(float yawDegrees) {
         platform::InputCommand c;
@@ -107,6 +116,9 @@ TEST_F(TutorialFlow, FromTheTapToTheBurgerOnMissKrumb) {
     EXPECT_TRUE(ui().pickBtn->activeSelf()) << "offered, though the gameplay controls are away";
     EXPECT_TRUE(Shown(ui().PickButtonHandTutorial));
 
+    // The tutorial's camera takes over, following the cat.
+    EXPECT_EQ(&ShownCamera().gameObject(), LevelManager::Instance->currentLevel->tutorialCamera.Get());
+
     Tap("Player/TutorialCanvas/PickButtonHandTutorial");
     ASSERT_NE(Thrower()->handObject.Get(), nullptr);
     EXPECT_TRUE(Thrower()->handObject->activeSelf()) << "the burger is in the paw";
@@ -166,6 +178,52 @@ TEST_F(TutorialFlow, ASlowDragFinishesTheSwipeStepAsAFlickDoesAndATwitchDoesNot)
         EXPECT_EQ(!controller->inputLocked(), c.finishes);
         const auto events = TutorialEvents();
         EXPECT_EQ(std::count(events.begin(), events.end(), "Tutorial1:Step2:End"), c.finishes ? 1 : 0);
+    }
+}
+
+TEST_F(TutorialFlow, TheTutorialsCameraKeepsTheCatAndHerInThePictureAndTheStickWalksAsThePictureShows) {
+    PlayTutorial();
+    Tap("Player/TutorialCanvas/TutorialImage");
+    Stick({0.0f, 1.0f}, 0.1);
+    WalkUpTheAisleToTheStop();
+    Tick();
+    // A player told to swipe swipes well round: half a turn.
+    for (int i = 0; i < 6; ++i) Look(30.0f);
+    RunSeconds(1.6);
+    ASSERT_EQ(&ShownCamera().gameObject(), LevelManager::Instance->currentLevel->tutorialCamera.Get());
+
+    struct Case {
+        const char* name;
+        glm::vec2 stick;
+        glm::vec3 (*wanted)(const platform::Transform&);  // the picture's direction it should walk
+    };
+    const Case cases[] = {
+        {"right", {1.0f, 0.0f}, [](const platform::Transform& c) { return c.right(); }},
+        {"left", {-1.0f, 0.0f}, [](const platform::Transform& c) { return -c.right(); }},
+        {"forward", {0.0f, 1.0f}, [](const platform::Transform& c) { return c.forward(); }},
+        {"back", {0.0f, -1.0f}, [](const platform::Transform& c) { return -c.forward(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const glm::vec3 before = Cat()->transform().position();
+        platform::InputCommand push;
+        push.joystick = c.stick;
+        for (int i = 0; i < 12; ++i) {
+            Tick(push);
+            const glm::vec2 cat = OnScreen(Cat()->transform().position());
+            EXPECT_TRUE(cat.x > 0.1f && cat.x < 0.9f && cat.y > 0.1f && cat.y < 0.9f) << cat.x << ", " << cat.y;
+            const glm::vec2 her = OnScreen(Teacher()->transform().position() + glm::vec3(0.0f, 1.0f, 0.0f));
+            EXPECT_TRUE(her.x > 0.0f && her.x < 1.0f && her.y > 0.0f && her.y < 1.0f) << her.x << ", " << her.y;
+        }
+        glm::vec3 moved = Cat()->transform().position() - before;
+        moved.y = 0.0f;
+        glm::vec3 wanted = c.wanted(ShownCamera().transform());
+        wanted = glm::normalize(glm::vec3(wanted.x, 0.0f, wanted.z));
+        ASSERT_GT(glm::length(moved), 0.2f);
+        EXPECT_GT(glm::dot(glm::normalize(moved), wanted), 0.9f) << "the stick walks the cat the picture's way";
+        // Back where it was, so each push starts from the stop.
+        PutCat(before, 0.0f);
+        Tick();
     }
 }
 
