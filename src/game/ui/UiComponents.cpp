@@ -10,6 +10,7 @@
 #include "ui/BullDogInstructions.h"
 #include "ui/ButtonClickEvent.h"
 #include "ui/FadeGraphic.h"
+#include "ui/HudLayout.h"
 #include "ui/FloatingJoystick.h"
 #include "ui/HurtOverlay.h"
 #include "ui/IntroVideo.h"
@@ -34,6 +35,7 @@ void RegisterUiComponents(platform::ContentRegistry& registry) {
     UIManager::Register(registry);
     RegisterLevelEndScreens(registry);
     Toast::Register(registry);
+    HudLayout::Register(registry);
     FadeGraphic::Register(registry);
     ScreenFade::Register(registry);
     HurtOverlay::Register(registry);
