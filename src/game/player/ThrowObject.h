@@ -6,6 +6,7 @@
 #include "core/GameLayer.h"
 
 #include "core/GameTypes.h"
+#include <glm/glm.hpp>
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
@@ -77,6 +78,9 @@ class ThrowObject : public platform::Component {
     // point's forward at `angle` degrees and `force`. A dustbin also tumbles.
     void ThrowItem(platform::Rigidbody* rb, platform::Transform* point, platform::Transform* target,
                    float angle, float force, PickableTypes thrownKind);
+    // Where a throw at this target aims: the middle of its body (its first solid collider), else its
+    // origin.
+    static glm::vec3 AimPoint(const platform::Transform& target);
     // The impulse ThrowItem gives (N·s, world).
     static glm::vec3 ThrowImpulse(const platform::Transform& point, const platform::Transform* target,
                                   float angle, float force);

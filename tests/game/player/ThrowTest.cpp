@@ -116,7 +116,9 @@ TEST_F(Throw, AtTheTeacherInTheConeWithNineNewtonSecondsAndTwentyDegreesWhatever
     ASSERT_GE(cone->detected.size(), 2u) << "both are in the cone";
 
     const glm::vec3 from = Thrower()->throwPoint->transform().position();
-    const glm::vec3 teacher = Teacher()->transform().position();
+    // At the middle of her body.
+    const glm::vec3 teacher = ThrowObject::AimPoint(Teacher()->transform());
+    EXPECT_GT(teacher.y, 0.6f);
     glm::vec3 v = ThrowAndReadLaunch();
     glm::vec3 d = glm::normalize(teacher - from);
     glm::vec3 expected =

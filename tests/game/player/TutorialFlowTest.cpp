@@ -227,4 +227,31 @@ TEST_F(TutorialFlow, TheTutorialsCameraKeepsTheCatAndHerInThePictureAndTheStickW
     }
 }
 
+TEST_F(TutorialFlow, AThrowFromTheStopOnceTurnedToHerFliesPastTheDesksAndHitsHer) {
+    PlayTutorial();
+    Tap("Player/TutorialCanvas/TutorialImage");
+    // As a keyboard player goes: D, then W up the aisle to the stop; a slow drag; E; a tap of W to face
+    // her (the tutorial's camera looks at her); Space.
+    auto hold = [&](glm::vec2 stick, double seconds, uint32_t press = 0) {
+        const int ticks = static_cast<int>(seconds * 60 + 0.5);
+        for (int i = 0; i < ticks; ++i) {
+            platform::InputCommand c;
+            c.joystick = stick;
+            if (i == 0) c.pressed = c.held = press;
+            Tick(c);
+        }
+    };
+    hold({1.0f, 0.0f}, 0.65);
+    hold({0.0f, 1.0f}, 3.75);
+    ASSERT_TRUE(Cat()->GetComponent<platform::CharacterController>()->inputLocked());
+    for (int i = 0; i < 40; ++i) Look(0.4f);
+    hold({0.0f, 0.0f}, 2.0);
+    hold({0.0f, 0.0f}, 0.3, static_cast<uint32_t>(platform::Button::Pick));
+    ASSERT_TRUE(PawFull());
+    hold({0.0f, 1.0f}, 0.15);
+    hold({0.0f, 0.0f}, 0.5);
+    hold({0.0f, 0.0f}, 0.05, static_cast<uint32_t>(platform::Button::Throw));
+    EXPECT_TRUE(RunUntil([&] { return Teacher()->isHitByObjectByPlayer; }, 1.5)) << "aimed at her body, not her feet";
+}
+
 }  // namespace
