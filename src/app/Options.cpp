@@ -22,6 +22,9 @@ const char* UsageText() {
            "  --content DIR            another content folder\n"
            "  --check-content          load and check all content, then exit\n"
            "  --record FILE            write each tick's input command to FILE\n"
+           "  --input-script FILE      play the keyboard and mouse events of FILE into the window\n"
+           "                           (lines 'SECONDS key down|up NAME', 'SECONDS mouse down|up\n"
+           "                           left|right X Y', 'SECONDS move X Y')\n"
            "  --replay FILE            play back a recording (headless unless --watch)\n"
            "  --watch                  show an --autoplay or --replay run in the window\n"
            "  --screenshot FILE@SECONDS  write a PNG of the window at that game time (may repeat;\n"
@@ -132,6 +135,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         } else if (a == "--record") {
             if (!(v = need(i, "--record"))) return std::nullopt;
             o.recordFile = v;
+        } else if (a == "--input-script") {
+            if (!(v = need(i, "--input-script"))) return std::nullopt;
+            o.inputScript = v;
         } else if (a == "--replay") {
             if (!(v = need(i, "--replay"))) return std::nullopt;
             o.replayFile = v;
@@ -166,6 +172,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     }
     if (!o.reportDirs.empty() && (o.headless || o.autoplay || o.checkContent || !o.replayFile.empty())) {
         error = "--report only reads data folders: leave out --headless, --autoplay, --replay and --check-content";
+        return std::nullopt;
+    }
+    if (!o.inputScript.empty() && (o.headless || o.autoplay || !o.replayFile.empty())) {
+        error = "--input-script plays keys and mouse into the window: leave out --headless, --autoplay and --replay";
         return std::nullopt;
     }
     if (o.watch && o.headless) {

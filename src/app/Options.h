@@ -28,6 +28,8 @@ struct Options {
     std::vector<std::string> levels;
     std::string recordFile;
     std::string replayFile;
+    // Keyboard and mouse events played into the window from a file (app/InputScript.h).
+    std::string inputScript;
     // In the order of their times; a window run that asked for pictures ends after the last.
     std::vector<Screenshot> screenshots;
     // --report DIR [DIR...] [--out FILE]: the analytics report of these data folders.
