@@ -34,34 +34,57 @@ InputScript::InputScript(const std::string& file, std::string& error) {
             e.seconds = std::stod(first, &used);
             if (used != first.size() || !(e.seconds >= 0)) throw std::invalid_argument(first);
         } catch (const std::exception&) {
-            { fail("\"" + first + "\" is not a number of seconds"); return; }
+            fail("\"" + first + "\" is not a number of seconds");
+            return;
         }
-        if (e.seconds < last) { fail("the lines are not in the order of their times"); return; }
+        if (e.seconds < last) {
+            fail("the lines are not in the order of their times");
+            return;
+        }
         last = e.seconds;
         std::string what, a, b;
         words >> what;
         if (what == "key") {
             words >> a >> b;
-            if (a != "down" && a != "up") { fail("a key goes down or up"); return; }
+            if (a != "down" && a != "up") {
+                fail("a key goes down or up");
+                return;
+            }
             e.kind = a == "down" ? Kind::KeyDown : Kind::KeyUp;
 #ifdef TABBY_HAS_WINDOW
             e.key = SDL_GetKeyFromName(b.c_str());
             e.code = SDL_GetScancodeFromName(b.c_str());
-            if (e.key == SDLK_UNKNOWN || e.code == SDL_SCANCODE_UNKNOWN) { fail("no key is named \"" + b + "\""); return; }
+            if (e.key == SDLK_UNKNOWN || e.code == SDL_SCANCODE_UNKNOWN) {
+                fail("no key is named \"" + b + "\"");
+                return;
+            }
 #endif
         } else if (what == "mouse") {
             words >> a >> b >> e.x >> e.y;
-            if (!words) { fail("a mouse line is: mouse down|up left|right X Y"); return; }
-            if (a != "down" && a != "up") { fail("a mouse button goes down or up"); return; }
-            if (b != "left" && b != "right") { fail("the mouse buttons are left and right"); return; }
+            if (!words) {
+                fail("a mouse line is: mouse down|up left|right X Y");
+                return;
+            }
+            if (a != "down" && a != "up") {
+                fail("a mouse button goes down or up");
+                return;
+            }
+            if (b != "left" && b != "right") {
+                fail("the mouse buttons are left and right");
+                return;
+            }
             e.kind = a == "down" ? Kind::MouseDown : Kind::MouseUp;
             e.button = b == "left" ? 1 : 3;  // SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT
         } else if (what == "move") {
             words >> e.x >> e.y;
-            if (!words) { fail("a move line is: move X Y"); return; }
+            if (!words) {
+                fail("a move line is: move X Y");
+                return;
+            }
             e.kind = Kind::Move;
         } else {
-            { fail("\"" + what + "\" is not key, mouse or move"); return; }
+            fail("\"" + what + "\" is not key, mouse or move");
+            return;
         }
         events_.push_back(e);
     }

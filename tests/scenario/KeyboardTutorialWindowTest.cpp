@@ -5,26 +5,29 @@
 // on, and this time a tap of W faces her and the burger hits: the tutorial level is complete.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-bool HaveXvfb() { return std::system("command -v xvfb-run > /dev/null 2>&1") == 0; }
+bool HaveXvfb() {
+    return std::system("command -v xvfb-run > /dev/null 2>&1") == 0;
+}
 
 // Seconds of game time since the launch.
 std::string Script(bool faceHer) {
     std::ostringstream s;
     // The film, the letter, the objective card and the tutorial's picture, each closed by Return.
-    for (int i = 0; i < 10; ++i) s << 1.0 + 0.6 * i << " key down Return\n" << 1.05 + 0.6 * i << " key up Return\n";
+    for (int i = 0; i < 10; ++i)
+        s << 1.0 + 0.6 * i << " key down Return\n" << 1.05 + 0.6 * i << " key up Return\n";
     // Right along the hallway to the classroom's door, then up its aisle to the stop.
     s << "7.0 key down D\n7.65 key up D\n7.65 key down W\n11.4 key up W\n";
     // Looking around with the right button, two pixels at a time: a slow drag of 80 pixels.
@@ -80,17 +83,19 @@ TEST(KeyboardTutorial, AFreshInstallPlaysTheTutorialByKeysAndMouseAndARelaunchAf
     int status = Launch(dir, "miss", false, 21);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Read(dir / "miss.out");
     std::string events = Read(dir / "data" / "events.jsonl");
-    for (const char* step : {"Tutorial1:Step1:End", "Tutorial1:Step2:End", "Tutorial1:Step3:End",
-                             "Tutorial1:Step4:End"})
+    for (const char* step :
+         {"Tutorial1:Step1:End", "Tutorial1:Step2:End", "Tutorial1:Step3:End", "Tutorial1:Step4:End"})
         EXPECT_EQ(Count(events, std::string("\"") + step + "\""), 1) << step << "\n" << events;
     EXPECT_EQ(Count(events, "\"status\":\"Complete\""), 0) << "thrown away from her, the burger missed";
 
     status = Launch(dir, "hit", true, 22);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Read(dir / "hit.out");
     events = Read(dir / "data" / "events.jsonl");
-    EXPECT_EQ(Count(events, "\"Tutorial1:Step2:End\""), 2) << "the relaunch played the look-around step again";
+    EXPECT_EQ(Count(events, "\"Tutorial1:Step2:End\""), 2)
+        << "the relaunch played the look-around step again";
     EXPECT_EQ(Count(events, "\"Tutorial1:Step4:End\""), 2);
-    EXPECT_EQ(Count(events, "\"status\":\"Complete\""), 1) << "the burger hit her: the tutorial level is done";
+    EXPECT_EQ(Count(events, "\"status\":\"Complete\""), 1)
+        << "the burger hit her: the tutorial level is done";
     EXPECT_NE(Read(dir / "data" / "settings.json").find("\"IsTutorialLevel\": 1"), std::string::npos)
         << Read(dir / "data" / "settings.json");
 }

@@ -55,7 +55,8 @@ void ConeDetection::ScanInto(std::vector<platform::Handle<platform::SceneObject>
             angle = glm::degrees(
                 std::acos(std::clamp(glm::dot(glm::normalize(forward), direction), -1.0f, 1.0f)));
         if (angle > coneAngle * 0.5f) continue;
-        const bool known = std::any_of(out.begin(), out.end(), [&](const auto& h) { return h.Get() == &object; });
+        const bool known =
+            std::any_of(out.begin(), out.end(), [&](const auto& h) { return h.Get() == &object; });
         if (!known) out.emplace_back(&object);
     }
 }

@@ -5,8 +5,8 @@
 
 #include "core/GameLayer.h"
 
-#include "core/GameTypes.h"
 #include <glm/glm.hpp>
+#include "core/GameTypes.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"

@@ -4,8 +4,8 @@
 #include "platform/content/Registry.h"
 #include "platform/graphics/MeshShape.h"
 #include "platform/scene/Engine.h"
-#include "platform/services/Services.h"
 #include "platform/scene/Transform.h"
+#include "platform/services/Services.h"
 #include "player/ThrowObject.h"
 
 #include <cmath>
@@ -29,7 +29,8 @@ float TopOf(platform::SceneObject& target) {
 
 void ThrowTargetMark::Start() {
     thrower_ = gameObject().GetComponent<ThrowObject>();
-    if (!thrower_) engine().log().Warning("throw mark: \"" + gameObject().name + "\" has no throw to mark for");
+    if (!thrower_)
+        engine().log().Warning("throw mark: \"" + gameObject().name + "\" has no throw to mark for");
     if (!mark) engine().log().Warning("throw mark: \"" + gameObject().name + "\" has no mark to show");
     if (auto* m = mark.Get()) m->SetActive(false);
 }

@@ -74,7 +74,8 @@ void HudLayout::Place(glm::vec2 canvasSize) {
     // The dog may start after this layout: it is taken where it was authored, the first time it is there.
     if (!dog_.rect)
         if (auto* dog = GuideDog::instance.Get()) dog_ = Remember(&dog->gameObject());
-    if (platform::UiRect* dog = dog_.rect.Get()) dog->anchoredPosition = {dog_.position.x, dog_.position.y + shift};
+    if (platform::UiRect* dog = dog_.rect.Get())
+        dog->anchoredPosition = {dog_.position.x, dog_.position.y + shift};
 }
 
 void HudLayout::Register(platform::ContentRegistry& registry) {

@@ -73,7 +73,8 @@ TEST_F(PlayerCamera, SomeoneBehindTheCatHoldsTheCameraInFrontOfThem) {
         RunSeconds(0.3);
         const glm::vec3 eye = Camera().transform().position();
         EXPECT_FALSE(Inside(*c.object, eye));
-        EXPECT_LT(Camera().currentDistance(), 2.9f) << "held in front of them (they stand 3 m behind the cat)";
+        EXPECT_LT(Camera().currentDistance(), 2.9f)
+            << "held in front of them (they stand 3 m behind the cat)";
         Freeze(*c.object, {3.0f, 0.0f, 8.0f});
         RunSeconds(1.0);
     }

@@ -131,8 +131,8 @@ TEST_F(Throw, AtTheTeacherInTheConeWithNineNewtonSecondsAndTwentyDegreesWhatever
 
 TEST_F(Throw, TheTeacherInFrontOfTheCatWithinTheConesReachIsHit) {
     struct Case {
-        float metres;   // ahead of the cat
-        float aside;    // metres to its left (+z when facing east)
+        float metres;  // ahead of the cat
+        float aside;   // metres to its left (+z when facing east)
     };
     // clang-format off
     const Case cases[] = {

@@ -211,16 +211,19 @@ TEST_F(TutorialFlow, TheTutorialsCameraKeepsTheCatAndHerInThePictureAndTheStickW
         for (int i = 0; i < 12; ++i) {
             Tick(push);
             const glm::vec2 cat = OnScreen(Cat()->transform().position());
-            EXPECT_TRUE(cat.x > 0.1f && cat.x < 0.9f && cat.y > 0.1f && cat.y < 0.9f) << cat.x << ", " << cat.y;
+            EXPECT_TRUE(cat.x > 0.1f && cat.x < 0.9f && cat.y > 0.1f && cat.y < 0.9f)
+                << cat.x << ", " << cat.y;
             const glm::vec2 her = OnScreen(Teacher()->transform().position() + glm::vec3(0.0f, 1.0f, 0.0f));
-            EXPECT_TRUE(her.x > 0.0f && her.x < 1.0f && her.y > 0.0f && her.y < 1.0f) << her.x << ", " << her.y;
+            EXPECT_TRUE(her.x > 0.0f && her.x < 1.0f && her.y > 0.0f && her.y < 1.0f)
+                << her.x << ", " << her.y;
         }
         glm::vec3 moved = Cat()->transform().position() - before;
         moved.y = 0.0f;
         glm::vec3 wanted = c.wanted(ShownCamera().transform());
         wanted = glm::normalize(glm::vec3(wanted.x, 0.0f, wanted.z));
         ASSERT_GT(glm::length(moved), 0.2f);
-        EXPECT_GT(glm::dot(glm::normalize(moved), wanted), 0.9f) << "the stick walks the cat the picture's way";
+        EXPECT_GT(glm::dot(glm::normalize(moved), wanted), 0.9f)
+            << "the stick walks the cat the picture's way";
         // Back where it was, so each push starts from the stop.
         PutCat(before, 0.0f);
         Tick();
@@ -251,7 +254,8 @@ TEST_F(TutorialFlow, AThrowFromTheStopOnceTurnedToHerFliesPastTheDesksAndHitsHer
     hold({0.0f, 1.0f}, 0.15);
     hold({0.0f, 0.0f}, 0.5);
     hold({0.0f, 0.0f}, 0.05, static_cast<uint32_t>(platform::Button::Throw));
-    EXPECT_TRUE(RunUntil([&] { return Teacher()->isHitByObjectByPlayer; }, 1.5)) << "aimed at her body, not her feet";
+    EXPECT_TRUE(RunUntil([&] { return Teacher()->isHitByObjectByPlayer; }, 1.5))
+        << "aimed at her body, not her feet";
 }
 
 }  // namespace

@@ -172,8 +172,9 @@ TEST_F(Catch, TheScreensRunOnThroughTheGrabAndTheVeilLiftsWhenTheCatIsBack) {
     screens->ShowToastCustomItemApplication();
     platform::SceneObject* toast = screens->customItemApplyToast.Get();
     ASSERT_NE(toast, nullptr);
-    ASSERT_GE(SecondsUntil([&] { return !screens->canvas->GetComponent<platform::Canvas>()->enabled(); }, 2.0),
-              0.0);
+    ASSERT_GE(
+        SecondsUntil([&] { return !screens->canvas->GetComponent<platform::Canvas>()->enabled(); }, 2.0),
+        0.0);
     EXPECT_TRUE(screens->canvas->activeSelf()) << "the screens' object stays on: only its drawing goes";
     EXPECT_GE(SecondsUntil([&] { return !toast->activeSelf(); }, 3.0), 0.0) << "the toast ran to its end";
 

@@ -68,12 +68,9 @@ TEST_F(PanelFocus, EveryPanelOfThePlayScreenIsPlayedByTheArrowsAndConfirm) {
         platform::Handle<platform::SceneObject> UIManager::*field;
     };
     const Case cases[] = {
-        {"pause", &UIManager::pausePanel},
-        {"settings", &UIManager::settingsPanel},
-        {"chapter", &UIManager::chapterPanel},
-        {"costumes", &UIManager::characterSelectionPanel},
-        {"revive", &UIManager::reviveScreen},
-        {"level complete", &UIManager::levelCompleteCutscene},
+        {"pause", &UIManager::pausePanel},     {"settings", &UIManager::settingsPanel},
+        {"chapter", &UIManager::chapterPanel}, {"costumes", &UIManager::characterSelectionPanel},
+        {"revive", &UIManager::reviveScreen},  {"level complete", &UIManager::levelCompleteCutscene},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.panel);
@@ -93,8 +90,11 @@ TEST_F(PanelFocus, EveryPanelOfThePlayScreenIsPlayedByTheArrowsAndConfirm) {
         ASSERT_FALSE(buttons.empty());
         const auto seen = Visit(static_cast<int>(buttons.size()));
         std::string names;
-        for (auto* s : seen) names += s->gameObject().name + "<" + (s->gameObject().parent() ? s->gameObject().parent()->name : "") + " ";
-        EXPECT_EQ(seen, buttons) << "every button of the panel takes the focus, and nothing under it: " << names;
+        for (auto* s : seen)
+            names += s->gameObject().name + "<" +
+                     (s->gameObject().parent() ? s->gameObject().parent()->name : "") + " ";
+        EXPECT_EQ(seen, buttons) << "every button of the panel takes the focus, and nothing under it: "
+                                 << names;
 
         // Confirm presses the one focused.
         platform::UiSelectable* focused = Ui().focused();

@@ -423,13 +423,13 @@ TEST_F(UiTest, TheArrowsMoveAFocusBetweenThePanelsButtonsAndConfirmPressesTheFoc
         UiButton* focused;
     };
     const Step steps[] = {
-        {Button::FocusDown, playButton},       // the first press shows it on the Confirm button
-        {Button::FocusDown, shopButton},       // nearest below, the left one first by the list
+        {Button::FocusDown, playButton},  // the first press shows it on the Confirm button
+        {Button::FocusDown, shopButton},  // nearest below, the left one first by the list
         {Button::FocusRight, settingsButton},
         {Button::FocusRight, settingsButton},  // nothing further right: it stays
         {Button::FocusUp, playButton},
-        {Button::FocusLeft, shopButton},       // the nearest to the left, though lower
-        {Button::FocusDown, shopButton},       // nothing below
+        {Button::FocusLeft, shopButton},  // the nearest to the left, though lower
+        {Button::FocusDown, shopButton},  // nothing below
     };
     for (const Step& s : steps) {
         PressPlayerButton(engine, s.press);
