@@ -77,7 +77,12 @@ int RunWindowed(const Options& options, bool& noWindow) {
         }
     }
     platform::Window window;
-    if (!window.Open({})) {
+    platform::WindowOptions wanted;
+    if (options.windowWidth > 0) {
+        wanted.width = options.windowWidth;
+        wanted.height = options.windowHeight;
+    }
+    if (!window.Open(wanted)) {
         // Keys played into a window that is not there would be lost without a word.
         if (script) {
             std::fprintf(stderr, "tabby-riot: --input-script needs a window (%s)\n", window.error().c_str());
