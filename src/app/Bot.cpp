@@ -538,13 +538,19 @@ void Bot::Play(platform::Engine& engine, platform::InputCommand& command) {
     UIManager* ui = UIManager::instance.Get();
     GameManager* gm = GameManager::instance.Get();
     if (!cat || !cat->activeInHierarchy() || !ui || !gm) return;
-    if (auto* cam = gm->playerCam ? gm->playerCam->GetComponent<platform::FollowCamera>() : nullptr) {
+    auto* controller = cat->GetComponent<platform::CharacterController>();
+    // The stick is relative to whichever camera the controller steers by (the tutorial's own, once it
+    // takes over).
+    if (controller) {
+        const float yaw = glm::radians(controller->CameraYaw());
+        camForward_ = {std::sin(yaw), 0.0f, std::cos(yaw)};
+        camRight_ = {std::cos(yaw), 0.0f, -std::sin(yaw)};
+    } else if (auto* cam = gm->playerCam ? gm->playerCam->GetComponent<platform::FollowCamera>() : nullptr) {
         camForward_ = cam->planarForward();
         camRight_ = cam->planarRight();
     }
     const double now = engine.clock().time();
     const glm::vec3 at = cat->transform().position();
-    auto* controller = cat->GetComponent<platform::CharacterController>();
     if (LevelData* level = LevelManager::Instance ? LevelManager::Instance->currentLevel.Get() : nullptr;
         level && level->allTasksCompleted)
         return;

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -24,6 +25,10 @@ const char* UsageText() {
            "  --content DIR            another content folder\n"
            "  --check-content          load and check all content, then exit\n"
            "  --record FILE            write each tick's input command to FILE\n"
+           "  --window WxH             open the window at this size in pixels (e.g. 480x700)\n"
+           "  --input-script FILE      play the keyboard and mouse events of FILE into the window\n"
+           "                           (lines 'SECONDS key down|up NAME', 'SECONDS mouse down|up\n"
+           "                           left|right X Y', 'SECONDS move X Y')\n"
            "  --replay FILE            play back a recording (headless unless --watch)\n"
            "  --watch                  show an --autoplay or --replay run in the window\n"
            "  --screenshot FILE@SECONDS  write a PNG of the window at that game time (may repeat;\n"
@@ -162,6 +167,21 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         } else if (a == "--record") {
             if (!(v = need(i, "--record"))) return std::nullopt;
             o.recordFile = v;
+        } else if (a == "--window") {
+            if (!(v = need(i, "--window"))) return std::nullopt;
+            int w = 0, h = 0;
+            char x = 0, rest = 0;
+            // 64 to 8192 pixels a side: a window any display can open.
+            if (std::sscanf(v, "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') || w < 64 ||
+                h < 64 || w > 8192 || h > 8192) {
+                error = "--window takes WIDTHxHEIGHT in pixels, 64 to 8192 each, e.g. 480x700";
+                return std::nullopt;
+            }
+            o.windowWidth = w;
+            o.windowHeight = h;
+        } else if (a == "--input-script") {
+            if (!(v = need(i, "--input-script"))) return std::nullopt;
+            o.inputScript = v;
         } else if (a == "--replay") {
             if (!(v = need(i, "--replay"))) return std::nullopt;
             o.replayFile = v;
@@ -201,6 +221,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     }
     if (!o.reportDirs.empty() && (o.headless || o.autoplay || o.checkContent || !o.replayFile.empty())) {
         error = "--report only reads data folders: leave out --headless, --autoplay, --replay and --check-content";
+        return std::nullopt;
+    }
+    if (!o.inputScript.empty() && (o.headless || o.autoplay || !o.replayFile.empty())) {
+        error =
+            "--input-script plays keys and mouse into the window: leave out --headless, --autoplay and "
+            "--replay";
         return std::nullopt;
     }
     if (o.watch && o.headless) {

@@ -32,6 +32,10 @@ struct Options {
     int soakLevels = 0;
     std::string recordFile;
     std::string replayFile;
+    // The window's size in pixels (--window WxH); 0: the window's own default.
+    int windowWidth = 0, windowHeight = 0;
+    // Keyboard and mouse events played into the window from a file (app/InputScript.h).
+    std::string inputScript;
     // In the order of their times; a window run that asked for pictures ends after the last.
     std::vector<Screenshot> screenshots;
     // --report DIR [DIR...] [--out FILE]: the analytics report of these data folders.

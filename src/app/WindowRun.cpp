@@ -4,6 +4,7 @@
 
 #include "app/Bot.h"
 #include "app/GameSetup.h"
+#include "app/InputScript.h"
 #include "app/InputSources.h"
 #include "app/SaveReport.h"
 #include "core/Constant.h"
@@ -26,7 +27,11 @@
 namespace tabby {
 
 #ifndef TABBY_HAS_WINDOW
-int RunWindowed(const Options&, bool& noWindow) {
+int RunWindowed(const Options& options, bool& noWindow) {
+    if (!options.inputScript.empty()) {
+        std::fprintf(stderr, "tabby-riot: --input-script needs a window, and this build has none\n");
+        return 2;
+    }
     noWindow = true;
     return 0;
 }
@@ -68,8 +73,27 @@ void DrawNotice(platform::CanvasDrawer& drawer, glm::ivec2 size, const std::stri
 }  // namespace
 
 int RunWindowed(const Options& options, bool& noWindow) {
+    std::unique_ptr<InputScript> script;
+    if (!options.inputScript.empty()) {
+        std::string error;
+        script = std::make_unique<InputScript>(options.inputScript, error);
+        if (!error.empty()) {
+            std::fprintf(stderr, "tabby-riot: %s\n", error.c_str());
+            return 2;
+        }
+    }
     platform::Window window;
-    if (!window.Open({})) {
+    platform::WindowOptions wanted;
+    if (options.windowWidth > 0) {
+        wanted.width = options.windowWidth;
+        wanted.height = options.windowHeight;
+    }
+    if (!window.Open(wanted)) {
+        // Keys played into a window that is not there would be lost without a word.
+        if (script) {
+            std::fprintf(stderr, "tabby-riot: --input-script needs a window (%s)\n", window.error().c_str());
+            return 2;
+        }
         std::fprintf(stderr, "tabby-riot: no window (%s), running headless\n", window.error().c_str());
         noWindow = true;
         return 0;
@@ -165,7 +189,7 @@ int RunWindowed(const Options& options, bool& noWindow) {
         SessionEnd end = SessionEnd::Over;
 
         while (!engine->quitRequested()) {
-            bool open = window.PollEvents([&](const SDL_Event& e) {
+            auto handle = [&](const SDL_Event& e) {
                 if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
                                                   e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)) {
                     bool nowPaused = e.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
@@ -189,7 +213,8 @@ int RunWindowed(const Options& options, bool& noWindow) {
                     return;
                 }
                 mapper.Handle(e);
-            });
+            };
+            bool open = window.PollEvents(handle);
             if (!open) {
                 end = SessionEnd::WindowClosed;
                 break;
@@ -215,6 +240,11 @@ int RunWindowed(const Options& options, bool& noWindow) {
             auto tickStart = Clock::now();
             bool over = false;
             while (owed >= kTick && ticks < kMaxTicksPerFrame && !over) {
+                // A script's events go onto SDL's queue at their tick and are handled as a player's are.
+                if (script && !session.input) {
+                    script->PushDue(engine->clock().realtimeSinceStartup());
+                    if (!window.PollEvents(handle)) break;
+                }
                 // The devices' command is taken either way, so a watched run's presses do not pile up.
                 platform::InputCommand command = mapper.TakeCommand();
                 const bool underAdvert = adUp();

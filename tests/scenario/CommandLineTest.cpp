@@ -93,8 +93,15 @@ TEST(CommandLine, AMistakeIsOneClearLineAndExitCodeTwo) {
         {"--headless --replay " + Quoted(d / "empty.jsonl") + data, "holds no ticks"},
         {"--headless --replay " + Quoted(d / "bad.jsonl") + data, "bad.jsonl:3:"},
         {"--headless --replay " + Quoted(d / "bigseed.jsonl") + data, "bigseed.jsonl:1:"},
-        {"--headless --replay " + Quoted(d / "deep.jsonl") + data, "deep.jsonl:1: a recording of another version"},
+        {"--headless --replay " + Quoted(d / "deep.jsonl") + data,
+         "deep.jsonl:1: a recording of another version"},
         {"--headless --replay " + Quoted(d / "long.jsonl") + data, "long.jsonl:2: not a recorded command"},
+        {"--headless --input-script " + Quoted(d / "afile") + data, "--input-script plays keys"},
+        {"--input-script " + Quoted(d / "bad.jsonl") + data, "bad.jsonl:1: "},
+        {"--input-script " + Quoted(d / "empty.jsonl") + data, "holds no events"},
+        {"--window 480" + data, "--window takes WIDTHxHEIGHT"},
+        {"--window 10x10" + data, "--window takes WIDTHxHEIGHT"},
+        {"--window 480x700x2" + data, "--window takes WIDTHxHEIGHT"},
     };
     for (const Case& c : cases) {
         ProgramResult run = RunProgram(c.args);

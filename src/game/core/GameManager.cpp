@@ -18,6 +18,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/character/CharacterController.h"
 #include "platform/content/Library.h"
+#include "platform/graphics/FollowCamera.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/Activation.h"
@@ -416,7 +417,10 @@ void GameManager::CameraRotate() {
         ui->ShowLookRegion(false);
         ui->ShowGameplayUI(false);
     }
-    if (LevelData* level = CurrentLevel()) SetActive(level->tutorialCamera, true);
+    if (LevelData* level = CurrentLevel()) {
+        FrameTheCatFacingTheTeacher(level->tutorialCamera.Get());
+        SetActive(level->tutorialCamera, true);
+    }
     if (ui) {
         ui->ShowCameraSwipeHand(false);
         ui->ShowJoystickHand(false);
@@ -424,6 +428,19 @@ void GameManager::CameraRotate() {
     if (auto* cat = playerControllerTP.Get())
         if (auto* controller = cat->GetComponent<platform::CharacterController>())
             controller->SetInputLocked(false);
+}
+
+void GameManager::FrameTheCatFacingTheTeacher(platform::SceneObject* camera) {
+    auto* follow = camera ? camera->GetComponent<platform::FollowCamera>() : nullptr;
+    platform::SceneObject* cat = playerControllerTP.Get();
+    if (!follow || !cat) return;
+    // Behind the cat, looking past it at her: the cat stays in the picture while it picks and throws, and
+    // the stick (relative to the camera shown) walks it the way the picture shows.
+    follow->target = cat;
+    if (platform::SceneObject* her = teacher.Get()) {
+        const glm::vec3 to = her->transform().position() - cat->transform().position();
+        if (to.x * to.x + to.z * to.z > 1e-6f) follow->yaw = glm::degrees(std::atan2(to.x, to.z));
+    }
 }
 
 // --- Food fight -------------------------------------------------------------------------------------------

@@ -157,6 +157,8 @@ class GameManager : public platform::Component {
     // The first tutorial's camera step: CameraRotate runs 1.5 s after the player has turned the camera.
     void CameraRotateTutorial();
     void CameraRotate();
+    // Points the level's tutorial camera, when it follows, at the cat, looking past it at the teacher.
+    void FrameTheCatFacingTheTeacher(platform::SceneObject* camera);
 
     void StartAllCafeKidFoodFight();
 

@@ -65,7 +65,7 @@ class Hud : public platform::Component {
     // Hides the look region and the whole canvas at a catch; shows them with the objective overlay
     // afterwards.
     virtual void ShowPlayControls(bool on) = 0;
-    // The whole canvas's object.
+    // The whole canvas: its drawing and taps (the screens' own routines run on while it is hidden).
     virtual void SetCanvasActive(bool on) = 0;
 
     // The tutorials' prompt line and hand pointers.

@@ -31,7 +31,13 @@ platform::Routine ConeDetection::ScanLoop() {
     }
 }
 
-void ConeDetection::Scan() {
+std::vector<platform::Handle<platform::SceneObject>> ConeDetection::InConeNow() {
+    std::vector<platform::Handle<platform::SceneObject>> now;
+    if (isActiveAndEnabled()) ScanInto(now);
+    return now;
+}
+
+void ConeDetection::ScanInto(std::vector<platform::Handle<platform::SceneObject>>& out) {
     detectedColliders.fill(nullptr);
     const glm::vec3 origin = transform().position();
     const int hits = platform::Physics::OverlapSphere(engine(), origin, detectionRadius, targetLayer,
@@ -50,8 +56,8 @@ void ConeDetection::Scan() {
                 std::acos(std::clamp(glm::dot(glm::normalize(forward), direction), -1.0f, 1.0f)));
         if (angle > coneAngle * 0.5f) continue;
         const bool known =
-            std::any_of(detected.begin(), detected.end(), [&](const auto& h) { return h.Get() == &object; });
-        if (!known) detected.emplace_back(&object);
+            std::any_of(out.begin(), out.end(), [&](const auto& h) { return h.Get() == &object; });
+        if (!known) out.emplace_back(&object);
     }
 }
 

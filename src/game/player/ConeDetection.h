@@ -38,10 +38,14 @@ class ConeDetection : public platform::Component {
     void OnDisable() override;
 
     // One scan, appended to `detected`.
-    void Scan();
+    void Scan() { ScanInto(detected); }
+    // What the cone holds at this moment, in hit order, leaving `detected` as the last timed scan left it:
+    // the throw and its target mark ask this, so turning to face someone and throwing at once flies at them.
+    std::vector<platform::Handle<platform::SceneObject>> InConeNow();
 
   private:
     platform::Routine ScanLoop();
+    void ScanInto(std::vector<platform::Handle<platform::SceneObject>>& out);
 };
 
 }  // namespace tabby

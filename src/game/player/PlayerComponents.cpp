@@ -17,6 +17,7 @@
 #include "player/PowerupTrigger.h"
 #include "player/ThrowAimButton.h"
 #include "player/ThrowObject.h"
+#include "player/ThrowTargetMark.h"
 #include "player/ThrowableItem.h"
 
 namespace tabby {
@@ -32,6 +33,7 @@ void RegisterPlayerComponents(platform::ContentRegistry& registry) {
     ObjectPickerManager::Register(registry);
     ObjectPicker::Register(registry);
     ThrowObject::Register(registry);
+    ThrowTargetMark::Register(registry);
     ConeDetection::Register(registry);
     MoveAim::Register(registry);
     AimTheTarget::Register(registry);

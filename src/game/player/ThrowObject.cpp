@@ -5,6 +5,7 @@
 #include "core/Hud.h"
 #include "platform/character/CharacterController.h"
 #include "platform/content/Registry.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Transform.h"
@@ -114,7 +115,7 @@ platform::Transform* ThrowObject::NearestTarget() const {
     GameManager* gm = GameManager::instance.Get();
     ConeDetection* cone = gameObject().GetComponentInChildren<ConeDetection>();
     if (!gm || !cone) return nullptr;
-    return gm->GetNearestTarget(cone->detected);
+    return gm->GetNearestTarget(cone->InConeNow());
 }
 
 void ThrowObject::Throw() {
@@ -158,12 +159,24 @@ void ThrowObject::Throw() {
     Invoke([this] { DisableCheck(); }, kInFlightSeconds);
 }
 
+glm::vec3 ThrowObject::AimPoint(const platform::Transform& target) {
+    // The middle of the body: aimed at the feet, the low throw meets the floor or the furniture in front
+    // of her first.
+    platform::SceneObject& who = target.gameObject();
+    auto solid = [](platform::Collider* c) { return c && !c->isTrigger && c->isActiveAndEnabled(); };
+    for (auto* c : who.GetComponents<platform::Collider>())
+        if (solid(c)) return c->bounds().center();
+    for (auto* c : who.GetComponentsInChildren<platform::Collider>())
+        if (solid(c)) return c->bounds().center();
+    return target.position();
+}
+
 glm::vec3 ThrowObject::ThrowImpulse(const platform::Transform& point, const platform::Transform* target,
                                     float angle, float force) {
     glm::vec3 direction;
     float elevation, magnitude;
     if (target) {
-        glm::vec3 d = target->position() - point.position();
+        glm::vec3 d = AimPoint(*target) - point.position();
         direction = glm::length(d) < kMinDirection ? glm::vec3(0.0f) : glm::normalize(d);
         elevation = glm::radians(kTargetedAngle);
         magnitude = kTargetedForce;

@@ -5,6 +5,7 @@
 
 #include "core/GameLayer.h"
 
+#include <glm/glm.hpp>
 #include "core/GameTypes.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
@@ -77,6 +78,9 @@ class ThrowObject : public platform::Component {
     // point's forward at `angle` degrees and `force`. A dustbin also tumbles.
     void ThrowItem(platform::Rigidbody* rb, platform::Transform* point, platform::Transform* target,
                    float angle, float force, PickableTypes thrownKind);
+    // Where a throw at this target aims: the middle of its body (its first solid collider), else its
+    // origin.
+    static glm::vec3 AimPoint(const platform::Transform& target);
     // The impulse ThrowItem gives (N·s, world).
     static glm::vec3 ThrowImpulse(const platform::Transform& point, const platform::Transform* target,
                                   float angle, float force);
@@ -84,11 +88,12 @@ class ThrowObject : public platform::Component {
     void DisableCheck();
     void DisableTrail();
 
+    // The target a throw now would fly at: the one the cat's detection cone
+    // holds at this moment, as the level controller picks it (none: straight out).
+    platform::Transform* NearestTarget() const;
+
   private:
     platform::Routine SpawnTrashfromDustbin(ObjectHandle thrownObject);
-    // The target the cat's detection cone offers now, as the level controller
-    // picks it.
-    platform::Transform* NearestTarget() const;
 };
 
 }  // namespace tabby

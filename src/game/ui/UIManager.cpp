@@ -216,12 +216,14 @@ void UIManager::PlayslapSound() {
 void UIManager::ShowCanvas(bool on) {
     auto* object = canvas.Get();
     if (!object) return;
-    // The screen manager lives on the canvas: switching the canvas's drawing and taps rather than its
-    // object keeps this manager's timers (the level-complete sequence, the toasts) running.
-    if (auto* c = object->GetComponent<platform::Canvas>())
+    // The screen manager lives on the canvas: the canvas is hidden by switching its drawing and taps, never
+    // its object, so this manager's routines and timers (the toasts, the level-complete sequence) run on
+    // through a catch. The veil that ends a catch is a canvas of its own.
+    if (auto* c = object->GetComponent<platform::Canvas>()) {
         c->SetEnabled(on);
-    else
-        object->SetActive(on);
+        return;
+    }
+    engine().log().Warning("screens: \"" + object->name + "\" has no canvas to " + (on ? "show" : "hide"));
 }
 
 void UIManager::TurnOnUI() {
@@ -254,10 +256,10 @@ void UIManager::ShowHudPanel(bool show) {
 void UIManager::ShowPlayControls(bool on) {
     if (on) Show(objectiveOverlay, true);
     Show(lookRegion, on);
-    Show(canvas, on);
+    ShowCanvas(on);
 }
 void UIManager::SetCanvasActive(bool on) {
-    Show(canvas, on);
+    ShowCanvas(on);
 }
 
 void UIManager::ShowPickHand(bool show) {

@@ -72,7 +72,7 @@ void UIManagerTutorial::ActiveObjectAfterTutorial(UIManager& ui) {
     GameManager* gm = GameManager::instance.Get();
     if (gm) gm->EnablePlayer();
     if (gm && PrefManager::isSwipeTutorialShown()) gm->ActiveAI();
-    SetActive(ui.canvas, true);
+    ui.SetCanvasActive(true);
 }
 
 void UIManagerTutorial::DisableCutscene(UIManager& ui) {

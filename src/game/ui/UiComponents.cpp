@@ -11,6 +11,7 @@
 #include "ui/ButtonClickEvent.h"
 #include "ui/FadeGraphic.h"
 #include "ui/FloatingJoystick.h"
+#include "ui/HudLayout.h"
 #include "ui/HurtOverlay.h"
 #include "ui/IntroVideo.h"
 #include "ui/LevelEndScreens.h"
@@ -34,6 +35,7 @@ void RegisterUiComponents(platform::ContentRegistry& registry) {
     UIManager::Register(registry);
     RegisterLevelEndScreens(registry);
     Toast::Register(registry);
+    HudLayout::Register(registry);
     FadeGraphic::Register(registry);
     ScreenFade::Register(registry);
     HurtOverlay::Register(registry);

@@ -2,6 +2,8 @@
 // snapping, gravity and the stick relative to the camera.
 #include "platform/character/CharacterController.h"
 
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/GraphicsSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
@@ -75,6 +77,12 @@ void CharacterController::ZeroInput() {
 }
 
 float CharacterController::CameraYaw() const {
+    if (stickFollowsShownCamera)
+        if (auto* graphics = GraphicsSystem::Of(engine()))
+            if (Camera* shown = graphics->ActiveCamera()) {
+                glm::vec3 f = shown->transform().forward();
+                if (f.x * f.x + f.z * f.z > 1e-8f) return glm::degrees(std::atan2(f.x, f.z));
+            }
     if (SceneObject* cam = cameraTransform.Get()) {
         glm::vec3 f = cam->transform().forward();
         if (f.x * f.x + f.z * f.z > 1e-8f) return glm::degrees(std::atan2(f.x, f.z));

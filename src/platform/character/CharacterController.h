@@ -42,6 +42,10 @@ class CharacterController : public Collider {
     bool rotateToMovement = true;         // face the way it walks (when driven from input)
     Handle<SceneObject> cameraTransform;  // the stick is relative to this object's yaw when set
     float cameraYaw = 0.0f;               // degrees about Y, used when no camera is set
+    // The stick is relative to the camera the screen shows (the deepest active one), whichever it is, so
+    // "right" walks to the right of the picture when a scripted camera takes over; cameraTransform, then
+    // cameraYaw, when no camera is shown (a run without the graphics module).
+    bool stickFollowsShownCamera = false;
 
     // Moves by a world offset (metres) with sliding and stepping; no gravity.
     CollisionFlags Move(const glm::vec3& worldDelta);

@@ -24,6 +24,7 @@ void InstallCharacter(Engine& engine) {
         .Field("rotateToMovement", &CharacterController::rotateToMovement)
         .Field("cameraTransform", &CharacterController::cameraTransform)
         .Field("cameraYaw", &CharacterController::cameraYaw)
+        .Field("stickFollowsShownCamera", &CharacterController::stickFollowsShownCamera)
         .Op("ZeroInput", &CharacterController::ZeroInput)
         .Op("SetInputLocked", &CharacterController::SetInputLocked);
 }

@@ -19,7 +19,12 @@ enum class Button : uint32_t {
     Slap = 1u << 3,
     Pause = 1u << 4,
     Back = 1u << 5,
-    Confirm = 1u << 6,  // the focused panel's main button: OK, Play, Next
+    Confirm = 1u << 6,  // the focused button of the panel on top, else its main one: OK, Play, Next
+    // Moving between the buttons of the panel on top (arrow keys, d-pad); play reads the stick instead.
+    FocusUp = 1u << 7,
+    FocusDown = 1u << 8,
+    FocusLeft = 1u << 9,
+    FocusRight = 1u << 10,
 };
 
 enum class PointerPhase : uint8_t { Down, Move, Up };

@@ -37,6 +37,15 @@ uint32_t KeyButton(SDL_Scancode code) {
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER:
             return Bit(Button::Confirm);
+        // The arrows walk the cat in play (Joystick) and move between a panel's buttons.
+        case SDL_SCANCODE_UP:
+            return Bit(Button::FocusUp);
+        case SDL_SCANCODE_DOWN:
+            return Bit(Button::FocusDown);
+        case SDL_SCANCODE_LEFT:
+            return Bit(Button::FocusLeft);
+        case SDL_SCANCODE_RIGHT:
+            return Bit(Button::FocusRight);
         default:
             return 0;
     }
@@ -57,6 +66,14 @@ uint32_t PadButton(int button) {
             return Bit(Button::Pause);
         case SDL_CONTROLLER_BUTTON_B:
             return Bit(Button::Back);
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return Bit(Button::FocusUp);
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return Bit(Button::FocusDown);
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return Bit(Button::FocusLeft);
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return Bit(Button::FocusRight);
         default:
             return 0;
     }

@@ -9,6 +9,7 @@
 //   Pick       E, pad A          Throw  Space, pad X          Interact  F, pad Y
 //   Slap       Q, pad right shoulder                          Pause     Escape, pad Start
 //   Back       Backspace, the phone's back key, pad B
+//   Focus      arrow keys, d-pad: between the buttons of the panel on top (Confirm presses the one focused)
 // Every key that goes down is also reported by name in `keys` ("PageDown", "PageUp", "E", "7", "F1") for
 // the debug shortcuts, which the game honours only when it allows them.
 //

@@ -237,6 +237,23 @@ int UiLayout::HitTest(glm::vec2 pixel) const {
     return -1;
 }
 
+int UiLayout::TopBackdrop() const {
+    for (int i = static_cast<int>(nodes_.size()) - 1; i >= 0; --i) {
+        const Node& n = nodes_[i];
+        if (!n.blocksRaycasts || n.alpha <= 0.0f) continue;
+        int root = i;
+        while (nodes_[root].parent >= 0) root = nodes_[root].parent;
+        const CanvasRect& whole = nodes_[root].box;
+        constexpr float kSlack = 1.0f;  // pixels of rounding at the window's edges
+        if (n.box.min.x > whole.min.x + kSlack || n.box.min.y > whole.min.y + kSlack ||
+            n.box.max.x < whole.max.x - kSlack || n.box.max.y < whole.max.y - kSlack)
+            continue;
+        for (uint32_t g = n.firstGraphic; g < n.firstGraphic + n.graphicCount; ++g)
+            if (graphics_[g]->raycastTarget && !Hidden(graphics_[g])) return i;
+    }
+    return -1;
+}
+
 int UiLayout::HandlerNode(int node) const {
     for (int i = node; i >= 0; i = nodes_[i].parent)
         if (nodes_[i].handler) return i;

@@ -56,6 +56,9 @@ class UiLayout {
     // The node at or above `node` whose handler takes its pointers, or -1.
     int HandlerNode(int node) const;
     int NodeOf(const SceneObject& object) const;
+    // The topmost element whose own graphic catches taps across the whole of its canvas (a panel's shade
+    // over the play screen), or -1: what is drawn after it is the panel on top.
+    int TopBackdrop() const;
     // Screen pixels per canvas unit of the lowest overlay canvas (1 without one).
     float primaryScale() const { return primaryScale_; }
 

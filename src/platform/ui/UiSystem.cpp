@@ -6,6 +6,9 @@
 #include "platform/ui/UiAlphaGroup.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiSelectable.h"
+#include "platform/ui/UiToggle.h"
+
+#include <cmath>
 
 namespace platform {
 
@@ -17,7 +20,106 @@ void UiSystem::OnPhase(Engine& engine, TickPhase phase) {
     std::vector<std::string> queued;
     queued.swap(queued_);
     for (const std::string& path : queued) Press(path);
-    if (engine.input().pressed) PressHotkeys(engine.input().pressed);
+    uint32_t pressed = engine.input().pressed;
+    // Screen directions, y down.
+    if (pressed & static_cast<uint32_t>(Button::FocusUp)) MoveFocus({0.0f, -1.0f});
+    if (pressed & static_cast<uint32_t>(Button::FocusDown)) MoveFocus({0.0f, 1.0f});
+    if (pressed & static_cast<uint32_t>(Button::FocusLeft)) MoveFocus({-1.0f, 0.0f});
+    if (pressed & static_cast<uint32_t>(Button::FocusRight)) MoveFocus({1.0f, 0.0f});
+    constexpr uint32_t kConfirm = static_cast<uint32_t>(Button::Confirm);
+    if (pressed & kConfirm) {
+        const UiLayout& layout = Layout();
+        if (int node = FocusedNode(layout); node >= 0) {
+            // The focused button answers Confirm instead of the panel's main one.
+            pressed &= ~kConfirm;
+            layout.nodes()[node].object->GetComponent<UiSelectable>()->Press();
+        }
+    }
+    if (pressed) PressHotkeys(pressed);
+}
+
+std::vector<int> UiSystem::FocusCandidates(const UiLayout& layout) const {
+    std::vector<int> out;
+    const int shade = layout.TopBackdrop();
+    if (shade < 0) return out;
+    const auto& nodes = layout.nodes();
+    std::string why;
+    for (int i = shade + 1; i < static_cast<int>(nodes.size()); ++i) {
+        SceneObject& object = *nodes[i].object;
+        UiSelectable* control = object.GetComponent<UiButton>();
+        if (!control) control = object.GetComponent<UiToggle>();
+        if (!control || !Pressable(object, *control, why)) continue;
+        // Covered controls are not on the panel the player sees.
+        if (layout.HandlerNode(layout.HitTest(nodes[i].box.centre())) != i) continue;
+        out.push_back(i);
+    }
+    return out;
+}
+
+int UiSystem::FocusedNode(const UiLayout& layout) const {
+    const UiSelectable* focused = focused_.Get();
+    if (!focused) return -1;
+    for (int i : FocusCandidates(layout))
+        if (layout.nodes()[i].object == &focused->gameObject()) return i;
+    return -1;
+}
+
+UiSelectable* UiSystem::focused() {
+    int node = FocusedNode(Layout());
+    return node >= 0 ? focused_.Get() : nullptr;
+}
+
+void UiSystem::MoveFocus(glm::vec2 direction) {
+    const UiLayout& layout = Layout();
+    const std::vector<int> candidates = FocusCandidates(layout);
+    const auto& nodes = layout.nodes();
+    auto focus = [&](int node) {
+        SceneObject& o = *nodes[node].object;
+        UiSelectable* s = o.GetComponent<UiButton>();
+        if (!s) s = o.GetComponent<UiToggle>();
+        focused_ = s;
+    };
+    if (candidates.empty()) {
+        focused_.Reset();
+        return;
+    }
+    const int current = FocusedNode(layout);
+    if (current < 0) {
+        // Shown first where Confirm would go anyway.
+        for (int i : candidates)
+            if (auto* b = nodes[i].object->GetComponent<UiButton>())
+                for (Button key : b->hotkeys)
+                    if (key == Button::Confirm) return focus(i);
+        return focus(candidates.front());
+    }
+    const glm::vec2 from = nodes[current].box.centre();
+    int best = -1;
+    float bestScore = 0.0f;
+    for (int i : candidates) {
+        if (i == current) continue;
+        const glm::vec2 d = nodes[i].box.centre() - from;
+        const float along = glm::dot(d, direction);
+        if (along <= 1.0f) continue;
+        // Nearest that way, the ones off to the side counting as farther.
+        const float across = std::abs(d.x * direction.y - d.y * direction.x);
+        const float score = along + 2.0f * across;
+        if (best < 0 || score < bestScore) {
+            best = i;
+            bestScore = score;
+        }
+    }
+    if (best >= 0) focus(best);
+}
+
+void UiSystem::PaintFocus(CanvasDrawer& drawer) {
+    const UiLayout& layout = Layout();
+    int node = FocusedNode(layout);
+    if (node < 0) return;
+    constexpr float kGap = 6.0f;  // pixels between the button and its frame
+    CanvasRect frame = layout.nodes()[node].box;
+    frame.min -= glm::vec2(kGap);
+    frame.max += glm::vec2(kGap);
+    drawer.StrokeRect(frame, kFocusColour, kFocusThickness, kFocusCorner);
 }
 
 void UiSystem::PressHotkeys(uint32_t pressed) {
@@ -204,6 +306,7 @@ void PressButton(Engine& engine, std::string path) {
 void DrawCanvas(Engine& engine, CanvasDrawer& drawer) {
     if (auto* system = engine.system<UiSystem>()) {
         system->Layout().Paint(drawer);
+        system->PaintFocus(drawer);
         return;
     }
     UiLayout layout;

@@ -19,6 +19,10 @@ class UiSelectable;
 
 class UiSystem : public EngineSystem {
   public:
+    // The frame around the focused control: bright, thick and rounded, seen on any panel colour.
+    static constexpr glm::vec4 kFocusColour{1.0f, 0.84f, 0.12f, 1.0f};
+    static constexpr float kFocusThickness = 5.0f;  // pixels
+    static constexpr float kFocusCorner = 10.0f;    // pixels
     explicit UiSystem(Engine& engine) : engine_(engine) {}
 
     void OnPhase(Engine& engine, TickPhase phase) override;
@@ -52,6 +56,15 @@ class UiSystem : public EngineSystem {
     // The same at the next tick's input phase.
     void QueuePress(std::string path) { queued_.push_back(std::move(path)); }
 
+    // Keyboard and pad focus. The panel on top is what is drawn over the topmost full-screen shade (see
+    // UiLayout::TopBackdrop); its buttons and toggles that a tap at their middle would reach are the ones
+    // the focus moves between. The first Focus press shows it on the panel's Confirm button (else its
+    // first); each next one moves it to the nearest button that way; Confirm presses the focused one.
+    // With no shade there is no panel (the play screen: the arrows walk the cat), and no focus.
+    UiSelectable* focused();
+    // Draws the focus frame around the focused control (after the canvases, so it is on top).
+    void PaintFocus(CanvasDrawer& drawer);
+
   private:
     struct HeldPointer {
         Handle<UiPointerHandler> handler;
@@ -62,6 +75,10 @@ class UiSystem : public EngineSystem {
     void ApplyPointer(const PointerEvent& event);
     // Each pressed player button clicks the topmost button on screen that takes it.
     void PressHotkeys(uint32_t pressed);
+    // The controls the focus may rest on now, as layout nodes in draw order.
+    std::vector<int> FocusCandidates(const UiLayout& layout) const;
+    void MoveFocus(glm::vec2 direction);
+    int FocusedNode(const UiLayout& layout) const;
     // Whether a tap on this control would reach it now; `why` says why not.
     bool Pressable(const SceneObject& object, const UiSelectable& control, std::string& why) const;
     UiPointer MakePointer(const HeldPointer& held, int id, glm::vec2 pixel);
@@ -75,6 +92,7 @@ class UiSystem : public EngineSystem {
     std::vector<Canvas*> live_;        // scratch
     std::map<int, HeldPointer> held_;  // by pointer id
     std::vector<std::string> queued_;
+    Handle<UiSelectable> focused_;
 };
 
 namespace ui {

@@ -157,12 +157,12 @@ class TutorialRules : public PlayerFixture {
     bool CameraStepDone() { return Has(DesignEvents(), "Tutorial1:Step2:End"); }
 };
 
-TEST_F(TutorialRules, ASlowTurnNeverFiresTheCameraStepAndTheFirstFastFrameFiresItOnce) {
+TEST_F(TutorialRules, ASlowTurnFiresTheCameraStepOnceItAddsUpToTenDegreesAndOnlyOnce) {
     ReachTheCameraStep();
-    Look(1.9f, 120);  // 228 degrees in all, under 2 a frame
+    Look(0.5f, 19);  // 9.5 degrees in all, a little a frame
     RunSeconds(2.0);
     EXPECT_FALSE(CameraStepDone());
-    Look(2.1f, 1);
+    Look(0.6f, 1);
     const double fired = engine->clock().time();
     RunUntil([&] { return CameraStepDone(); }, 3.0);
     EXPECT_NEAR(engine->clock().time() - fired, 1.5, 1.5 / 60 + 1e-6)

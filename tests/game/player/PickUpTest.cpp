@@ -1,6 +1,8 @@
 // Picking items into the cat's paw: one item at a time, the vase's colliders, the tutorial burger's marker.
 #include "PlayerFixture.h"
 
+#include "platform/graphics/FollowCamera.h"
+#include "platform/graphics/MeshShape.h"
 #include "platform/physics/Collider.h"
 #include "player/ObjectPickerManager.h"
 
@@ -10,6 +12,49 @@ using namespace tabby::testing;
 namespace {
 
 class PickUp : public PlayerFixture {};
+
+// Whether the segment from `a` to `b` passes through the box.
+bool SegmentCrosses(const platform::Bounds& box, const glm::vec3& a, const glm::vec3& b) {
+    float enter = 0.0f, leave = 1.0f;
+    const glm::vec3 d = b - a;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(d[i]) < 1e-6f) {
+            if (a[i] < box.min[i] || a[i] > box.max[i]) return false;
+            continue;
+        }
+        float t0 = (box.min[i] - a[i]) / d[i], t1 = (box.max[i] - a[i]) / d[i];
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+TEST_F(PickUp, TheCarriedBurgerShowsInThePawFromThePlayersCamera) {
+    PlayLevel(1);
+    PickableItem* burger = LevelItem("Burger 1");
+    ASSERT_NE(burger, nullptr);
+    CatTo(*burger);
+    Tap(kPickButton);
+    RunSeconds(0.2);
+    platform::SceneObject* model = Thrower()->handObject.Get();
+    ASSERT_EQ(model, Thrower()->inHandBurger.Get());
+    ASSERT_TRUE(model->activeInHierarchy());
+    const glm::vec3 seen = model->GetComponent<platform::MeshShape>()->worldBounds().center();
+    // Seen as the player walks: the camera behind the cat.
+    auto* camera = GameManager::instance->playerCam->GetComponent<platform::FollowCamera>();
+    const glm::vec3 facing = Cat()->transform().forward();
+    camera->yaw = glm::degrees(std::atan2(facing.x, facing.z));
+    camera->Follow();
+    const glm::vec3 eye = camera->transform().position();
+    // The cat's own body parts, head and muzzle included: none stands between the camera and the burger,
+    // nor holds it inside.
+    for (auto* part : Cat()->GetComponentsInChildren<platform::MeshShape>()) {
+        if (&part->gameObject() == model || !part->gameObject().activeInHierarchy()) continue;
+        EXPECT_FALSE(SegmentCrosses(part->worldBounds(), eye, seen)) << part->gameObject().name;
+    }
+}
 
 TEST_F(PickUp, TheVolumeOffersItsItemAndThePickPutsItInThePaw) {
     PlayLevel(1);

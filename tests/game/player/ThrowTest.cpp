@@ -11,6 +11,7 @@
 #include "player/AimTheTarget.h"
 #include "player/ConeDetection.h"
 #include "player/DrawProjection.h"
+#include "player/ThrowTargetMark.h"
 
 #include <cmath>
 
@@ -115,7 +116,9 @@ TEST_F(Throw, AtTheTeacherInTheConeWithNineNewtonSecondsAndTwentyDegreesWhatever
     ASSERT_GE(cone->detected.size(), 2u) << "both are in the cone";
 
     const glm::vec3 from = Thrower()->throwPoint->transform().position();
-    const glm::vec3 teacher = Teacher()->transform().position();
+    // At the middle of her body.
+    const glm::vec3 teacher = ThrowObject::AimPoint(Teacher()->transform());
+    EXPECT_GT(teacher.y, 0.6f);
     glm::vec3 v = ThrowAndReadLaunch();
     glm::vec3 d = glm::normalize(teacher - from);
     glm::vec3 expected =
@@ -124,6 +127,51 @@ TEST_F(Throw, AtTheTeacherInTheConeWithNineNewtonSecondsAndTwentyDegreesWhatever
         << "1 kg: the impulse is the launch velocity, less a step of gravity";
     glm::vec2 flat = glm::normalize(glm::vec2(v.x, v.z)), towards = glm::normalize(glm::vec2(d.x, d.z));
     EXPECT_GT(glm::dot(flat, towards), 0.999f) << "at the teacher, not the nearer kid";
+}
+
+TEST_F(Throw, TheTeacherInFrontOfTheCatWithinTheConesReachIsHit) {
+    struct Case {
+        float metres;  // ahead of the cat
+        float aside;   // metres to its left (+z when facing east)
+    };
+    // clang-format off
+    const Case cases[] = {
+        {1.5f, 0.0f},
+        {2.5f, 0.0f},
+        {3.5f, 0.6f},
+        {4.5f, 0.0f},
+        {4.5f, -1.0f},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.metres << " m ahead, " << c.aside << " m aside");
+        PlayLevel(1);
+        HoldBook();
+        ClearTheHallway();
+        PutCat({-10.0f, 0.0f, 0.0f}, 90.0f);
+        Freeze(Teacher()->gameObject(), {-10.0f + c.metres, 0.0f, c.aside});
+        // Facing away a while, then round to her and at once the throw: the player does not wait for
+        // the cone's next look.
+        PutCat({-10.0f, 0.0f, 0.0f}, -90.0f);
+        RunSeconds(0.6);
+        PutCat({-10.0f, 0.0f, 0.0f}, 90.0f);
+        Tick();
+        // Before the throw her mark shows where the book will go.
+        auto* mark = Cat()->GetComponent<ThrowTargetMark>();
+        ASSERT_NE(mark, nullptr);
+        bool marksHer = false;
+        for (const platform::SceneObject* o = mark->marked(); o; o = o->parent())
+            marksHer |= o == &Teacher()->gameObject();
+        EXPECT_TRUE(marksHer);
+        ASSERT_TRUE(mark->mark->activeInHierarchy());
+        const glm::vec3 over = mark->mark->transform().position();
+        EXPECT_LT(glm::length(glm::vec2(over.x, over.z) - glm::vec2(-10.0f + c.metres, c.aside)), 0.3f);
+        EXPECT_GT(over.y, 1.5f) << "above her head";
+        Tap(kThrowButton);
+        EXPECT_TRUE(RunUntil([&] { return Teacher()->isHitByObjectByPlayer; }, 2.0))
+            << "the book flew at her and hit";
+        EXPECT_FALSE(mark->mark->activeSelf()) << "the paw is empty: nothing to mark";
+    }
 }
 
 TEST_F(Throw, WithNothingInTheConeAlongTheLaunchPointAtTheThrowersAngleAndForce) {

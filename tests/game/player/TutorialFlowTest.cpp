@@ -3,7 +3,9 @@
 #include "PlayerFixture.h"
 
 #include "platform/character/CharacterController.h"
+#include "platform/graphics/Camera.h"
 #include "platform/graphics/FollowCamera.h"
+#include "platform/graphics/GraphicsSystem.h"
 #include "platform/physics/Collider.h"
 #include "player/ConeDetection.h"
 #include "ui/tutorial/TutorialHandlerScenario.h"
@@ -17,15 +19,22 @@ namespace {
 
 class TutorialFlow : public PlayerFixture {
   public:
-    platform::FollowCamera& Camera() {
-        // The level controller's: the tutorial puts it away for its fixed camera, and it still steers the
-        // stick.
-        return *GameManager::instance->playerCam->GetComponent<platform::FollowCamera>();
-    }
-    // The stick that walks the cat towards a world direction, relative to the camera.
+    // The camera the screen shows: the player's, until the tutorial's own takes over.
+    platform::Camera& ShownCamera() { return *platform::GraphicsSystem::Of(*engine)->ActiveCamera(); }
+    // The stick that walks the cat towards a world direction, relative to the camera shown.
     glm::vec2 StickTowards(const glm::vec3& direction) {
         glm::vec3 d = glm::normalize(glm::vec3(direction.x, 0.0f, direction.z));
-        return {glm::dot(d, Camera().planarRight()), glm::dot(d, Camera().planarForward())};
+        glm::vec3 f = ShownCamera().transform().forward();
+        f = glm::normalize(glm::vec3(f.x, 0.0f, f.z));
+        const glm::vec3 right(f.z, 0.0f, -f.x);
+        return {glm::dot(d, right), glm::dot(d, f)};
+    }
+    // Where the camera shown puts a world point, as fractions of the picture (0..1 across and down).
+    glm::vec2 OnScreen(const glm::vec3& world) {
+        const glm::vec3 p = ShownCamera().WorldToScreenPoint(world);
+        const glm::vec2 size = ShownCamera().pixelSize();
+        EXPECT_GT(p.z, 0.0f) << "in front of the camera";
+        return {p.x / size.x, p.y / size.y};
     }
     void Look(float yawDegrees) {
         platform::InputCommand c;
@@ -107,6 +116,9 @@ TEST_F(TutorialFlow, FromTheTapToTheBurgerOnMissKrumb) {
     EXPECT_TRUE(ui().pickBtn->activeSelf()) << "offered, though the gameplay controls are away";
     EXPECT_TRUE(Shown(ui().PickButtonHandTutorial));
 
+    // The tutorial's camera takes over, following the cat.
+    EXPECT_EQ(&ShownCamera().gameObject(), LevelManager::Instance->currentLevel->tutorialCamera.Get());
+
     Tap("Player/TutorialCanvas/PickButtonHandTutorial");
     ASSERT_NE(Thrower()->handObject.Get(), nullptr);
     EXPECT_TRUE(Thrower()->handObject->activeSelf()) << "the burger is in the paw";
@@ -133,6 +145,117 @@ TEST_F(TutorialFlow, FromTheTapToTheBurgerOnMissKrumb) {
                   "Tutorial1:Step2:End", "Tutorial1:Step3:Start", "Tutorial1:Step3:End",
                   "Tutorial1:Step4:Start", "Tutorial1:Step4:End", "Tutorial1:End", "Tutorial1:End"}));
     EXPECT_EQ(SceneName(), "LevelEnd") << "the burger on the teacher completes the tutorial level";
+}
+
+TEST_F(TutorialFlow, ASlowDragFinishesTheSwipeStepAsAFlickDoesAndATwitchDoesNot) {
+    struct Case {
+        float degreesPerFrame;
+        int frames;
+        bool finishes;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {5.0f,  1,   true},   // a flick
+        {0.3f,  60,  true},   // a mouse dragged slowly: 18 degrees over a second
+        {0.1f,  50,  false},  // a twitch: 5 degrees in all
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.degreesPerFrame << " degrees a frame for " << c.frames);
+        // Each case a fresh install.
+        Constant::ResetForNewProcess();
+        dataDir = FreshDataDir() / std::to_string(c.frames);
+        std::filesystem::create_directories(dataDir);
+        PlayTutorial();
+        Tap("Player/TutorialCanvas/TutorialImage");
+        Stick({0.0f, 1.0f}, 0.1);
+        auto* controller = Cat()->GetComponent<platform::CharacterController>();
+        WalkUpTheAisleToTheStop();
+        ASSERT_TRUE(controller->inputLocked());
+        Tick();
+        for (int i = 0; i < c.frames; ++i) Look(c.degreesPerFrame);
+        RunSeconds(1.6);
+        EXPECT_EQ(!controller->inputLocked(), c.finishes);
+        const auto events = TutorialEvents();
+        EXPECT_EQ(std::count(events.begin(), events.end(), "Tutorial1:Step2:End"), c.finishes ? 1 : 0);
+    }
+}
+
+TEST_F(TutorialFlow, TheTutorialsCameraKeepsTheCatAndHerInThePictureAndTheStickWalksAsThePictureShows) {
+    PlayTutorial();
+    Tap("Player/TutorialCanvas/TutorialImage");
+    Stick({0.0f, 1.0f}, 0.1);
+    WalkUpTheAisleToTheStop();
+    Tick();
+    // A player told to swipe swipes well round: half a turn.
+    for (int i = 0; i < 6; ++i) Look(30.0f);
+    RunSeconds(1.6);
+    ASSERT_EQ(&ShownCamera().gameObject(), LevelManager::Instance->currentLevel->tutorialCamera.Get());
+
+    struct Case {
+        const char* name;
+        glm::vec2 stick;
+        glm::vec3 (*wanted)(const platform::Transform&);  // the picture's direction it should walk
+    };
+    const Case cases[] = {
+        {"right", {1.0f, 0.0f}, [](const platform::Transform& c) { return c.right(); }},
+        {"left", {-1.0f, 0.0f}, [](const platform::Transform& c) { return -c.right(); }},
+        {"forward", {0.0f, 1.0f}, [](const platform::Transform& c) { return c.forward(); }},
+        {"back", {0.0f, -1.0f}, [](const platform::Transform& c) { return -c.forward(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const glm::vec3 before = Cat()->transform().position();
+        platform::InputCommand push;
+        push.joystick = c.stick;
+        for (int i = 0; i < 12; ++i) {
+            Tick(push);
+            const glm::vec2 cat = OnScreen(Cat()->transform().position());
+            EXPECT_TRUE(cat.x > 0.1f && cat.x < 0.9f && cat.y > 0.1f && cat.y < 0.9f)
+                << cat.x << ", " << cat.y;
+            const glm::vec2 her = OnScreen(Teacher()->transform().position() + glm::vec3(0.0f, 1.0f, 0.0f));
+            EXPECT_TRUE(her.x > 0.0f && her.x < 1.0f && her.y > 0.0f && her.y < 1.0f)
+                << her.x << ", " << her.y;
+        }
+        glm::vec3 moved = Cat()->transform().position() - before;
+        moved.y = 0.0f;
+        glm::vec3 wanted = c.wanted(ShownCamera().transform());
+        wanted = glm::normalize(glm::vec3(wanted.x, 0.0f, wanted.z));
+        ASSERT_GT(glm::length(moved), 0.2f);
+        EXPECT_GT(glm::dot(glm::normalize(moved), wanted), 0.9f)
+            << "the stick walks the cat the picture's way";
+        // Back where it was, so each push starts from the stop.
+        PutCat(before, 0.0f);
+        Tick();
+    }
+}
+
+TEST_F(TutorialFlow, AThrowFromTheStopOnceTurnedToHerFliesPastTheDesksAndHitsHer) {
+    PlayTutorial();
+    Tap("Player/TutorialCanvas/TutorialImage");
+    // As a keyboard player goes: D, then W up the aisle to the stop; a slow drag; E; a tap of W to face
+    // her (the tutorial's camera looks at her); Space.
+    auto hold = [&](glm::vec2 stick, double seconds, uint32_t press = 0) {
+        const int ticks = static_cast<int>(seconds * 60 + 0.5);
+        for (int i = 0; i < ticks; ++i) {
+            platform::InputCommand c;
+            c.joystick = stick;
+            if (i == 0) c.pressed = c.held = press;
+            Tick(c);
+        }
+    };
+    hold({1.0f, 0.0f}, 0.65);
+    hold({0.0f, 1.0f}, 3.75);
+    ASSERT_TRUE(Cat()->GetComponent<platform::CharacterController>()->inputLocked());
+    for (int i = 0; i < 40; ++i) Look(0.4f);
+    hold({0.0f, 0.0f}, 2.0);
+    hold({0.0f, 0.0f}, 0.3, static_cast<uint32_t>(platform::Button::Pick));
+    ASSERT_TRUE(PawFull());
+    hold({0.0f, 1.0f}, 0.15);
+    hold({0.0f, 0.0f}, 0.5);
+    hold({0.0f, 0.0f}, 0.05, static_cast<uint32_t>(platform::Button::Throw));
+    EXPECT_TRUE(RunUntil([&] { return Teacher()->isHitByObjectByPlayer; }, 1.5))
+        << "aimed at her body, not her feet";
 }
 
 }  // namespace

@@ -5,7 +5,11 @@
 #include "TeacherFixture.h"
 
 #include "platform/content/Library.h"
+#include "platform/ui/Canvas.h"
+#include "ui/ScreenFade.h"
 #include "ui/UIManager.h"
+
+#include <algorithm>
 
 using namespace tabby;
 using namespace tabby::testing;
@@ -149,6 +153,42 @@ TEST_F(Catch, TheBullyWhoSlappedHerIsCaughtAndWalksAgainAfterTheGrab) {
     EXPECT_TRUE(bully.activeSelf());
     EXPECT_FALSE(controller().slapByAI);
     EXPECT_EQ(teacher().TeacherState, TeacherState::Walk);
+}
+
+TEST_F(Catch, TheScreensRunOnThroughTheGrabAndTheVeilLiftsWhenTheCatIsBack) {
+    UIManager* screens = UIManager::instance.Get();
+    ScreenFade* veil = ScreenFade::instance.Get();
+    ASSERT_NE(screens, nullptr);
+    ASSERT_NE(veil, nullptr);
+    EXPECT_NE(veil->gameObject().GetComponentInParent<platform::Canvas>(),
+              screens->canvas->GetComponent<platform::Canvas>())
+        << "the veil is a canvas of its own, not a part of the screens the grab hides";
+    teacher().SetNavMeshSpeed(0.0f);
+    PlaceCat(InFront());
+    teacher().isHitByObjectByPlayer = true;
+    teacher().DistractedMissKrumbByPropSound(false, false);
+    ASSERT_GE(SecondsUntil([&] { return controller().isPlayerCaught; }, 6.0), 0.0);
+    // A prank's toast that begins as the screens go dark still runs its whole cycle.
+    screens->ShowToastCustomItemApplication();
+    platform::SceneObject* toast = screens->customItemApplyToast.Get();
+    ASSERT_NE(toast, nullptr);
+    ASSERT_GE(
+        SecondsUntil([&] { return !screens->canvas->GetComponent<platform::Canvas>()->enabled(); }, 2.0),
+        0.0);
+    EXPECT_TRUE(screens->canvas->activeSelf()) << "the screens' object stays on: only its drawing goes";
+    EXPECT_GE(SecondsUntil([&] { return !toast->activeSelf(); }, 3.0), 0.0) << "the toast ran to its end";
+
+    ASSERT_GE(SecondsUntil([&] { return Cat().activeSelf(); }, 10.0), 0.0);
+    EXPECT_TRUE(veil->isFading) << "the veil lifts as the cat comes back";
+    const float start = veil->alpha;
+    RunSeconds(0.3);
+    EXPECT_LT(veil->alpha, start);
+    EXPECT_GE(SecondsUntil([&] { return !veil->isFading; }, 5.0), 0.0);
+    EXPECT_FLOAT_EQ(veil->alpha, 0.0f);
+    const auto& lines = engine->log().lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("cannot start") != std::string::npos; }),
+              0);
 }
 
 }  // namespace

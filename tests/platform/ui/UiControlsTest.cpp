@@ -398,5 +398,70 @@ TEST_F(UiTest, APlayersButtonClicksTheTopmostButtonOnScreenThatTakesIt) {
     EXPECT_EQ(hud, 2);
 }
 
+TEST_F(UiTest, TheArrowsMoveAFocusBetweenThePanelsButtonsAndConfirmPressesTheFocusedOne) {
+    int hud = 0, play = 0, shop = 0, settings = 0;
+    UiButton* pause = Button("Pause", {0, 0}, {100, 100}, &hud);
+    pause->hotkeys = {Button::Pause};
+    engine.Tick();
+    // The play screen has no shade: the arrows walk the cat and focus nothing.
+    PressPlayerButton(engine, Button::FocusDown);
+    EXPECT_EQ(ui->focused(), nullptr);
+
+    // A panel: a shade over the whole screen and three buttons, Play (the Confirm one) above the other two
+    // side by side.
+    SceneObject* panel = Element("Panel", nullptr, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    Element("Shade", panel, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})->AddComponent<UiImage>();
+    UiButton* playButton = Button("Play", {860, 400}, {200, 80}, &play, panel);
+    playButton->hotkeys = {Button::Confirm};
+    UiButton* shopButton = Button("Shop", {700, 600}, {200, 80}, &shop, panel);
+    UiButton* settingsButton = Button("Settings", {1020, 600}, {200, 80}, &settings, panel);
+    engine.Tick();
+    EXPECT_EQ(ui->focused(), nullptr) << "no focus until the player asks for it";
+
+    struct Step {
+        platform::Button press;
+        UiButton* focused;
+    };
+    const Step steps[] = {
+        {Button::FocusDown, playButton},  // the first press shows it on the Confirm button
+        {Button::FocusDown, shopButton},  // nearest below, the left one first by the list
+        {Button::FocusRight, settingsButton},
+        {Button::FocusRight, settingsButton},  // nothing further right: it stays
+        {Button::FocusUp, playButton},
+        {Button::FocusLeft, shopButton},  // the nearest to the left, though lower
+        {Button::FocusDown, shopButton},  // nothing below
+    };
+    for (const Step& s : steps) {
+        PressPlayerButton(engine, s.press);
+        EXPECT_EQ(ui->focused(), s.focused) << s.focused->gameObject().name;
+    }
+    // Shown: a frame around the focused button, and around nothing else.
+    RecordingDrawer drawn = Draw();
+    int frames = 0;
+    for (const auto& op : drawn.ops)
+        if (op.kind == RecordingDrawer::Kind::StrokeRect && op.colour == UiSystem::kFocusColour) {
+            ++frames;
+            EXPECT_TRUE(op.rect.Contains(glm::vec2(800, 640))) << "around Shop";
+        }
+    EXPECT_EQ(frames, 1);
+
+    // Confirm presses the focused button, not the panel's main one.
+    PressPlayerButton(engine, Button::Confirm);
+    EXPECT_EQ(shop, 1);
+    EXPECT_EQ(play, 0);
+    // An inert focused button loses the focus; Confirm goes to the main button again.
+    shopButton->interactable = false;
+    PressPlayerButton(engine, Button::Confirm);
+    EXPECT_EQ(play, 1);
+    EXPECT_EQ(shop, 1);
+    // The HUD under the shade is never focused; with the panel gone there is no focus.
+    for (platform::Button b : {Button::FocusLeft, Button::FocusUp, Button::FocusLeft})
+        PressPlayerButton(engine, b);
+    EXPECT_NE(ui->focused(), pause);
+    panel->SetActive(false);
+    EXPECT_EQ(ui->focused(), nullptr);
+    EXPECT_EQ(hud, 0);
+    EXPECT_EQ(settings, 0);
+}
 }  // namespace
 }  // namespace platform

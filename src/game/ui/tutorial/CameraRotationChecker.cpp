@@ -28,8 +28,10 @@ void CameraRotationChecker::Update() {
     auto* region = _activeLookRegion.Get();
     if (!Constant::CameraRotate || !region || !region->activeInHierarchy() || _hasRotated) return;
     const glm::quat now = transform().rotation();
-    // Frame to frame: a slow turn, however long, never counts.
-    if (AngleBetween(_previousRotation, now) > kTurnDegrees) {
+    // A mouse dragged slowly turns the camera a fraction of a degree a frame: the turns add up.
+    const float turn = AngleBetween(_previousRotation, now);
+    _turnedDegrees += turn;
+    if (turn > kTurnDegrees || _turnedDegrees > kTotalTurnDegrees) {
         _hasRotated = true;
         if (auto* gm = GameManager::instance.Get()) gm->CameraRotateTutorial();
     }

@@ -1,6 +1,6 @@
-// Watches the player's camera during the first tutorial's camera step: the
-// first frame that turns it by more than 2 degrees tells the level controller
-// the player has learnt to look around.
+// Watches the player's camera during the first tutorial's camera step: a flick
+// (more than 2 degrees in one frame) or a slow drag (10 degrees of turning in
+// all) tells the level controller the player has learnt to look around.
 #pragma once
 
 #include "core/GameLayer.h"
@@ -20,11 +20,14 @@ namespace tabby {
 class CameraRotationChecker : public platform::Component {
   public:
     static void Register(platform::ContentRegistry& registry);
-    // Degrees the camera must turn within one frame.
+    // Degrees the camera must turn within one frame (a flick).
     static constexpr float kTurnDegrees = 2.0f;
+    // Degrees of turning, frame by frame added up, that a slow drag needs.
+    static constexpr float kTotalTurnDegrees = 10.0f;
 
     glm::quat _previousRotation{1.0f, 0.0f, 0.0f, 0.0f};
     bool _hasRotated = false;
+    float _turnedDegrees = 0.0f;  // added up over the frames of the step so far
     platform::Handle<platform::SceneObject> _activeLookRegion;
 
     void Start() override;
