@@ -5,6 +5,7 @@
 #include "platform/ui/RecordingDrawer.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/ui/UiToggle.h"
 
 #include <set>
 
@@ -54,11 +55,13 @@ class PanelFocus : public ScreensFixture {
     }
 };
 
-// The buttons of a shown panel a player can press.
+// The controls of a shown panel a player can press: its buttons and its toggles (the wardrobe's cards).
 std::set<platform::UiSelectable*> ButtonsOf(platform::SceneObject& panel) {
     std::set<platform::UiSelectable*> out;
     for (auto* b : panel.GetComponentsInChildren<platform::UiButton>())
         if (b->IsInteractable()) out.insert(b);
+    for (auto* t : panel.GetComponentsInChildren<platform::UiToggle>())
+        if (t->IsInteractable()) out.insert(t);
     return out;
 }
 
@@ -96,9 +99,14 @@ TEST_F(PanelFocus, EveryPanelOfThePlayScreenIsPlayedByTheArrowsAndConfirm) {
         EXPECT_EQ(seen, buttons) << "every button of the panel takes the focus, and nothing under it: "
                                  << names;
 
-        // Confirm presses the one focused.
+        // Confirm presses the one focused: a button clicks; a card of a group is chosen (and stays chosen).
         platform::UiSelectable* focused = Ui().focused();
         ASSERT_NE(focused, nullptr);
+        if (auto* toggle = dynamic_cast<platform::UiToggle*>(focused)) {
+            Press(platform::Button::Confirm);
+            EXPECT_TRUE(toggle->isOn()) << focused->gameObject().name;
+            continue;
+        }
         int clicks = 0;
         static_cast<platform::UiButton*>(focused)->onClick.AddListener([&] { ++clicks; });
         Press(platform::Button::Confirm);
