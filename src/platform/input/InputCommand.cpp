@@ -68,6 +68,12 @@ PointerEvent Pointer(const nlohmann::json& v) {
 
 }  // namespace
 
+bool InputCommand::KeyPressed(std::string_view name) const {
+    for (const std::string& k : keys)
+        if (k == name) return true;
+    return false;
+}
+
 bool InputCommand::empty() const {
     return joystick == glm::vec2(0.0f) && look == glm::vec2(0.0f) && held == 0 && pressed == 0 &&
            pointers.empty() && uiClicks.empty() && keys.empty();

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -20,6 +21,7 @@ enum class Button : uint32_t {
     Pause = 1u << 4,
     Back = 1u << 5,
     Confirm = 1u << 6,  // the focused panel's main button: OK, Play, Next
+    Hide = 1u << 7,     // into a hiding spot and out of it
 };
 
 enum class PointerPhase : uint8_t { Down, Move, Up };
@@ -42,6 +44,8 @@ struct InputCommand {
 
     bool Pressed(Button b) const { return (pressed & static_cast<uint32_t>(b)) != 0; }
     bool Held(Button b) const { return (held & static_cast<uint32_t>(b)) != 0; }
+    // A debug key that went down this tick, by its reported name.
+    bool KeyPressed(std::string_view name) const;
     bool empty() const;
 };
 

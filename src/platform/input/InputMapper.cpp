@@ -29,6 +29,8 @@ uint32_t KeyButton(SDL_Scancode code) {
             return Bit(Button::Interact);
         case SDL_SCANCODE_Q:
             return Bit(Button::Slap);
+        case SDL_SCANCODE_H:
+            return Bit(Button::Hide);
         case SDL_SCANCODE_ESCAPE:
             return Bit(Button::Pause);
         case SDL_SCANCODE_BACKSPACE:
@@ -53,6 +55,8 @@ uint32_t PadButton(int button) {
             return Bit(Button::Interact);
         case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
             return Bit(Button::Slap);
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return Bit(Button::Hide);
         case SDL_CONTROLLER_BUTTON_START:
             return Bit(Button::Pause);
         case SDL_CONTROLLER_BUTTON_B:
