@@ -472,6 +472,36 @@ void Renderer::BuildSprites(const Camera& camera, float realSeconds) {
     for (const LineRenderer* line : lines_) {
         const auto& pts = line->points();
         float half = line->width * 0.5f;
+        if (line->style == LineStyle::Footprints) {
+            // Prints lie flat just above the floor under the line, heel to toe along it: a pad and a smaller
+            // toe blob ahead of it, stepping left and right.
+            const float spacing = std::max(line->printSpacing, 0.05f);
+            float carried = spacing * 0.5f;  // metres from the start to the first print
+            int step = 0;
+            for (size_t i = 0; i + 1 < pts.size(); ++i) {
+                glm::vec3 a = pts[i], b = pts[i + 1];
+                glm::vec3 along = b - a;
+                along.y = 0.0f;
+                float length = glm::length(along);
+                if (length < 1e-5f) continue;
+                glm::vec3 fwd = along / length;
+                glm::vec3 side(fwd.z, 0.0f, -fwd.x);
+                for (float d = carried; d <= length; d += spacing, ++step) {
+                    glm::vec3 at = glm::mix(a, b, d / length) + glm::vec3(0.0f, 0.02f, 0.0f);
+                    at += side * ((step % 2 == 0 ? 1.0f : -1.0f) * line->width * 0.6f);
+                    auto blob = [&](const glm::vec3& c, float w, float l) {
+                        glm::vec3 s = side * w, f = fwd * l;
+                        quad(c - s - f, c + s - f, c + s + f, c - s + f, glm::vec4(0, 0, 1, 1), line->colour, 0.0f);
+                    };
+                    blob(at, half, half * 1.3f);
+                    blob(at + fwd * (half * 1.9f), half * 0.7f, half * 0.5f);
+                }
+                float used = carried + spacing * std::floor((length - carried) / spacing);
+                carried = used + spacing - length;
+                if (carried < 0.0f) carried = 0.0f;
+            }
+            continue;
+        }
         for (size_t i = 0; i + 1 < pts.size(); ++i) {
             glm::vec3 a = pts[i], b = pts[i + 1];
             glm::vec3 dir = b - a;
