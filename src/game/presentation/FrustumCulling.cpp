@@ -3,8 +3,11 @@
 
 #include "platform/content/Registry.h"
 #include "platform/graphics/MeshShape.h"
+#include "platform/nav/NavMeshSource.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Engine.h"
+#include "platform/services/Services.h"
 
 namespace tabby {
 
@@ -36,6 +39,14 @@ void FrustumCulling::Update() {
         platform::SceneObject* object = handle.Get();
         platform::Bounds bounds;
         if (!object || !RendererBounds(*object, bounds)) continue;
+        // Switching off something the characters touch or walk round would make play depend on where the
+        // camera looks (and differ between the window and a headless run): only what is merely seen goes.
+        if (object->GetComponentInChildren<platform::Collider>(true) ||
+            object->GetComponentInChildren<platform::NavMeshSource>(true)) {
+            engine().log().WarnOnce("cull-solid:" + object->name,
+                                    object->name + " is solid or shapes the floor: it is never culled");
+            continue;
+        }
         bool seen = platform::TestPlanesAABB(frustumPlanes, bounds);
         if (seen) {
             glm::vec3 to = bounds.center() - eye;

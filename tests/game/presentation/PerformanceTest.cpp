@@ -181,6 +181,34 @@ TEST_F(Culling, AnObjectThatDrawsNothingIsLeftAlone) {
     EXPECT_TRUE(marker->activeSelf());
 }
 
+TEST_F(Culling, ASolidObjectIsNeverCulled) {
+    crate->AddComponent<platform::BoxCollider>();
+    engine->Tick();
+    engine->Tick();
+    EXPECT_TRUE(crate->activeSelf()) << "behind the wall, but the cat could bump into it";
+}
+
+TEST_F(Culling, TheSchoolsRoomsGoDarkBehindTheirWalls) {
+    // The real culler of the gameplay scene, from the play area's corridor looking into the school.
+    platform::SceneObject* room = nullptr;  // perhaps culled already, so searched among the inactive too
+    engine->VisitObjects(true, [&](platform::SceneObject& o) {
+        if (o.name == "Decor" && o.parent() && o.parent()->name == "Classroom 1") room = &o;
+        return room == nullptr;
+    });
+    ASSERT_NE(room, nullptr);
+    FrustumCulling* real = nullptr;
+    for (auto* c : engine->FindObjectsOfType<FrustumCulling>(true))
+        if (c != culler) real = c;
+    ASSERT_NE(real, nullptr);
+    real->mainCamera = camObject->GetComponent<platform::Camera>();
+    camObject->transform().SetPositionAndRotation({-13.0f, 1.5f, -0.5f}, platform::QuatFromEuler({0.0f, 0.0f, 0.0f}));
+    engine->Tick();
+    EXPECT_FALSE(room->activeSelf()) << "the hallway's north wall hides the classroom";
+    camObject->transform().SetPositionAndRotation({-13.0f, 1.5f, 3.0f}, platform::QuatFromEuler({0.0f, 0.0f, 0.0f}));
+    engine->Tick();
+    EXPECT_TRUE(room->activeSelf()) << "inside the classroom";
+}
+
 TEST_F(Culling, PerLayerClipDistancesReachTheCameraAndItsFarPlane) {
     auto* cam = camObject->GetComponent<platform::Camera>();
     cam->farClip = 200.0f;
