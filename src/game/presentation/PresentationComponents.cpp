@@ -2,6 +2,7 @@
 #include "presentation/PresentationComponents.h"
 
 #include "presentation/FrustumCulling.h"
+#include "presentation/LightmapSwitcher.h"
 #include "presentation/ManualCameraClipping.h"
 #include "presentation/RenderSettingsManager.h"
 
@@ -11,6 +12,7 @@ void RegisterPresentationComponents(platform::ContentRegistry& registry) {
     RenderSettingsManager::Register(registry);
     FrustumCulling::Register(registry);
     ManualCameraClipping::Register(registry);
+    LightmapSwitcher::Register(registry);
 }
 
 }  // namespace tabby

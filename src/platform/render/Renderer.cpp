@@ -361,6 +361,11 @@ void Renderer::Walk(SceneObject& object, const glm::mat4& parentWorld, Inherited
             for (int i = 0; i < 3; ++i) item.instance.normal[i] = glm::vec4(normal[i], 0.0f);
             item.instance.normal[0].w = shape->CapsuleStretch();
             item.instance.colour = shape->colour;
+            if (lightmaps_ && shape->lightmapIndex >= 0 &&
+                static_cast<size_t>(shape->lightmapIndex) < lightmaps_->size()) {
+                const glm::vec4& baked = (*lightmaps_)[static_cast<size_t>(shape->lightmapIndex)].lightmapColor;
+                item.instance.colour = glm::vec4(glm::vec3(shape->colour) * glm::vec3(baked), shape->colour.a);
+            }
             if (inherited.tint > 0.0f)
                 item.instance.colour =
                     glm::vec4(glm::mix(glm::vec3(shape->colour), kAngerRed, inherited.tint), shape->colour.a);
@@ -382,6 +387,8 @@ void Renderer::Walk(SceneObject& object, const glm::mat4& parentWorld, Inherited
 }
 
 void Renderer::Gather(Engine& engine) {
+    GraphicsSystem* graphics = GraphicsSystem::Of(engine);
+    lightmaps_ = graphics ? &graphics->lightmaps : nullptr;
     items_.clear();
     lines_.clear();
     particles_.clear();

@@ -11,6 +11,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/services/DeviceInfo.h"
 #include "presentation/FrustumCulling.h"
+#include "presentation/LightmapSwitcher.h"
 #include "presentation/ManualCameraClipping.h"
 #include "presentation/RenderSettingsManager.h"
 
@@ -225,6 +226,44 @@ TEST_F(Culling, PerLayerClipDistancesReachTheCameraAndItsFarPlane) {
     clip->ResetDefaults();
     engine->Tick();
     EXPECT_FLOAT_EQ(cam->layerCullDistances[static_cast<size_t>(item)], 60.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Performance, DayAndNightLightMapsSwitchAShapeSetAndPutItBack) {
+    Launch();
+    engine->LoadScene(1);
+    RunSeconds(0.1);
+    auto* graphics = platform::GraphicsSystem::Of(*engine);
+    graphics->lightmaps = {platform::LightmapData{{0.9f, 0.9f, 0.9f, 1.0f}}};
+    platform::SceneObject* desk = engine->CreateObject("Desk");
+    auto* top = desk->AddComponent<platform::MeshShape>();
+    auto* leg = desk->AddComponent<platform::MeshShape>();
+    top->lightmapIndex = 0;
+    leg->lightmapScaleOffset = {0.5f, 0.5f, 0.25f, 0.0f};
+    auto* switcher = engine->CreateObject("Lighting")->AddComponent<tabby::LightmapSwitcher>();
+    switcher->targetMeshRenderers = {top, leg};
+    engine->Tick();
+    engine->Tick();
+    ASSERT_EQ(graphics->lightmaps.size(), 3u) << "the day's and the night's maps follow the scene's own";
+    EXPECT_EQ(switcher->dayLightmapIndex, 1);
+    EXPECT_EQ(switcher->nightLightmapIndex, 2);
+    EXPECT_EQ(graphics->lightmaps[2].lightmapColor, switcher->nightLightmapColorTexture);
+
+    switcher->ApplyLightmap(switcher->nightLightmapIndex);
+    EXPECT_EQ(top->lightmapIndex, 2);
+    EXPECT_EQ(leg->lightmapIndex, 2);
+    EXPECT_EQ(leg->lightmapScaleOffset, glm::vec4(0.5f, 0.5f, 0.25f, 0.0f)) << "each keeps its place on the map";
+    switcher->SetDayLightmap();
+    EXPECT_EQ(top->lightmapIndex, 2) << "the named day switch changes nothing";
+
+    switcher->ResetToOriginalLightmap();
+    EXPECT_EQ(top->lightmapIndex, 0);
+    EXPECT_EQ(leg->lightmapIndex, -1);
+    EXPECT_EQ(graphics->lightmaps.size(), 1u);
+    EXPECT_EQ(top->lightProbeUsage, platform::MeshShape::LightProbes::BlendProbes);
 }
 
 }  // namespace
