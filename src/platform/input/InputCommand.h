@@ -49,6 +49,9 @@ struct InputCommand {
     bool empty() const;
 };
 
+// Whether `name` is one the window reports a debug key by ("PageDown", "E", "7", "Keypad7", "F3").
+bool IsDebugKeyName(std::string_view name);
+
 void to_json(nlohmann::json& j, const InputCommand& c);
 // Reads a recorded command exactly as to_json writes it; anything else (a short list, an unknown key, a
 // pointer phase that does not exist, a number outside its type) throws std::invalid_argument naming the key,
