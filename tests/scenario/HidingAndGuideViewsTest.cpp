@@ -87,7 +87,7 @@ TEST_F(Views, TheCupboardFilmsTheWashroomWhileTheCatHides) {
     Shot("views/before-hiding.png");
     ASSERT_TRUE(hide->hideButton->GetComponent<platform::UiButton>()->Press());
     platform::InputCommand turn;
-    turn.look.x = 20.0f;  // a look to the right
+    turn.look.x = -10.0f;  // a look to the left, out of the stall
     Tick(turn);
     auto png = Shot("views/spot-camera.png");
     EXPECT_EQ(platform::Camera::Main(*engine), spot->HidingCamera());
