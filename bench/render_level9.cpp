@@ -54,7 +54,8 @@ void BM_Level9Frame(benchmark::State& state) {
         window.Draw(*engine);
         drawn += window.stats().shapesDrawn;
     }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["shapes_drawn"] = drawn / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
     state.counters["shapes_in_scene"] = window.stats().shapesInScene;
     state.SetLabel(culling ? "room culling on" : "room culling off");

@@ -7,10 +7,10 @@
 #include "player/NavmeshDrawFootsteps.h"
 
 #include "platform/content/Registry.h"
-#include "platform/ui/UiButton.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/Services.h"
+#include "platform/ui/UiButton.h"
 
 namespace tabby {
 

@@ -28,7 +28,7 @@ class FootstepsManager : public platform::Component {
     bool fromAd = false;  // the guide was earned by the advert now showing
     bool footstepsTaken = false;
     bool isFootstepsGenerated = false;
-    bool isPicker = false, isPlacer = false;  // which target list guides next
+    bool isPicker = false, isPlacer = false;                       // which target list guides next
     platform::Handle<platform::SceneObject> genericFootstepPoint;  // the destination marker that moves
     std::vector<platform::Handle<platform::SceneObject>> pickerFootstepsObjects, placerFootstepsObjects;
     platform::Handle<platform::SceneObject> footstepsButton;  // the canvas button that asks for the guide

@@ -16,7 +16,8 @@ void NavmeshDrawFootsteps::Awake() {
     lr = gameObject().GetComponent<platform::LineRenderer>();
     auto* line = lr.Get();
     if (!line) {
-        engine().log().Warning(gameObject().name + ": the footstep guide has no line to draw its prints with");
+        engine().log().Warning(gameObject().name +
+                               ": the footstep guide has no line to draw its prints with");
         return;
     }
     // The guide's look: prints on the floor, whatever the line was made for.

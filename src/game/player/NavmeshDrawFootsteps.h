@@ -19,7 +19,8 @@ namespace tabby {
 
 class NavmeshDrawFootsteps : public platform::Component {
   public:
-    static constexpr float kOnMeshRadius = 2.0f;  // metres a point may lie off the mesh and still be guided to
+    static constexpr float kOnMeshRadius =
+        2.0f;  // metres a point may lie off the mesh and still be guided to
 
     platform::Handle<platform::SceneObject> destination;
     bool recalculatePath = true;
@@ -28,7 +29,7 @@ class NavmeshDrawFootsteps : public platform::Component {
     platform::NavPath path;
     platform::Handle<platform::LineRenderer> lr;
     platform::Handle<platform::SceneObject> playerPos;  // the cat
-    float time = 0.0f;  // seconds since the last redraw
+    float time = 0.0f;                                  // seconds since the last redraw
     bool stopped = false;
 
     void Awake() override;

@@ -22,7 +22,8 @@ void SimpleDynamicPlacer::PlaceItem(platform::SceneObject& item) {
     if (platform::SceneObject* point = placementPoint.Get())
         item.transform().SetPosition(point->transform().position());
     else
-        engine().log().Warning(gameObject().name + ": no placement point; " + item.name + " stays where it was");
+        engine().log().Warning(gameObject().name + ": no placement point; " + item.name +
+                               " stays where it was");
     pickableItemBoxCollider = item.GetComponent<platform::BoxCollider>();
     if (auto* box = pickableItemBoxCollider.Get()) box->SetEnabled(false);
 }
@@ -40,7 +41,8 @@ void DynamicItemHolder::PlaceItem(platform::SceneObject& item) {
         return;
     }
     const int count = static_cast<int>(live.size());
-    BaseDynamicPlacer* chosen = live[static_cast<size_t>(count == 1 ? 0 : engine().random().RangeInt(0, count - 1))];
+    BaseDynamicPlacer* chosen =
+        live[static_cast<size_t>(count == 1 ? 0 : engine().random().RangeInt(0, count - 1))];
     if (chosen)
         chosen->PlaceItem(item);
     else
@@ -62,10 +64,12 @@ void DynamicItemPlacers::Start() {
     objectsToPlace.erase(objectsToPlace.begin() + static_cast<long>(first));
     itemHolders.erase(itemHolders.begin());
     for (size_t i = objectsToPlace.size(); i > 1; --i)
-        std::swap(objectsToPlace[i - 1], objectsToPlace[static_cast<size_t>(random.RangeInt(0, static_cast<int>(i)))]);
+        std::swap(objectsToPlace[i - 1],
+                  objectsToPlace[static_cast<size_t>(random.RangeInt(0, static_cast<int>(i)))]);
     for (auto& handle : objectsToPlace) {
         if (itemHolders.empty()) {
-            engine().log().Warning(gameObject().name + ": more items than holders; the rest stay where they are");
+            engine().log().Warning(gameObject().name +
+                                   ": more items than holders; the rest stay where they are");
             break;
         }
         const size_t h = static_cast<size_t>(random.RangeInt(0, static_cast<int>(itemHolders.size())));

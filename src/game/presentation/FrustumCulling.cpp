@@ -19,7 +19,8 @@ bool FrustumCulling::RendererBounds(platform::SceneObject& object, platform::Bou
     bool any = false;
     for (platform::MeshShape* shape : object.GetComponentsInChildren<platform::MeshShape>(true)) {
         platform::Bounds b = shape->worldBounds();
-        if (!any) bounds = b;
+        if (!any)
+            bounds = b;
         else {
             bounds.Encapsulate(b.min);
             bounds.Encapsulate(b.max);
@@ -51,9 +52,8 @@ void FrustumCulling::Update() {
         if (seen) {
             glm::vec3 to = bounds.center() - eye;
             float distance = glm::length(to);
-            if (distance > 1e-4f &&
-                platform::Physics::Raycast(engine(), eye, to / distance, distance, wallLayer,
-                                           platform::QueryTriggers::Ignore))
+            if (distance > 1e-4f && platform::Physics::Raycast(engine(), eye, to / distance, distance,
+                                                               wallLayer, platform::QueryTriggers::Ignore))
                 seen = false;
         }
         if (object->activeSelf() != seen) object->SetActive(seen);

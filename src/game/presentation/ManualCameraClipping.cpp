@@ -21,7 +21,8 @@ void ManualCameraClipping::Awake() {
         std::string name = registry.LayerName(i);
         auto& entry = layerClipDistances[static_cast<size_t>(i)];
         entry.layerName = name.empty() ? "Layer " + std::to_string(i) : name;
-        if (static_cast<size_t>(i) < layerDistances.size()) entry.clipDistance = layerDistances[static_cast<size_t>(i)];
+        if (static_cast<size_t>(i) < layerDistances.size())
+            entry.clipDistance = layerDistances[static_cast<size_t>(i)];
     }
     if (!Cam()) engine().log().Warning(gameObject().name + ": clip distances without a camera");
 }
@@ -41,7 +42,8 @@ void ManualCameraClipping::Update() {
     for (auto& e : layerClipDistances)
         if (e.clipDistance == oldDefaultClipDistance) e.clipDistance = defaultClipDistance;
     furthestClipDistance = 0.0f;
-    for (const auto& e : layerClipDistances) furthestClipDistance = std::max(furthestClipDistance, e.clipDistance);
+    for (const auto& e : layerClipDistances)
+        furthestClipDistance = std::max(furthestClipDistance, e.clipDistance);
     if (furthestClipDistance < camera->nearClip || furthestClipDistance == 0.0f) {
         furthestClipDistance = camera->farClip;
         defaultClipDistance = camera->farClip;

@@ -116,7 +116,8 @@ void CameraShake::Update() {
         auto& random = engine().random();
         glm::vec3 p;
         do {
-            p = {random.RangeFloatInclusive(-1, 1), random.RangeFloatInclusive(-1, 1), random.RangeFloatInclusive(-1, 1)};
+            p = {random.RangeFloatInclusive(-1, 1), random.RangeFloatInclusive(-1, 1),
+                 random.RangeFloatInclusive(-1, 1)};
         } while (glm::dot(p, p) > 1.0f);
         transform().SetLocalPosition(originalPosition + p * shakeAmount);
         const float dt = engine().clock().deltaTime();

@@ -54,7 +54,7 @@ class ScaleTween : public platform::Component {
     glm::vec3 startScale{1.0f}, endScale{1.2f};
     platform::Ease EaseType = platform::Ease::OutBounce;
     platform::LoopType loopType = platform::LoopType::Restart;
-    int loops = 1;  // -1 for ever
+    int loops = 1;      // -1 for ever
     float time = 0.5f;  // seconds
     bool ignoreTimeScale = false;
     void OnEnable() override;
@@ -83,9 +83,9 @@ class ScaleUpDown : public platform::Component {
 // Shakes about where it rests while `shakeTimeRemaining` lasts, the shake dying away at `shakeSpeed`.
 class CameraShake : public platform::Component {
   public:
-    float shakeAmount = 0.1f;        // metres
-    float shakeDuration = 0.5f;      // seconds a Shake lasts
-    float shakeSpeed = 1.0f;         // share of the amount lost per second
+    float shakeAmount = 0.1f;    // metres
+    float shakeDuration = 0.5f;  // seconds a Shake lasts
+    float shakeSpeed = 1.0f;     // share of the amount lost per second
     glm::vec3 originalPosition{0.0f};
     float shakeTimeRemaining = 0.0f;  // seconds
     void Start() override;

@@ -26,7 +26,8 @@ std::string ScoreText(float score) {
 }  // namespace
 
 float RenderSettingsManager::Score(const platform::DeviceSpecs& d) {
-    return d.processorFrequencyMHz / 1000.0f * (d.systemMemoryMB / 1000.0f) * static_cast<float>(d.processorCount);
+    return d.processorFrequencyMHz / 1000.0f * (d.systemMemoryMB / 1000.0f) *
+           static_cast<float>(d.processorCount);
 }
 
 void RenderSettingsManager::Awake() {
@@ -68,7 +69,8 @@ void RenderSettingsManager::OptimizeGameplay() {
     engine().clock().SetFixedDeltaTime(kWeakPhysicsStep);
     if (auto* graphics = platform::GraphicsSystem::Of(engine())) {
         graphics->quality.renderScale = std::min(graphics->quality.renderScale, kWeakRenderScale);
-        if (graphics->quality.shadowMapSize > kWeakShadowMapSize) graphics->quality.shadowMapSize = kWeakShadowMapSize;
+        if (graphics->quality.shadowMapSize > kWeakShadowMapSize)
+            graphics->quality.shadowMapSize = kWeakShadowMapSize;
     }
     LowerTextureLimit(1);
     if (!PrefManager::OptimizationMessageGiven()) {

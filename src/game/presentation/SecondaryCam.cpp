@@ -25,15 +25,17 @@ void SecondaryCam::Check() {
     if (!camera || !target || CameraPositions.empty()) return;
     randomIndex = engine().random().RangeInt(0, static_cast<int>(CameraPositions.size()));
     for (int attempt = 0; attempt < kTries; ++attempt) {
-        glm::vec3 to = target->transform().position() + glm::vec3(0.0f, kAimRaise, 0.0f) - transform().position();
+        glm::vec3 to =
+            target->transform().position() + glm::vec3(0.0f, kAimRaise, 0.0f) - transform().position();
         if (glm::dot(to, to) < 1e-8f) return;
         hit = {};
-        if (platform::Physics::Raycast(engine(), camera->transform().position(), glm::normalize(to), hit, kRayMetres,
-                                       layerContainingObjects) &&
+        if (platform::Physics::Raycast(engine(), camera->transform().position(), glm::normalize(to), hit,
+                                       kRayMetres, layerContainingObjects) &&
             hit.collider && hit.collider->gameObject().CompareTag(target->tag))
             return;
         if (platform::SceneObject* place = CameraPositions[static_cast<size_t>(randomIndex)].Get())
-            camera->transform().SetPositionAndRotation(place->transform().position(), place->transform().rotation());
+            camera->transform().SetPositionAndRotation(place->transform().position(),
+                                                       place->transform().rotation());
     }
 }
 

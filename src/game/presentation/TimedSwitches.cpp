@@ -70,7 +70,8 @@ platform::Routine PlayAnimationAfterInterval::Loop() {
         if (auto* a = animator.Get())
             a->SetTrigger("Play");
         else
-            engine().log().WarnOnce("interval-animator:" + gameObject().name, gameObject().name + ": no animator to replay");
+            engine().log().WarnOnce("interval-animator:" + gameObject().name,
+                                    gameObject().name + ": no animator to replay");
         co_await platform::WaitSeconds(kRestSeconds);
     }
 }
@@ -98,7 +99,8 @@ void EnvelopCutSceneWorking::Start() {
         engine().log().Warning(gameObject().name + ": no highlight to light");
 }
 void EnvelopCutSceneWorking::Register(platform::ContentRegistry& r) {
-    r.Register<EnvelopCutSceneWorking>("EnvelopCutSceneWorking").Field("effect", &EnvelopCutSceneWorking::effect);
+    r.Register<EnvelopCutSceneWorking>("EnvelopCutSceneWorking")
+        .Field("effect", &EnvelopCutSceneWorking::effect);
 }
 
 void RuntimeNavMeshBaker::Update() {

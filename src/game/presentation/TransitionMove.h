@@ -62,13 +62,16 @@ class TransitionMove : public platform::Component {
 namespace platform {
 template <>
 struct EnumNames<tabby::TweenType> {
-    static constexpr std::array<std::pair<std::string_view, tabby::TweenType>, 3> values{{
-        {"Once", tabby::TweenType::Once}, {"Loop", tabby::TweenType::Loop}, {"PingPong", tabby::TweenType::PingPong}}};
+    static constexpr std::array<std::pair<std::string_view, tabby::TweenType>, 3> values{
+        {{"Once", tabby::TweenType::Once},
+         {"Loop", tabby::TweenType::Loop},
+         {"PingPong", tabby::TweenType::PingPong}}};
 };
 template <>
 struct EnumNames<tabby::EaseType> {
-    static constexpr std::array<std::pair<std::string_view, tabby::EaseType>, 3> values{{
-        {"Linear", tabby::EaseType::Linear}, {"EaseInQuad", tabby::EaseType::EaseInQuad},
-        {"EaseOutQuad", tabby::EaseType::EaseOutQuad}}};
+    static constexpr std::array<std::pair<std::string_view, tabby::EaseType>, 3> values{
+        {{"Linear", tabby::EaseType::Linear},
+         {"EaseInQuad", tabby::EaseType::EaseInQuad},
+         {"EaseOutQuad", tabby::EaseType::EaseOutQuad}}};
 };
 }  // namespace platform

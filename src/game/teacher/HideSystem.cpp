@@ -43,7 +43,8 @@ void HideSystem::OnEnable() {
     Constant::Log("the cat was brought back while hidden: it leaves the hiding spot");
     hidden_ = false;
     HidingSpot* spot = currentHidingSpot.Get();
-    if (platform::Camera* camera = spot ? spot->HidingCamera() : nullptr) camera->gameObject().SetActive(false);
+    if (platform::Camera* camera = spot ? spot->HidingCamera() : nullptr)
+        camera->gameObject().SetActive(false);
     ShowButton(unhideButton.Get(), false, nullptr);
 }
 
@@ -66,7 +67,8 @@ void HideSystem::HidePlayer() {
     if (!spot || hidden_) return;
     platform::Camera* camera = spot->HidingCamera();
     if (!camera) {
-        engine().log().Warning("hiding spot " + spot->gameObject().name + " has no camera: the cat stays out");
+        engine().log().Warning("hiding spot " + spot->gameObject().name +
+                               " has no camera: the cat stays out");
         return;
     }
     originalPosition = transform().position();
@@ -88,7 +90,8 @@ void HideSystem::UnhidePlayer() {
     else
         transform().SetPositionAndRotation(originalPosition, originalRotation);
     gameObject().SetActive(true);
-    if (platform::Camera* camera = spot ? spot->HidingCamera() : nullptr) camera->gameObject().SetActive(false);
+    if (platform::Camera* camera = spot ? spot->HidingCamera() : nullptr)
+        camera->gameObject().SetActive(false);
     ShowButton(hideButton.Get(), false, nullptr);
     ShowButton(unhideButton.Get(), false, nullptr);
 }

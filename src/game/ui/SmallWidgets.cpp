@@ -57,7 +57,8 @@ void ImageFader::OnEnable() {
 
 void ImageFader::OnDisable() {
     fade_.Kill();
-    if (platform::UiGraphic* g = spriteRenderer.Get()) fade_ = platform::ui::FadeAlpha(*g, 0.0f, kFadeOutSeconds);
+    if (platform::UiGraphic* g = spriteRenderer.Get())
+        fade_ = platform::ui::FadeAlpha(*g, 0.0f, kFadeOutSeconds);
 }
 
 void ImageFader::Register(platform::ContentRegistry& r) {

@@ -45,7 +45,7 @@ class ImageFader : public platform::Component {
   public:
     static constexpr float kFadeOutSeconds = 1.0f;
     platform::Handle<platform::UiGraphic> spriteRenderer;  // its own when empty
-    float fadeDuration = 10.0f;                             // seconds
+    float fadeDuration = 10.0f;                            // seconds
     void OnEnable() override;
     void OnDisable() override;
     static void Register(platform::ContentRegistry& registry);

@@ -6,9 +6,9 @@
 #include <SDL2/SDL_cpuinfo.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <charconv>
 #include <fstream>
 #include <sstream>
 
@@ -115,8 +115,8 @@ bool DeviceInfo::ParseSpecs(std::string_view text, DeviceSpecs& specs) {
         return true;
     };
     float cores = 0.0f;
-    if (!number(cores) || p == end || *p++ != ',' || !number(d.processorFrequencyMHz) || p == end || *p++ != ',' ||
-        !number(d.systemMemoryMB) || p != end)
+    if (!number(cores) || p == end || *p++ != ',' || !number(d.processorFrequencyMHz) || p == end ||
+        *p++ != ',' || !number(d.systemMemoryMB) || p != end)
         return false;
     d.processorCount = static_cast<int>(cores);
     if (d.processorCount <= 0) return false;
@@ -128,7 +128,8 @@ void InstallDevice(Engine& engine, bool headless) {
     if (engine.system<DeviceInfo>()) return;
     DeviceSpecs specs = headless ? DeviceInfo::Reference() : DeviceInfo::ReadMachine();
     // A developer can try the weak-phone path on a desktop: TABBY_DEVICE_SPECS="4,1800,6000".
-    if (const char* env = std::getenv("TABBY_DEVICE_SPECS"); env && *env && !DeviceInfo::ParseSpecs(env, specs))
+    if (const char* env = std::getenv("TABBY_DEVICE_SPECS");
+        env && *env && !DeviceInfo::ParseSpecs(env, specs))
         std::fprintf(stderr, "TABBY_DEVICE_SPECS: expected cores,MHz,MB (three positive numbers); ignored\n");
     engine.AddSystem(std::make_unique<DeviceInfo>(std::move(specs)));
 }

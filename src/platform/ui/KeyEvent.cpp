@@ -9,7 +9,8 @@ namespace platform {
 
 void KeyEvent::Awake() {
     if (!IsDebugKeyName(key))
-        engine().log().Warning(gameObject().name + ": \"" + key + "\" is no key the window reports; its binding never fires");
+        engine().log().Warning(gameObject().name + ": \"" + key +
+                               "\" is no key the window reports; its binding never fires");
 }
 
 void KeyEvent::Update() {

@@ -11,7 +11,7 @@
 namespace platform {
 
 class KeyEvent : public Component {
-public:
+  public:
     std::string key;  // as the input command reports it
     UiEvent<> onKey;
     void Awake() override;
