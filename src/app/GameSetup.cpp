@@ -11,6 +11,7 @@
 #include "platform/content/Library.h"
 #include "platform/setup/Modules.h"
 #include "player/PlayerComponents.h"
+#include "presentation/PresentationComponents.h"
 #include "props/PropsComponents.h"
 #include "teacher/TeacherComponents.h"
 #include "ui/UiComponents.h"
@@ -30,6 +31,7 @@ void InstallGame(platform::Engine& engine) {
     RegisterTeacherComponents(engine);
     RegisterKidsComponents(engine);
     RegisterPropsComponents(registry);
+    RegisterPresentationComponents(registry);
 }
 
 std::unique_ptr<platform::Engine> CreateGameEngine(platform::EngineOptions options, std::vector<std::string>& errors) {

@@ -8,6 +8,7 @@
 #include "app/InputSources.h"
 #include "app/SaveReport.h"
 #include "core/Constant.h"
+#include "platform/services/DeviceInfo.h"
 #include "platform/services/Services.h"
 #include "platform/store/SettingsStore.h"
 
@@ -197,6 +198,8 @@ int RunWindowed(const Options& options, bool& noWindow) {
                     if (!session.input && nowPaused != paused)
                         engine->SetApplicationPaused(paused = nowPaused);
                 }
+                if (e.type == SDL_APP_LOWMEMORY)
+                    if (auto* device = platform::DeviceInfo::Of(*engine)) device->RaiseLowMemory();
                 if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12 && !e.key.repeat) {
                     f12 = true;
                     return;

@@ -1,5 +1,7 @@
 // The cat's verbs and the items: each type registers its own fields and operations; this is the list of
 // them.
+#include "player/FootstepsManager.h"
+#include "player/NavmeshDrawFootsteps.h"
 #include "player/PlayerComponents.h"
 
 #include "player/AimTheTarget.h"
@@ -42,6 +44,10 @@ void RegisterPlayerComponents(platform::ContentRegistry& registry) {
     OurThirdPersonController::Register(registry);
     PowerupTrigger::Register(registry);
     FlyingInventoryManager::Register(registry);
+    FootstepsManager::Register(registry);
+    NavmeshDrawFootsteps::Register(registry);
+    DrawAndStopInputsFootsteps::Register(registry);
+    moveObstacle::Register(registry);
 }
 
 }  // namespace tabby

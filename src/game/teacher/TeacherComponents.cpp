@@ -9,6 +9,8 @@
 #include "teacher/AnimationHandler.h"
 #include "teacher/EnemyAnimationController.h"
 #include "teacher/FieldOfView.h"
+#include "teacher/HideSystem.h"
+#include "teacher/HidingSpot.h"
 #include "teacher/PrankSound.h"
 #include "teacher/TeacherContentCheck.h"
 #include "teacher/WaypointManager.h"
@@ -24,6 +26,8 @@ void RegisterTeacherComponents(platform::Engine& engine) {
     EnemyAnimationController::Register(registry);
     AIPropManager::Register(registry);
     AnimationHandler::Register(registry);
+    HidingSpot::Register(registry);
+    HideSystem::Register(registry);
     if (auto* animators = engine.system<platform::AnimatorSystem>()) {
         engine.content().AddCheck(
             [animators](platform::ContentLibrary& library, std::vector<std::string>& errors) {

@@ -1,5 +1,6 @@
 // The screens, the tutorials and the guide dog's bubble: each type registers its own fields and operations;
 // this is the list of them.
+#include "ui/SmallWidgets.h"
 #include "ui/UiComponents.h"
 
 #include "platform/content/Registry.h"
@@ -54,6 +55,11 @@ void RegisterUiComponents(platform::ContentRegistry& registry) {
     TutorialHandlerScenario::Register(registry);
     CameraRotationChecker::Register(registry);
     HintManager::Register(registry);
+    CameraFade::Register(registry);
+    ImageFader::Register(registry);
+    ObjectiveDialogDotTween::Register(registry);
+    camerarotate::Register(registry);
+    FixedJoystick::Register(registry);
 }
 
 }  // namespace tabby

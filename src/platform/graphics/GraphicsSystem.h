@@ -26,6 +26,13 @@ struct QualitySettings {
     bool anisotropicFiltering = true;
 };
 
+// One baked light map: here the colour its texture bakes onto the shapes that use it (a lamp-lit room's
+// warm light, a night's blue), multiplied into their own colour when drawn.
+struct LightmapData {
+    glm::vec4 lightmapColor{1.0f, 1.0f, 1.0f, 1.0f};
+    friend bool operator==(const LightmapData&, const LightmapData&) = default;
+};
+
 class GraphicsSystem : public EngineSystem {
   public:
     // The engine's graphics system, or nullptr when the module is not installed.
@@ -39,6 +46,8 @@ class GraphicsSystem : public EngineSystem {
     // Pixels. Headless it stays at the canvas's reference size.
     glm::ivec2 screenSize{1280, 720};
     QualitySettings quality;
+    // The scene's light maps, numbered by MeshShape::lightmapIndex.
+    std::vector<LightmapData> lightmaps;
 
     // Called by the components when they become active and enabled, and when they stop.
     void Add(Camera& c);

@@ -27,6 +27,8 @@ void LineRenderer::Register(ContentRegistry& registry) {
     registry.Register<LineRenderer>("LineRenderer")
         .Field("width", &LineRenderer::width)
         .Field("colour", &LineRenderer::colour)
+        .Field("style", &LineRenderer::style)
+        .Field("printSpacing", &LineRenderer::printSpacing)
         // Content gives the initial points; the count follows them.
         .Field("points", &LineRenderer::points_);
 }

@@ -70,7 +70,8 @@ void MeshShape::Register(ContentRegistry& registry) {
         .Field("center", &MeshShape::center)
         .Field("colour", &MeshShape::colour)
         .Field("castShadows", &MeshShape::castShadows)
-        .Field("visible", &MeshShape::visible);
+        .Field("visible", &MeshShape::visible)
+        .Field("lightmapIndex", &MeshShape::lightmapIndex);
 }
 
 }  // namespace platform

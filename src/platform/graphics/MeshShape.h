@@ -35,6 +35,12 @@ class MeshShape : public Component {
     glm::vec4 colour{0.8f, 0.8f, 0.8f, 1.0f};  // alpha below 1 draws see-through
     bool castShadows = true;
     bool visible = true;
+    // Baked lighting: the light map of the graphics system's list this shape takes its light from (-1 none),
+    // where on it (xy scale, zw offset), and whether it blends the light probes instead.
+    int lightmapIndex = -1;
+    glm::vec4 lightmapScaleOffset{1.0f, 1.0f, 0.0f, 0.0f};
+    enum class LightProbes { Off, BlendProbes };
+    LightProbes lightProbeUsage = LightProbes::Off;
 
     // The shape's box in its own space (centre offset included, object scale not).
     void LocalBox(glm::vec3& outMin, glm::vec3& outMax) const;

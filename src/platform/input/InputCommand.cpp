@@ -68,6 +68,28 @@ PointerEvent Pointer(const nlohmann::json& v) {
 
 }  // namespace
 
+bool IsDebugKeyName(std::string_view name) {
+    static constexpr std::string_view kNamed[] = {"PageDown", "PageUp", "Home",  "End",    "Insert", "Delete",
+                                                  "Tab",      "Return", "Space", "Escape", "Backspace", "Up",
+                                                  "Down",     "Left",   "Right"};
+    for (std::string_view n : kNamed)
+        if (name == n) return true;
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (name.size() == 1) return (name[0] >= 'A' && name[0] <= 'Z') || digit(name[0]);
+    if (name.size() == 7 && name.starts_with("Keypad")) return digit(name[6]);
+    if (name.size() >= 2 && name.size() <= 3 && name[0] == 'F' && digit(name[1])) {
+        int n = name.size() == 2 ? name[1] - '0' : (name[1] - '0') * 10 + (name[2] - '0');
+        return (name.size() == 2 || digit(name[2])) && n >= 1 && n <= 12;
+    }
+    return false;
+}
+
+bool InputCommand::KeyPressed(std::string_view name) const {
+    for (const std::string& k : keys)
+        if (k == name) return true;
+    return false;
+}
+
 bool InputCommand::empty() const {
     return joystick == glm::vec2(0.0f) && look == glm::vec2(0.0f) && held == 0 && pressed == 0 &&
            pointers.empty() && uiClicks.empty() && keys.empty();

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -25,6 +26,7 @@ enum class Button : uint32_t {
     FocusDown = 1u << 8,
     FocusLeft = 1u << 9,
     FocusRight = 1u << 10,
+    Hide = 1u << 11,  // into a hiding spot and out of it
 };
 
 enum class PointerPhase : uint8_t { Down, Move, Up };
@@ -47,8 +49,13 @@ struct InputCommand {
 
     bool Pressed(Button b) const { return (pressed & static_cast<uint32_t>(b)) != 0; }
     bool Held(Button b) const { return (held & static_cast<uint32_t>(b)) != 0; }
+    // A debug key that went down this tick, by its reported name.
+    bool KeyPressed(std::string_view name) const;
     bool empty() const;
 };
+
+// Whether `name` is one the window reports a debug key by ("PageDown", "E", "7", "Keypad7", "F3").
+bool IsDebugKeyName(std::string_view name);
 
 void to_json(nlohmann::json& j, const InputCommand& c);
 // Reads a recorded command exactly as to_json writes it; anything else (a short list, an unknown key, a

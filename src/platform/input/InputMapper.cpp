@@ -29,6 +29,8 @@ uint32_t KeyButton(SDL_Scancode code) {
             return Bit(Button::Interact);
         case SDL_SCANCODE_Q:
             return Bit(Button::Slap);
+        case SDL_SCANCODE_H:
+            return Bit(Button::Hide);
         case SDL_SCANCODE_ESCAPE:
             return Bit(Button::Pause);
         case SDL_SCANCODE_BACKSPACE:
@@ -62,6 +64,8 @@ uint32_t PadButton(int button) {
             return Bit(Button::Interact);
         case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
             return Bit(Button::Slap);
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return Bit(Button::Hide);
         case SDL_CONTROLLER_BUTTON_START:
             return Bit(Button::Pause);
         case SDL_CONTROLLER_BUTTON_B:
@@ -96,6 +100,9 @@ std::string_view InputMapper::KeyName(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return kLetters[key - SDLK_a];
     if (key >= SDLK_0 && key <= SDLK_9) return kDigits[key - SDLK_0];
     if (key >= SDLK_F1 && key <= SDLK_F12) return kFunctions[key - SDLK_F1];
+    static constexpr std::string_view kKeypad[] = {"Keypad1", "Keypad2", "Keypad3", "Keypad4", "Keypad5",
+                                                   "Keypad6", "Keypad7", "Keypad8", "Keypad9", "Keypad0"};
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_0) return kKeypad[key - SDLK_KP_1];
     switch (key) {
         case SDLK_PAGEDOWN:
             return "PageDown";

@@ -361,6 +361,11 @@ void Renderer::Walk(SceneObject& object, const glm::mat4& parentWorld, Inherited
             for (int i = 0; i < 3; ++i) item.instance.normal[i] = glm::vec4(normal[i], 0.0f);
             item.instance.normal[0].w = shape->CapsuleStretch();
             item.instance.colour = shape->colour;
+            if (lightmaps_ && shape->lightmapIndex >= 0 &&
+                static_cast<size_t>(shape->lightmapIndex) < lightmaps_->size()) {
+                const glm::vec4& baked = (*lightmaps_)[static_cast<size_t>(shape->lightmapIndex)].lightmapColor;
+                item.instance.colour = glm::vec4(glm::vec3(shape->colour) * glm::vec3(baked), shape->colour.a);
+            }
             if (inherited.tint > 0.0f)
                 item.instance.colour =
                     glm::vec4(glm::mix(glm::vec3(shape->colour), kAngerRed, inherited.tint), shape->colour.a);
@@ -382,6 +387,8 @@ void Renderer::Walk(SceneObject& object, const glm::mat4& parentWorld, Inherited
 }
 
 void Renderer::Gather(Engine& engine) {
+    GraphicsSystem* graphics = GraphicsSystem::Of(engine);
+    lightmaps_ = graphics ? &graphics->lightmaps : nullptr;
     items_.clear();
     lines_.clear();
     particles_.clear();
@@ -472,6 +479,36 @@ void Renderer::BuildSprites(const Camera& camera, float realSeconds) {
     for (const LineRenderer* line : lines_) {
         const auto& pts = line->points();
         float half = line->width * 0.5f;
+        if (line->style == LineStyle::Footprints) {
+            // Prints lie flat just above the floor under the line, heel to toe along it: a pad and a smaller
+            // toe blob ahead of it, stepping left and right.
+            const float spacing = std::max(line->printSpacing, 0.05f);
+            float carried = spacing * 0.5f;  // metres from the start to the first print
+            int step = 0;
+            for (size_t i = 0; i + 1 < pts.size(); ++i) {
+                glm::vec3 a = pts[i], b = pts[i + 1];
+                glm::vec3 along = b - a;
+                along.y = 0.0f;
+                float length = glm::length(along);
+                if (length < 1e-5f) continue;
+                glm::vec3 fwd = along / length;
+                glm::vec3 side(fwd.z, 0.0f, -fwd.x);
+                for (float d = carried; d <= length; d += spacing, ++step) {
+                    glm::vec3 at = glm::mix(a, b, d / length) + glm::vec3(0.0f, 0.02f, 0.0f);
+                    at += side * ((step % 2 == 0 ? 1.0f : -1.0f) * line->width * 0.6f);
+                    auto blob = [&](const glm::vec3& c, float w, float l) {
+                        glm::vec3 s = side * w, f = fwd * l;
+                        quad(c - s - f, c + s - f, c + s + f, c - s + f, glm::vec4(0, 0, 1, 1), line->colour, 0.0f);
+                    };
+                    blob(at, half, half * 1.3f);
+                    blob(at + fwd * (half * 1.9f), half * 0.7f, half * 0.5f);
+                }
+                float used = carried + spacing * std::floor((length - carried) / spacing);
+                carried = used + spacing - length;
+                if (carried < 0.0f) carried = 0.0f;
+            }
+            continue;
+        }
         for (size_t i = 0; i + 1 < pts.size(); ++i) {
             glm::vec3 a = pts[i], b = pts[i + 1];
             glm::vec3 dir = b - a;

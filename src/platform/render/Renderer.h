@@ -29,6 +29,7 @@ class Outline;
 class LineRenderer;
 class ParticleBurst;
 class Billboard;
+struct LightmapData;
 
 struct RenderStats {
     int drawCalls = 0;
@@ -123,6 +124,7 @@ class Renderer {
     std::vector<SpriteVertex> sprites_;
     size_t spriteDots_ = 0;  // sprites_ holds lines, then badges and glyphs, then particle dots from here
     RenderStats stats_;
+    const std::vector<LightmapData>* lightmaps_ = nullptr;  // the graphics system's, this frame
 };
 
 }  // namespace platform

@@ -3,6 +3,9 @@
 
 #include <stb/stb_image.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace platform {
 
 SpriteCache::~SpriteCache() {
@@ -19,6 +22,14 @@ void SpriteCache::SetFolder(std::filesystem::path folder) {
     if (folder == folder_) return;
     Clear();
     folder_ = std::move(folder);
+}
+
+void SpriteCache::SetQuality(int textureLimit, bool anisotropic) {
+    textureLimit = std::clamp(textureLimit, 0, 4);
+    if (textureLimit == textureLimit_ && anisotropic == anisotropic_) return;
+    Clear();
+    textureLimit_ = textureLimit;
+    anisotropic_ = anisotropic;
 }
 
 bool SpriteCache::IsSafeName(std::string_view name) {
@@ -46,6 +57,23 @@ const SpriteCache::Sprite* SpriteCache::Get(std::string_view name) {
         if (warn_) warn_("sprite \"" + std::string(name) + "\": cannot read " + file.string());
         return nullptr;
     }
+    // Halved `textureLimit_` times by averaging each 2 x 2 block, as a lower mip level would be.
+    std::vector<stbi_uc> scaled(pixels, pixels + static_cast<size_t>(w) * h * 4);
+    int sw = w, sh = h;
+    for (int level = 0; level < textureLimit_ && sw > 1 && sh > 1; ++level) {
+        const int nw = sw / 2, nh = sh / 2;
+        std::vector<stbi_uc> half(static_cast<size_t>(nw) * nh * 4);
+        for (int y = 0; y < nh; ++y)
+            for (int x = 0; x < nw; ++x)
+                for (int c = 0; c < 4; ++c) {
+                    auto at = [&](int px, int py) { return scaled[(static_cast<size_t>(py) * sw + px) * 4 + c]; };
+                    int sum = at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) + at(2 * x + 1, 2 * y + 1);
+                    half[(static_cast<size_t>(y) * nw + x) * 4 + c] = static_cast<stbi_uc>(sum / 4);
+                }
+        scaled.swap(half);
+        sw = nw;
+        sh = nh;
+    }
     glGenTextures(1, &sprite.texture);
     glBindTexture(GL_TEXTURE_2D, sprite.texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -53,7 +81,9 @@ const SpriteCache::Sprite* SpriteCache::Get(std::string_view name) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sw, sh, 0, GL_RGBA, GL_UNSIGNED_BYTE, scaled.data());
+    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic"))
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropic_ ? 4.0f : 1.0f);
     stbi_image_free(pixels);
     sprite.size = {w, h};
     return &sprite;

@@ -31,6 +31,9 @@ class SpriteCache {
     void SetFolder(std::filesystem::path folder);
     const std::filesystem::path& folder() const { return folder_; }
     void SetWarn(Warn warn) { warn_ = std::move(warn); }
+    // Textures kept at 1 / 2^limit of their size (0 full size), with anisotropic filtering or without;
+    // a change reloads them.
+    void SetQuality(int textureLimit, bool anisotropic);
 
     // nullptr when the sprite cannot be had.
     const Sprite* Get(std::string_view name);
@@ -43,6 +46,8 @@ class SpriteCache {
     std::filesystem::path folder_;
     std::map<std::string, Sprite, std::less<>> loaded_;  // texture 0: tried and missing
     Warn warn_;
+    int textureLimit_ = 0;
+    bool anisotropic_ = true;
 };
 
 }  // namespace platform

@@ -279,6 +279,7 @@ void Window::Draw(Engine& engine) {
         const auto& dir = engine.content().dir();
         sprites_->SetFolder(dir.empty() ? std::filesystem::path() : dir / "sprites");
         sprites_->SetWarn([&engine](const std::string& w) { engine.log().Warning(w); });
+        if (graphics) sprites_->SetQuality(graphics->quality.masterTextureLimit, graphics->quality.anisotropicFiltering);
     }
     // World-space canvases and world buttons sit where the drawn camera sees their anchors.
     if (auto* ui = engine.system<UiSystem>(); ui && projectedFor_ != &engine) {

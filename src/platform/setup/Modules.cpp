@@ -8,6 +8,7 @@
 #include "platform/nav/NavigationModule.h"
 #include "platform/physics/PhysicsModule.h"
 #include "platform/scene/Engine.h"
+#include "platform/services/DeviceInfo.h"
 #include "platform/tween/InstallTweens.h"
 #include "platform/ui/UiModule.h"
 
@@ -24,6 +25,7 @@ void InstallEngineModules(Engine& engine) {
     InstallUi(engine);
     InstallNavigation(engine);
     InstallGraphics(engine);
+    InstallDevice(engine, engine.options().headless);
 }
 
 }  // namespace platform

@@ -14,7 +14,7 @@ namespace platform {
 
 template <>
 struct EnumNames<Button> {
-    static constexpr std::array<std::pair<std::string_view, Button>, 7> values{{
+    static constexpr std::array<std::pair<std::string_view, Button>, 8> values{{
         {"Pick", Button::Pick},
         {"Throw", Button::Throw},
         {"Interact", Button::Interact},
@@ -22,6 +22,7 @@ struct EnumNames<Button> {
         {"Pause", Button::Pause},
         {"Back", Button::Back},
         {"Confirm", Button::Confirm},
+        {"Hide", Button::Hide},
     }};
 };
 

@@ -1,4 +1,5 @@
 // Registration of the canvas's component types and its system.
+#include "platform/ui/KeyEvent.h"
 #include "platform/ui/UiModule.h"
 
 #include "platform/content/Registry.h"
@@ -30,6 +31,7 @@ void InstallUi(Engine& engine) {
         .Field("pivot", &UiRect::pivot)
         .Field("anchoredPosition", &UiRect::anchoredPosition)
         .Field("sizeDelta", &UiRect::sizeDelta);
+    r.Register<KeyEvent>("KeyEvent").Field("key", &KeyEvent::key).Field("onKey", &KeyEvent::onKey);
     r.Register<Canvas>("Canvas")
         .Field("renderMode", &Canvas::renderMode)
         .Field("referenceResolution", &Canvas::referenceResolution)
