@@ -13,6 +13,8 @@ class FakeAdverts : public Adverts {
 
     bool IsInterstitialAdReady() const override { return fill; }
     bool IsRewardedAdReady() const override { return fill; }
+    bool IsApplovinInitialized() const override { return true; }
+    bool IsRadRequestSent() const override { return false; }
     void ShowInterstitial(std::function<void()> done) override {
         ++interstitials;
         if (fill && done) done();

@@ -32,6 +32,8 @@ class ReadyAdverts : public Adverts {
   public:
     bool IsInterstitialAdReady() const override { return false; }
     bool IsRewardedAdReady() const override { return true; }
+    bool IsApplovinInitialized() const override { return true; }
+    bool IsRadRequestSent() const override { return false; }
     void ShowInterstitial(std::function<void()>) override {}
     void ShowRewardedVideo(std::function<void()> onReward, std::function<void()> onDisplayed, const std::string&,
                            bool) override {
@@ -39,6 +41,14 @@ class ReadyAdverts : public Adverts {
         if (onReward) onReward();
     }
     void LoadRewardedVideo() override {}
+    void ShowRewardedVideo(std::function<void()> onReward, std::function<void()> onDisplayed,
+                           const std::string& placement, bool showLoading,
+                           std::function<void(RewardedEnd)> onEnd) override {
+        ShowRewardedVideo(std::move(onReward), std::move(onDisplayed), placement, showLoading);
+        if (onEnd) onEnd(RewardedEnd::Rewarded);
+    }
+    void LoadInterstitial() override {}
+    bool IsShowingAd() const override { return false; }
 };
 
 class Views : public PlayerFixture {

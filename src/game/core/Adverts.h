@@ -26,9 +26,8 @@ class Adverts : public platform::Component {
 
     virtual bool IsInterstitialAdReady() const = 0;
     // The advertising network has started; a rewarded advert was asked for and has not come back yet.
-    // A network that cannot tell says started and nothing outstanding.
-    virtual bool IsApplovinInitialized() const { return true; }
-    virtual bool IsRadRequestSent() const { return false; }
+    virtual bool IsApplovinInitialized() const = 0;
+    virtual bool IsRadRequestSent() const = 0;
     virtual bool IsRewardedAdReady() const = 0;
     // `onComplete` runs when the interstitial closes; never when none was ready.
     virtual void ShowInterstitial(std::function<void()> onComplete) = 0;

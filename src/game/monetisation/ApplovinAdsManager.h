@@ -61,6 +61,8 @@ class ApplovinAdsManager : public Adverts, public platform::AdListener {
 
     bool iadRequestSent() const { return isIadRequestSent; }
     bool radRequestSent() const { return isRadRequestSent; }
+    bool IsApplovinInitialized() const override { return isApplovinInitialized; }
+    bool IsRadRequestSent() const override { return isRadRequestSent; }
 
     void Awake() override;
     void Start() override;

@@ -38,6 +38,14 @@ class FakeAdverts : public Adverts {
         if (onReward) onReward();
     }
     void LoadRewardedVideo() override { ++loads; }
+    void ShowRewardedVideo(std::function<void()> onReward, std::function<void()> onDisplayed,
+                           const std::string& placement, bool showLoading,
+                           std::function<void(RewardedEnd)> onEnd) override {
+        ShowRewardedVideo(std::move(onReward), std::move(onDisplayed), placement, showLoading);
+        if (onEnd) onEnd(RewardedEnd::Rewarded);
+    }
+    void LoadInterstitial() override {}
+    bool IsShowingAd() const override { return false; }
 };
 
 class Footsteps : public PlayerFixture {
