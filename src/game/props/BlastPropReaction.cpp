@@ -22,8 +22,7 @@
 namespace tabby {
 
 void BlastPropReaction::Update() {
-    const auto& keys = engine().input().keys;
-    if (std::find(keys.begin(), keys.end(), "PageDown") != keys.end()) Interact();
+    if (engine().input().KeyPressed("PageDown")) Interact();
 }
 
 void BlastPropReaction::OnTriggerEnter(platform::Collider& other) {

@@ -32,8 +32,7 @@ void InteractionObject::Start() {
 }
 
 void InteractionObject::Update() {
-    const auto& keys = engine().input().keys;
-    if (std::find(keys.begin(), keys.end(), "Home") != keys.end()) ButtonFunction();
+    if (engine().input().KeyPressed("Home")) ButtonFunction();
 }
 
 void InteractionObject::OnTriggerEnter(platform::Collider& other) {
