@@ -5,12 +5,17 @@
 #include "platform/content/Registry.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/scene/Activation.h"
+#include "platform/scene/Engine.h"
 
 namespace tabby {
 
 namespace {
 constexpr float kGoneSeconds = 4.0f;  // from the start of her run to her leaving the scene
 }  // namespace
+
+void BullyGirlHandler::Update() {
+    if (engine().input().KeyPressed("Y")) MakeBullyGirlRun();
+}
 
 void BullyGirlHandler::Start() {
     if (!girlAnimator) girlAnimator = gameObject().GetComponent<platform::Animator>();

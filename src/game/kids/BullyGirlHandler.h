@@ -28,6 +28,8 @@ class BullyGirlHandler : public platform::Component {
     bool isDummy = false;                               // a girl who only plays her clips, without walking
 
     void Start() override;
+    // Debug key: Y sends the girls running.
+    void Update() override;
 
     void MakeBullyGirlRun();
     void ActivateHeartTrail();

@@ -33,6 +33,10 @@ platform::SceneObject& BullyHitReaction::Body() const {
     return gameObject();
 }
 
+void BullyHitReaction::Update() {
+    if (engine().input().KeyPressed("PageUp")) BullyFoodFight();
+}
+
 void BullyHitReaction::Start() {
     if (!anim) anim = gameObject().GetComponent<platform::Animator>();
     _levelManager = LevelManager::Instance.Get();

@@ -37,6 +37,8 @@ class BullyHitReaction : public BullyReactions {
     platform::Handle<LevelManager> _levelManager;
 
     void Start() override;
+    // Debug key: Page Up starts the food fight.
+    void Update() override;
 
     void OnHitReaction() override;
     // One round of his food fight: turn to a random cafeteria kid, wind up, and throw after a while.

@@ -25,6 +25,15 @@ bool InFoodFight() {
 }
 }  // namespace
 
+void FoodCounterQueueManager::Update() {
+    const char* key = queueType == QueuePointTypes::FoodCounter      ? "Keypad9"
+                      : queueType == QueuePointTypes::VendingMachine ? "Keypad8"
+                                                                     : "Keypad7";
+    if (!engine().input().KeyPressed(key)) return;
+    if (queueType == QueuePointTypes::Slide) Constant::Log("Testing for Slide");
+    AssignPointToKid();
+}
+
 void FoodCounterQueueManager::Start() {
     FillList();
 }

@@ -43,6 +43,8 @@ class FoodCounterQueueManager : public KidQueue {
     int pointIndex = 0;
 
     void Start() override;
+    // Debug keys: keypad 9 calls a kid to a food counter, keypad 8 to a vending machine, keypad 7 to a slide.
+    void Update() override;
 
     QueuePointTypes GetQueuePointType() const override { return queueType; }
     int NoOfPoint() const override { return static_cast<int>(queuePointsForKids.size()); }

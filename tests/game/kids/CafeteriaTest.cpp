@@ -8,6 +8,7 @@
 #include "kids/BagPackKidsManager.h"
 #include "kids/BullyGirlHandler.h"
 #include "kids/BullyHitReaction.h"
+#include "kids/FoodCounterQueueManager.h"
 #include "kids/FoodHItReaction.h"
 #include "kids/KetchupSlapReactions.h"
 #include "kids/QueueManager.h"
@@ -265,6 +266,50 @@ TEST_F(Cafeteria, TheBlastsLeaveAKidDancingAlone) {
         EXPECT_TRUE(StateOf(other) == "BlastReaction" || StateOf(other) == "SodaBlast") << StateOf(other);
         EXPECT_NE(StateOf(dancer), "BlastReaction");
         EXPECT_NE(StateOf(dancer), "SodaBlast");
+    }
+}
+
+// The cafeteria's debug keys, as a run with --debug-keys passes them on: Page Up has the bully wind up and
+// throw food, Y sends his girls off, keypad 9 and 8 call a kid to the food counter's and the vending machine's
+// lines.
+TEST_F(Cafeteria, TheDebugKeysSetOffWhatTheirKeysName) {
+    auto press = [&](const char* key) {
+        platform::InputCommand c;
+        c.keys.push_back(key);
+        engine->SetInput(std::move(c));
+        engine->Tick();
+        engine->SetInput({});
+    };
+    auto inLine = [&](QueuePointTypes type) {
+        size_t n = 0;
+        for (auto* q : engine->FindObjectsOfType<FoodCounterQueueManager>())
+            if (q->queueType == type) n += q->kidsInQueue.size();
+        return n;
+    };
+    {
+        Play(3);
+        BullyHitReaction* bully = Bully();
+        ASSERT_NE(bully, nullptr);
+        press("Y");
+        for (auto& girl : bully->kids)
+            EXPECT_TRUE(girl->GetComponentInChildren<BullyGirlHandler>()->girlAnimator->IsInState("GoAway"));
+        EXPECT_FALSE(controller().isFoodFight) << "the girls' key is not the fight's";
+        press("PageUp");
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                const std::string state = bully->anim->currentState();
+                return state == "FoodFight" || state == "ThrowFood";
+            },
+            3.0));
+    }
+    for (auto [key, type] : {std::pair{"Keypad9", QueuePointTypes::FoodCounter},
+                             std::pair{"Keypad8", QueuePointTypes::VendingMachine}}) {
+        SCOPED_TRACE(key);
+        Play(3);
+        ASSERT_EQ(inLine(type), 0u);
+        press(key);
+        RunSeconds(0.1);
+        EXPECT_GE(inLine(type), 1u);
     }
 }
 
