@@ -573,6 +573,7 @@ void Bot::Play(platform::Engine& engine, platform::InputCommand& command) {
         Flee(engine, command, teacher->transform().position(), kPrankDistance))
         return;
     if (PlayPawPranks(engine, command, chased)) return;
+    if (PlayPlayAreaPranks(engine, command)) return;
     if (!PawFull(cat)) {
         heldSince_ = -1.0;
         PickableItem* item = item_.Get();

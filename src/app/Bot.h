@@ -98,6 +98,9 @@ class Bot : public InputSource {
     bool PlayPawPranks(platform::Engine& engine, platform::InputCommand& command, bool chased);
     platform::SceneObject* ChoosePawTarget(platform::Engine& engine, const std::string& objective,
                                            const glm::vec3& from);
+    // The play area's pranks (src/app/BotPlayArea.cpp): the item a prop wants fetched, carried to the prop
+    // and applied with the interaction button. True when the objective is one of them (the tick is theirs).
+    bool PlayPlayAreaPranks(platform::Engine& engine, platform::InputCommand& command);
     // A slip is made with what leaves a trap where it lands: a water bottle's puddle, a tipped dustbin's
     // banana peel. Thrown at a kid, the trap is left in the kids' way. (BotPranks.cpp)
     static bool SlipObjective();

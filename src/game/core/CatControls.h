@@ -1,10 +1,12 @@
 // The cat's controller as the rest of the game sees it: whether the cat is in a slap or scratch (kids stand
 // still for it, the teacher's scratch reaction starts and ends it), and the pick and throw the tutorials'
-// hands press, and the scratch the costume tutorial shows. The player subsystem implements it.
+// hands press, the scratch the costume tutorial shows, and the item a prank prop takes from the paw. The
+// player subsystem implements it.
 #pragma once
 
 #include "core/GameLayer.h"
 
+#include "core/GameTypes.h"
 #include "platform/scene/Component.h"
 
 namespace tabby {
@@ -24,6 +26,11 @@ class CatControls : public platform::Component {
     // animation started, then the volume off again.
     virtual void StartShownScratch() = 0;
     virtual void EndShownScratch() = 0;
+    // The kind of item in the paw (None when it is empty).
+    virtual PickableTypes HeldItem() const = 0;
+    // A prank prop took the item in the paw: the paw empties, a reusable item goes back to its place, and
+    // the picker forgets it.
+    virtual void UseUpHeldItem() = 0;
 };
 
 }  // namespace tabby

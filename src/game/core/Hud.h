@@ -43,6 +43,16 @@ class Hud : public platform::Component {
     virtual void AddSlapButtonListener(std::function<void()> action) = 0;
     // Presses the pick button as a tap would; false when it is hidden, not interactable or offers nothing.
     virtual bool PressPickButton() = 0;
+    // The prank props' interaction button: shown while the cat stands at a prop, its one listener the
+    // prop's interaction (none when `action` is empty).
+    virtual void InteractionBtn(bool show) = 0;
+    virtual void SetInteractButtonListener(std::function<void()> action) = 0;
+
+    // The prank props' toasts: the glue, soap and confetti each want their own item, and the item applied.
+    virtual void ShowToastGlue() = 0;
+    virtual void ShowToastWaterSlide() = 0;
+    virtual void ShowToastConfettiLauncher() = 0;
+    virtual void ShowToastCustomItemApplication() = 0;
 
     // The look region (the touch area that turns the camera), the gameplay controls and the HUD.
     // Whether the look region is shown in the scene (its parents shown too).

@@ -56,6 +56,19 @@ class KidReactions : public platform::Component {
     virtual void WalkDistractedTo(const glm::vec3& where, float speed) = 0;
     // Back to its round once a trap is gone: the water cover off and the walking loop restarted.
     virtual void HandBackFromPrank() = 0;
+    // Whether the kid stands in the play area's zone.
+    virtual bool InPlayArea() const = 0;
+
+    // The play area's rides and throws.
+    // Pulled onto the glued ride: moved to `seat`, turned to `facing`, and flailing there.
+    virtual void MoveKidToSeeSawPosition(platform::SceneObject* seat, platform::SceneObject* facing) = 0;
+    // Taken into the loaded confetti castle, which goes off a second later.
+    virtual void MoveKidToConfettiBlastPosition() = 0;
+    // Thrown by a prop as a rag doll: shadow off, bones loose, agent, animator and body capsule off, and
+    // the hips given `hipsImpulse` (N·s, world). ReassembleAfterThrow puts the kid together again.
+    virtual void FlingAsRagdoll(const glm::vec3& hipsImpulse) = 0;
+    // The same, every bone launched along the kid's facing and up.
+    virtual void TumbleAsRagdoll(float forwardForce, float upwardForce) = 0;
 };
 
 }  // namespace tabby

@@ -20,6 +20,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Activation.h"
 #include "platform/scene/Engine.h"
+#include "platform/services/Services.h"
 #include "platform/tween/Tween.h"
 
 #include <array>
@@ -476,6 +477,38 @@ void KidHitReaction::ThrowAsRagdoll(float force) {
             capsule->SetEnabled(false);
         loco->AddForceToRagdollNew(force, force);
     }
+}
+
+void KidHitReaction::LooseAsRagdoll() {
+    if (auto* kid = kidLocomotion.Get()) {
+        kid->isInQueue = false;
+        kid->StopAllCorroutinesOfAI();
+    }
+    ToggleShadow(false);
+    AiLocomotionKid* loco = Locomotion();
+    if (loco) {
+        loco->ToggleRigidBodies(false);
+        if (auto* agent = loco->NavAgent.Get()) agent->SetEnabled(false);
+    }
+    if (auto* animator = anim ? anim.Get() : gameObject().GetComponent<platform::Animator>())
+        animator->SetEnabled(false);
+    if (loco)
+        if (auto* capsule = loco->gameObject().GetComponent<platform::CapsuleCollider>())
+            capsule->SetEnabled(false);
+}
+
+void KidHitReaction::FlingAsRagdoll(const glm::vec3& hipsImpulse) {
+    LooseAsRagdoll();
+    platform::SceneObject* hips = gameObject().FindInChildren("Hips");
+    if (auto* rb = hips ? hips->GetComponent<platform::Rigidbody>() : nullptr)
+        rb->AddForce(hipsImpulse, platform::ForceMode::Impulse);
+    else
+        engine().log().Warning(Root() ? Root()->name + " has no hips to fling" : "a kid has no hips to fling");
+}
+
+void KidHitReaction::TumbleAsRagdoll(float forwardForce, float upwardForce) {
+    LooseAsRagdoll();
+    if (AiLocomotionKid* loco = Locomotion()) loco->AddForceToRagdollNewCustom(forwardForce, upwardForce);
 }
 
 void KidHitReaction::ReassembleAfterThrow() {

@@ -2,6 +2,7 @@
 // prop behaviour and their content check.
 #include "kids/KidsComponents.h"
 
+#include "kids/AINavigation.h"
 #include "kids/AiLocomotionKid.h"
 #include "kids/KidContentCheck.h"
 #include "kids/KidHitReaction.h"
@@ -15,6 +16,7 @@ namespace tabby {
 void RegisterKidsComponents(platform::Engine& engine) {
     platform::ContentRegistry& registry = engine.registry();
     AiLocomotionKid::Register(registry);
+    AINavigation::Register(registry);
     KidHitReaction::Register(registry);
     if (auto* animators = engine.system<platform::AnimatorSystem>()) {
         animators->RegisterBehaviour<TaskAnimationPropHandler>("TaskAnimationPropHandler");

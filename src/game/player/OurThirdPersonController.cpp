@@ -11,6 +11,8 @@
 #include "platform/content/Registry.h"
 #include "platform/graphics/FollowCamera.h"
 #include "platform/scene/Engine.h"
+#include "player/ObjectPicker.h"
+#include "player/PickableItemNew.h"
 #include "player/ThrowObject.h"
 
 #include <cmath>
@@ -79,6 +81,28 @@ void OurThirdPersonController::ThrowFromPaw() {
     auto* gm = GameManager::instance.Get();
     auto* cat = gm ? gm->playerControllerTP.Get() : nullptr;
     if (auto* thrower = cat ? cat->GetComponent<ThrowObject>() : nullptr) thrower->Throw();
+}
+
+PickableTypes OurThirdPersonController::HeldItem() const {
+    auto* thrower = gameObject().GetComponent<ThrowObject>();
+    if (!thrower || !thrower->handObject || !thrower->handObject->activeSelf()) return PickableTypes::None;
+    return thrower->currentPickable;
+}
+
+void OurThirdPersonController::UseUpHeldItem() {
+    auto* thrower = gameObject().GetComponent<ThrowObject>();
+    if (!thrower) return;
+    thrower->DeActivateHandObject();
+    // A reusable item goes back where it was found; the others are spent and stay out of sight.
+    if (auto* offer = thrower->pickableItemNew.Get(); offer && PickableItemNew::IsReusable(offer->itemType)) {
+        if (auto* item = thrower->throwablePrefab.Get()) item->SetActive(true);
+        offer->ReturnToPos();
+    }
+    thrower->SetPickableToNull();
+    thrower->throwablePrefab.Reset();
+    thrower->pickableItemNew.Reset();
+    if (auto* picker = thrower->picker ? thrower->picker.Get() : gameObject().GetComponent<ObjectPicker>())
+        picker->ResetState();
 }
 
 void OurThirdPersonController::Update() {

@@ -6,12 +6,16 @@
 #include "props/BeeHive.h"
 #include "props/BurstBallon.h"
 #include "props/CakeFace.h"
+#include "props/ConfettiLauncherReaction.h"
 #include "props/DisableMeWithDelay.h"
 #include "props/EmojiSpawner.h"
 #include "props/EnableDisableObjects.h"
 #include "props/PencilSlip.h"
 #include "props/PlayerKidReactions.h"
+#include "props/RockingHorseReaction.h"
 #include "props/ScaleAnim.h"
+#include "props/SeeSawMovement.h"
+#include "props/SoapSlideReaction.h"
 #include "props/WaterPuddle.h"
 
 namespace tabby {
@@ -31,6 +35,12 @@ void RegisterPropsComponents(platform::ContentRegistry& registry) {
     EnableDisableObjects::Register(registry);
     ScaleAnim::Register(registry);
     DisableMeWithDelay::Register(registry);
+    // The play area's rides and pranks; the plain ride inherits the glued one's fields.
+    SeeSawMovement::Register(registry);
+    NormalSeeSawMovement::Register(registry);
+    RockingHorseReaction::Register(registry);
+    SoapSlideReaction::Register(registry);
+    ConfettiLauncherReaction::Register(registry);
 }
 
 }  // namespace tabby

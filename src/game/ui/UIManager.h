@@ -147,11 +147,11 @@ class UIManager : public Hud {
     // HUD controls.
     void PickBtn(bool show) override;
     void ThrowBtn(bool show) override;
-    void InteractionBtn(bool show);
+    void InteractionBtn(bool show) override;
     void EnvironmentInteractionBtn(bool show);
     // Each removes every click listener of its button and adds one that runs `action` (when set).
     void SetPickButtonListener(std::function<void()> action) override;
-    void SetInteractButtonListener(std::function<void()> action);
+    void SetInteractButtonListener(std::function<void()> action) override;
     void SetEnvironmentInteractionButtonListener(std::function<void()> action);
     void SetFlyingInventoryButtonListener(std::function<void()> action);
     void AddThrowButtonListener(std::function<void()> action) override;
@@ -214,14 +214,14 @@ class UIManager : public Hud {
     // The prank props' toasts (ui/UIManagerToasts.h): each stops the one animating, where it is, and runs its
     // own 2.25 s.
     void ShowToastCustomHint() { UIManagerToasts::Start(*this, customHintToast); }
-    void ShowToastCustomItemApplication() { UIManagerToasts::Start(*this, customItemApplyToast); }
+    void ShowToastCustomItemApplication() override { UIManagerToasts::Start(*this, customItemApplyToast); }
     void ShowToastVendingMachine() { UIManagerToasts::Start(*this, vendingMachineToast); }
-    void ShowToastConfettiLauncher() { UIManagerToasts::Start(*this, confettiLauncherToast); }
+    void ShowToastConfettiLauncher() override { UIManagerToasts::Start(*this, confettiLauncherToast); }
     void ShowToastKeyApplication() { UIManagerToasts::Start(*this, keyApplicationToast); }
     void ShowToastSandpit() { UIManagerToasts::Start(*this, sandPitToast); }
-    void ShowToastGlue() { UIManagerToasts::Start(*this, rockingHorseToast); }
+    void ShowToastGlue() override { UIManagerToasts::Start(*this, rockingHorseToast); }
     void ShowToastMicrowave() { UIManagerToasts::Start(*this, microwaveToast); }
-    void ShowToastWaterSlide() { UIManagerToasts::Start(*this, waterSlideToast); }
+    void ShowToastWaterSlide() override { UIManagerToasts::Start(*this, waterSlideToast); }
 
     // Pause and settings.
     void OpenPausePanel();

@@ -50,6 +50,11 @@ class ReactionProbe : public KidReactions {
     void SlipOnBanana() override {}
     void WalkDistractedTo(const glm::vec3&, float) override {}
     void HandBackFromPrank() override {}
+    bool InPlayArea() const override { return false; }
+    void MoveKidToSeeSawPosition(platform::SceneObject*, platform::SceneObject*) override {}
+    void MoveKidToConfettiBlastPosition() override {}
+    void FlingAsRagdoll(const glm::vec3&) override {}
+    void TumbleAsRagdoll(float, float) override {}
 };
 
 // Stands in for the teacher and counts her halts.

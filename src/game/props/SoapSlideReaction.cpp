@@ -1,0 +1,124 @@
+// The soaped slide.
+#include "props/SoapSlideReaction.h"
+
+#include "core/Constant.h"
+#include "core/GameManager.h"
+#include "core/Hud.h"
+#include "core/KidReactions.h"
+#include "core/SoundBank.h"
+#include "core/Tasks.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/content/Registry.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/Engine.h"
+#include "platform/services/Services.h"
+#include "props/PrankInteraction.h"
+#include "props/PropTasks.h"
+
+namespace tabby {
+
+namespace {
+void SetActive(const platform::Handle<platform::SceneObject>& o, bool on) {
+    if (auto* p = o.Get()) p->SetActive(on);
+}
+}  // namespace
+
+void SoapSlideReaction::Awake() {
+    instance = this;
+}
+
+void SoapSlideReaction::OnTriggerEnter(platform::Collider& other) {
+    platform::Handle<SoapSlideReaction> self(this);
+    PrankInteraction::PlayerEnters(other, [self] {
+        if (auto* s = self.Get()) s->OnKidSlideReaction();
+    });
+}
+
+void SoapSlideReaction::OnTriggerExit(platform::Collider& other) {
+    PrankInteraction::PlayerLeaves(other);
+}
+
+void SoapSlideReaction::OnKidSlideReaction() {
+    if (!PrankInteraction::TakeItem(itemApplied, PickableTypes::Soap, &Hud::ShowToastWaterSlide)) return;
+    Constant::LogDesignEvent("Gameplay:Slide:Interact");
+    SetActive(soapSplash, true);
+    if (auto* point = redirectionPoint.Get()) {
+        point->SetActive(true);
+        PrankInteraction::CallKidsTo(PrankInteraction::PlayAreaKids(), point->transform().position(),
+                                     kGatherSpeed);
+    }
+    PrankInteraction::ItemApplied();
+    isTampered = true;
+    engine().log().Info("the slide is soaped");
+}
+
+void SoapSlideReaction::RecordKidOnSlide(KidReactions& kid) {
+    kidOnSlide = &kid;
+}
+
+void SoapSlideReaction::ThrowKid() {
+    SetActive(soapSplash, false);
+    if (SoundBank* s = SoundBank::instance.Get())
+        if (auto* generic = s->genericAudioSource.Get(); generic && s->fallSound) {
+            generic->clip = s->fallSound;
+            generic->Play();
+        }
+    if (auto* source = crackerAudioSource.Get(); source && slidingSound) {
+        source->clip = slidingSound;
+        source->Play();
+    }
+    platform::Handle<platform::Component> rider = kidOnSlide;
+    auto* riding = dynamic_cast<KidReactions*>(rider.Get());
+    if (riding) {
+        platform::SceneObject* root = riding->PrankRoot();
+        throwPoint = root;
+        const glm::vec3 forward = root ? root->transform().forward() : glm::vec3(0.0f, 0.0f, 1.0f);
+        riding->FlingAsRagdoll(kRiderFling * (forward + glm::vec3(0.0f, 1.0f, 0.0f)));
+        engine().log().Info((root ? root->name : std::string("a kid")) + " is flung off the soaped slide");
+    }
+    // Every play-area kid but the last tumbles with it.
+    std::vector<platform::Handle<platform::Component>> tumbled;
+    std::vector<KidReactions*> kids = PrankInteraction::PlayAreaKids();
+    for (size_t i = 0; i + 1 < kids.size(); ++i) {
+        if (kids[i] == riding) continue;
+        throwPoint = kids[i]->PrankRoot();
+        kids[i]->TumbleAsRagdoll(kTumbleForward, kTumbleUp);
+        tumbled.emplace_back(kids[i]);
+    }
+    // Back on their feet: the tumbled kids, then (sooner) the rider.
+    Invoke(
+        [tumbled] {
+            if (GameManager* gm = GameManager::instance.Get()) gm->ResetAllKidsAfterRagdoll();
+            for (auto& h : tumbled)
+                if (auto* kid = dynamic_cast<KidReactions*>(h.Get())) kid->ReassembleAfterThrow();
+        },
+        kKidsUpSeconds);
+    if (riding)
+        Invoke(
+            [rider] {
+                if (auto* kid = dynamic_cast<KidReactions*>(rider.Get())) kid->ReassembleAfterThrow();
+            },
+            kRiderUpSeconds);
+    if (auto* c = objectCollider.Get()) c->SetEnabled(true);
+    itemApplied = false;
+    isTampered = false;
+    kidOnSlide.Reset();
+    PropTasks::Count(engine(), TaskKind::SoapSlide);
+}
+
+void SoapSlideReaction::Register(platform::ContentRegistry& registry) {
+    using S = SoapSlideReaction;
+    registry.Register<SoapSlideReaction>("SoapSlideReaction")
+        .Field("soapSplash", &S::soapSplash)
+        .Field("objectCollider", &S::objectCollider)
+        .Field("redirectionPoint", &S::redirectionPoint)
+        .Field("crackerAudioSource", &S::crackerAudioSource)
+        .Field("slidingSound", &S::slidingSound)
+        .Field("itemApplied", &S::itemApplied)
+        .Field("isTampered", &S::isTampered)
+        .Field("shouldApplyOnBaseKid", &S::shouldApplyOnBaseKid)
+        .Op("OnKidSlideReaction", &S::OnKidSlideReaction)
+        .Op("ThrowKid", &S::ThrowKid);
+}
+
+}  // namespace tabby
