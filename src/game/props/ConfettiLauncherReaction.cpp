@@ -56,8 +56,10 @@ void ConfettiLauncherReaction::OnKidConfettiLaunchReaction() {
     Constant::LogDesignEvent("Gameplay:ConfettiLauncher:Interact");
     if (auto* point = redirectionPoint.Get()) {
         point->SetActive(true);
-        PrankInteraction::CallKidsTo(PrankInteraction::PlayAreaKids(), point->transform().position(),
-                                     kGatherSpeed);
+        // The whole group but its last kid comes to watch.
+        std::vector<KidReactions*> group = PrankInteraction::PlayAreaGroup();
+        if (!group.empty()) group.pop_back();
+        PrankInteraction::CallKidsTo(group, point->transform().position(), kGatherSpeed);
     }
     PrankInteraction::ItemApplied();
     engine().log().Info("the confetti castle is loaded");

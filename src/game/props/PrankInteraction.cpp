@@ -63,13 +63,24 @@ void PrankInteraction::ItemApplied() {
     }
 }
 
-std::vector<KidReactions*> PrankInteraction::PlayAreaKids() {
+namespace {
+std::vector<KidReactions*> ReactionsOf(const GameManager::ObjectList& models) {
     std::vector<KidReactions*> kids;
-    if (GameManager* gm = GameManager::instance.Get())
-        for (auto& model : gm->playAreaKidsHitReactions)
-            if (auto* m = model.Get())
-                if (auto* kid = m->GetComponent<KidReactions>()) kids.push_back(kid);
+    for (auto& model : models)
+        if (auto* m = model.Get())
+            if (auto* kid = m->GetComponent<KidReactions>()) kids.push_back(kid);
     return kids;
+}
+}  // namespace
+
+std::vector<KidReactions*> PrankInteraction::PlayAreaKids() {
+    GameManager* gm = GameManager::instance.Get();
+    return gm ? ReactionsOf(gm->PlayAreaKids) : std::vector<KidReactions*>{};
+}
+
+std::vector<KidReactions*> PrankInteraction::PlayAreaGroup() {
+    GameManager* gm = GameManager::instance.Get();
+    return gm ? ReactionsOf(gm->playAreaKidsHitReactions) : std::vector<KidReactions*>{};
 }
 
 void PrankInteraction::CallKidsTo(const std::vector<KidReactions*>& kids, const glm::vec3& where, float speed) {

@@ -35,8 +35,10 @@ class PrankInteraction {
     // The item is used up: the paw empties, the slap button comes back, throw and interact go, and the
     // item-applied toast shows.
     static void ItemApplied();
-    // The kids of the play area's group (their models' reactions), in the group's order.
+    // The play-area kids that walk its rounds (the pranks' crowd), and the whole play-area group with the
+    // kids of the see-saw and the slide; by their models' reactions, in the group's order.
     static std::vector<KidReactions*> PlayAreaKids();
+    static std::vector<KidReactions*> PlayAreaGroup();
     // The play-area kids that stand in the play area, on the mesh, walk to `where` at `speed` m/s.
     static void CallKidsTo(const std::vector<KidReactions*>& kids, const glm::vec3& where, float speed);
 };

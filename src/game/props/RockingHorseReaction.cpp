@@ -52,23 +52,22 @@ void RockingHorseReaction::OnRockingHorseReaction() {
 
 void RockingHorseReaction::CallRiderAndLaughers() {
     GameManager* gm = GameManager::instance.Get();
-    std::vector<KidReactions*> kids = PrankInteraction::PlayAreaKids();
-    if (!gm || kids.empty()) {
+    std::vector<KidReactions*> group = PrankInteraction::PlayAreaGroup();
+    if (!gm || group.empty()) {
         engine().log().Warning("the glued rocking horse has no play-area kid to call");
         return;
     }
-    // The last kid of the list is never drawn (a list of one draws it all the same).
-    const int last = static_cast<int>(kids.size()) - 1;
+    // The last kid of the group is never drawn (a group of one draws it all the same).
+    const int last = static_cast<int>(group.size()) - 1;
     const int pick = last > 0 ? engine().random().RangeInt(0, last) : 0;
-    KidReactions* rider = kids[static_cast<size_t>(pick)];
+    KidReactions* rider = group[static_cast<size_t>(pick)];
     kidOnHorse = rider;
     if (auto* point = redirectionPoint.Get(); point && rider->InPlayArea())
         rider->WalkDistractedTo(point->transform().position(), kGatherSpeed);
-    for (size_t i = 0; i < kids.size(); ++i) {
-        if (static_cast<int>(i) == pick || !gm->laughPos) continue;
-        if (kids[i]->InPlayArea())
-            kids[i]->WalkDistractedTo(gm->laughPos->transform().position(), kGatherSpeed);
-    }
+    if (gm->laughPos)
+        for (KidReactions* kid : PrankInteraction::PlayAreaKids())
+            if (kid != rider && kid->InPlayArea())
+                kid->WalkDistractedTo(gm->laughPos->transform().position(), kGatherSpeed);
     if (platform::SceneObject* root = rider->PrankRoot())
         engine().log().Info(root->name + " is called to the rocking horse");
 }
