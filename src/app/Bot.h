@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/InputSources.h"
+#include "core/GameTypes.h"
 #include "platform/nav/NavPath.h"
 #include "platform/scene/Handle.h"
 
@@ -101,6 +102,12 @@ class Bot : public InputSource {
     // The play area's pranks (src/app/BotPlayArea.cpp): the item a prop wants fetched, carried to the prop
     // and applied with the interaction button. True when the objective is one of them (the tick is theirs).
     bool PlayPlayAreaPranks(platform::Engine& engine, platform::InputCommand& command);
+    // Walks to the nearest item of `kind` on offer and picks it; false when none is on offer.
+    bool FetchItem(platform::Engine& engine, platform::InputCommand& command, PickableTypes kind,
+                   platform::SceneObject& cat);
+    platform::Handle<platform::SceneObject> fetchTarget_;  // the item being fetched, and since when
+    double fetchSince_ = 0.0;
+    double fetchLast_ = -1.0;
     // A slip is made with what leaves a trap where it lands: a water bottle's puddle, a tipped dustbin's
     // banana peel. Thrown at a kid, the trap is left in the kids' way. (BotPranks.cpp)
     static bool SlipObjective();

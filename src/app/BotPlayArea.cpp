@@ -1,6 +1,7 @@
-// The bot's pranks of the play area: it fetches the item a prop wants (the glue for the rocking horse,
-// the soap for the slide, the confetti for the castle), carries it to the prop and presses the
-// interaction button there, the way a player does; then it keeps out of the way while the prank plays.
+// The bot's pranks of the play area: it fetches the item a prop wants (the firecracker for the sand tub,
+// the glue for the rocking horse, the soap for the slide, the confetti for the castle, and the key for the
+// chest the confetti is locked in), carries it to the prop and presses the interaction button there, the
+// way a player does; then it keeps out of the way while the prank plays.
 #include "app/Bot.h"
 
 #include "core/GameManager.h"
@@ -11,7 +12,9 @@
 #include "player/PickableItem.h"
 #include "player/PickableItemNew.h"
 #include "player/ThrowObject.h"
+#include "props/ChestOpener.h"
 #include "props/ConfettiLauncherReaction.h"
+#include "props/FireCrackerBlastReaction.h"
 #include "props/RockingHorseReaction.h"
 #include "props/SoapSlideReaction.h"
 #include "ui/UIManager.h"
@@ -24,6 +27,9 @@ namespace tabby {
 namespace {
 
 constexpr double kPlayAreaBanSeconds = 12.0;
+constexpr double kFetchGiveUpSeconds = 25.0;
+constexpr double kFetchBanSeconds = 40.0;
+constexpr float kOfferReach = 0.45f;  // metres from an item: inside its offer volume
 constexpr float kPropReach = 0.4f;  // metres from the volume's centre where the cat stops
 
 std::string LowerText(std::string s) {
@@ -39,6 +45,17 @@ glm::vec3 Ground(const glm::vec3& v) {
     return {v.x, 0.0f, v.z};
 }
 
+// An item of `kind` on offer: its offer volume shown and switched on.
+bool OnOffer(platform::Engine& engine, PickableTypes kind) {
+    for (PickableItem* item : engine.FindObjectsOfType<PickableItem>()) {
+        PickableItemNew* offer = item->pickableItemNew.Get();
+        if (!offer || offer->itemType != kind || !offer->gameObject().activeInHierarchy()) continue;
+        if (auto* volume = offer->gameObject().GetComponent<platform::Collider>(); volume && volume->enabled())
+            return true;
+    }
+    return false;
+}
+
 // The prank a play-area objective asks for: the item to bring and the prop to bring it to.
 struct PlayAreaPrank {
     PickableTypes item = PickableTypes::None;
@@ -48,7 +65,13 @@ struct PlayAreaPrank {
 
 PlayAreaPrank PrankFor(platform::Engine& engine, const std::string& objective) {
     PlayAreaPrank p;
-    if (Says(objective, "rocking horse")) {
+    if (Says(objective, "firecracker")) {
+        p.item = PickableTypes::Firecracker;
+        if (auto* cracker = engine.FindObjectOfType<FireCrackerBlastReaction>()) {
+            p.prop = cracker;
+            p.applied = cracker->Armed();
+        }
+    } else if (Says(objective, "rocking horse")) {
         p.item = PickableTypes::Glue;
         if (auto* horse = engine.FindObjectOfType<RockingHorseReaction>()) {
             p.prop = horse;
@@ -62,9 +85,17 @@ PlayAreaPrank PrankFor(platform::Engine& engine, const std::string& objective) {
         }
     } else if (Says(objective, "confetti")) {
         p.item = PickableTypes::Confetti;
-        if (auto* castle = engine.FindObjectOfType<ConfettiLauncherReaction>()) {
+        auto* castle = engine.FindObjectOfType<ConfettiLauncherReaction>();
+        auto* chest = engine.FindObjectOfType<ChestOpener>();
+        if (castle && castle->itemApplied) {
             p.prop = castle;
-            p.applied = castle->itemApplied;
+            p.applied = true;
+        } else if (chest && !chest->IsOpen() && !OnOffer(engine, PickableTypes::Confetti)) {
+            // Locked in the chest: the key first.
+            p.item = PickableTypes::ChestKey;
+            p.prop = chest;
+        } else {
+            p.prop = castle;
         }
     }
     return p;
@@ -82,12 +113,21 @@ bool Bot::PlayPlayAreaPranks(platform::Engine& engine, platform::InputCommand& c
     UIManager* ui = UIManager::instance.Get();
     GameManager* gm = GameManager::instance.Get();
     const std::string objective = ui && ui->objectiveText ? LowerText(ui->objectiveText->text) : "";
+    platform::SceneObject* cat = gm ? gm->playerControllerTP.Get() : nullptr;
+    // The pranks thrown at people with one kind of item: the bot fetches that kind, and throws it the usual
+    // way once it is in the paw.
+    const PickableTypes thrownKind = Says(objective, "plunger")     ? PickableTypes::Plunger
+                                     : Says(objective, "fart-bomb") ? PickableTypes::FartBomb
+                                                                    : PickableTypes::None;
+    if (thrownKind != PickableTypes::None) {
+        if (!cat || InPaw(*cat) == thrownKind) return false;
+        if (InPaw(*cat) != PickableTypes::None) return false;
+        return FetchItem(engine, command, thrownKind, *cat);
+    }
     const PlayAreaPrank prank = PrankFor(engine, objective);
     if (prank.item == PickableTypes::None) return false;
-    platform::SceneObject* cat = gm ? gm->playerControllerTP.Get() : nullptr;
     if (!cat || !prank.prop) return true;
     const double now = engine.clock().time();
-    const glm::vec3 at = cat->transform().position();
     const glm::vec3 prop = Ground(prank.prop->transform().position());
 
     // Applied: the cat waits by the prop, out of the kids' way, until the task changes.
@@ -114,7 +154,17 @@ bool Bot::PlayPlayAreaPranks(platform::Engine& engine, platform::InputCommand& c
         return true;
     }
 
-    // Fetch the item: the nearest one on offer that is not banned.
+    return FetchItem(engine, command, prank.item, *cat);
+}
+
+bool Bot::FetchItem(platform::Engine& engine, platform::InputCommand& command, PickableTypes kind,
+                    platform::SceneObject& cat) {
+    UIManager* ui = UIManager::instance.Get();
+    const double now = engine.clock().time();
+    const glm::vec3 at = cat.transform().position();
+    // The paw is empty while fetching: the hold limit starts again with what is picked.
+    heldSince_ = -1.0;
+    // The nearest one on offer that is not banned.
     auto banned = [&](const platform::SceneObject& o) {
         return std::any_of(bans_.begin(), bans_.end(),
                            [&](const Ban& b) { return b.object == o.id() && b.until > now; });
@@ -123,7 +173,7 @@ bool Bot::PlayPlayAreaPranks(platform::Engine& engine, platform::InputCommand& c
     float nearest = 1e9f;
     for (PickableItem* item : engine.FindObjectsOfType<PickableItem>()) {
         PickableItemNew* offer = item->pickableItemNew.Get();
-        if (!offer || offer->itemType != prank.item || !offer->gameObject().activeInHierarchy() ||
+        if (!offer || offer->itemType != kind || !offer->gameObject().activeInHierarchy() ||
             banned(item->gameObject()))
             continue;
         auto* volume = offer->gameObject().GetComponent<platform::Collider>();
@@ -134,13 +184,27 @@ bool Bot::PlayPlayAreaPranks(platform::Engine& engine, platform::InputCommand& c
             best = item;
         }
     }
-    if (!best) return true;
+    if (!best) return false;
+    // An item the cat walks after for too long without its pick offered (out of reach on a counter, behind
+    // a gate) is left alone for a while.
+    // Time spent on other things (running from the teacher) does not count.
+    if (fetchTarget_.Get() != &best->gameObject() || now - fetchLast_ > 1.0) {
+        fetchTarget_ = &best->gameObject();
+        fetchSince_ = now;
+    }
+    fetchLast_ = now;
+    if (now - fetchSince_ > kFetchGiveUpSeconds) {
+        bans_.push_back({best->gameObject().id(), now + kFetchBanSeconds});
+        fetchTarget_.Reset();
+        return true;
+    }
     const glm::vec3 target = best->transform().position();
-    if (ui->pickBtn && ui->pickBtn->activeSelf() && glm::length(Ground(target - at)) < 1.0f) {
+    if (ui && ui->pickBtn && ui->pickBtn->activeSelf() && glm::length(Ground(target - at)) < 1.0f) {
         Press(command, ui->pickBtn.Get(), static_cast<uint32_t>(platform::Button::Pick));
         return true;
     }
-    WalkTo(engine, command, target, 0.1f);
+    // Into the offer volume, short of the item: a walk into it would push it away.
+    WalkTo(engine, command, target, kOfferReach);
     if (Stuck(engine, at)) {
         bans_.push_back({best->gameObject().id(), now + kPlayAreaBanSeconds});
         progressTime_ = now;

@@ -43,7 +43,7 @@ class GameplayBgMusic : public GameplayMusic {
     void SetMusicAccordingly() override;
     // Volume 0.75 on, 0 off (a chase mutes the music, its end brings it back).
     void ToggleGameplayMusic(bool state) override;
-    void ChangeMusicOnSuspense();
+    void ChangeMusicOnSuspense() override;
     void ChangeMusicOnFoodFight() override;
     void ChangeMusicToNormal() override;
     void OneEternityLater() override;

@@ -26,11 +26,10 @@ class CatControls : public platform::Component {
     // animation started, then the volume off again.
     virtual void StartShownScratch() = 0;
     virtual void EndShownScratch() = 0;
-    // The kind of item in the paw (None when it is empty).
-    virtual PickableTypes HeldItem() const = 0;
-    // A prank prop took the item in the paw: the paw empties, a reusable item goes back to its place, and
-    // the picker forgets it.
-    virtual void UseUpHeldItem() = 0;
+    // What the paw carries (None when it is empty), for the props that take one kind of item.
+    virtual PickableTypes CarriedKind() const = 0;
+    // A prop took the carried item: the paw emptied, the item back at its place, the picker let go.
+    virtual void UseUpCarriedItem() = 0;
 };
 
 }  // namespace tabby

@@ -19,6 +19,8 @@ class GameplayMusic : public platform::Component {
     // Full volume on, silent off.
     virtual void ToggleGameplayMusic(bool state) = 0;
     virtual void ChangeMusicOnFoodFight() = 0;
+    // The suspense track while a sabotaged prop builds up.
+    virtual void ChangeMusicOnSuspense() = 0;
     virtual void ChangeMusicToNormal() = 0;
     virtual void OneEternityLater() = 0;
 };

@@ -43,16 +43,13 @@ class Hud : public platform::Component {
     virtual void AddSlapButtonListener(std::function<void()> action) = 0;
     // Presses the pick button as a tap would; false when it is hidden, not interactable or offers nothing.
     virtual bool PressPickButton() = 0;
-    // The prank props' interaction button: shown while the cat stands at a prop, its one listener the
-    // prop's interaction (none when `action` is empty).
+    // The interaction buttons a prop shows while the cat stands in its volume (F / pad Y press the shown
+    // one): the prop's action (a machine, a chest, a blast prop) and the scene's (a hinged door). Each
+    // listener call removes every earlier listener of its button and adds `action` (when set).
     virtual void InteractionBtn(bool show) = 0;
+    virtual void EnvironmentInteractionBtn(bool show) = 0;
     virtual void SetInteractButtonListener(std::function<void()> action) = 0;
-
-    // The prank props' toasts: the glue, soap and confetti each want their own item, and the item applied.
-    virtual void ShowToastGlue() = 0;
-    virtual void ShowToastWaterSlide() = 0;
-    virtual void ShowToastConfettiLauncher() = 0;
-    virtual void ShowToastCustomItemApplication() = 0;
+    virtual void SetEnvironmentInteractionButtonListener(std::function<void()> action) = 0;
 
     // The look region (the touch area that turns the camera), the gameplay controls and the HUD.
     // Whether the look region is shown in the scene (its parents shown too).
@@ -68,6 +65,8 @@ class Hud : public platform::Component {
 
     // The tutorials' prompt line and hand pointers.
     virtual void TutorialObjective(bool status, const std::string& objective) = 0;
+    // The interaction tutorial's hand over the interaction button.
+    virtual void InteractionTutorial(bool show) = 0;
     virtual void ShowPickHand(bool show) = 0;
     virtual void ShowThrowHand(bool show) = 0;
     virtual void ShowCameraSwipeHand(bool show) = 0;
@@ -85,6 +84,22 @@ class Hud : public platform::Component {
     virtual void ToggleReviveScreen(bool show) = 0;
     virtual void ScreenFadeIn() = 0;
     virtual void ResetJoystick() = 0;
+
+    // The prank props' toasts: the item a prop needs, or that it took the carried one.
+    enum class PropToast {
+        CustomHint,
+        CustomItemApplication,
+        VendingMachine,
+        ConfettiLauncher,
+        KeyApplication,
+        Sandpit,
+        Glue,
+        Microwave,
+        WaterSlide,
+    };
+    virtual void ShowPropToast(PropToast toast) = 0;
+    // A one-line toast of `message` for `hideDelay` seconds.
+    virtual void ShowToast(const std::string& message, float hideDelay) = 0;
 
     // The food fight's full-screen "one eternity later" card: its object, and its fade to alpha `endValue`
     // over `time` seconds.

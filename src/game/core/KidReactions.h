@@ -54,20 +54,30 @@ class KidReactions : public platform::Component {
     virtual void SlipOnBanana() = 0;
     // A trap's lure: the kid leaves its round and walks, distracted, to `where` at `speed` m/s.
     virtual void WalkDistractedTo(const glm::vec3& where, float speed) = 0;
+    // Where the kid stands and what it does, for the gather volumes: in the cafeteria, in the play area,
+    // dancing alone.
+    virtual bool InCafe() const = 0;
+    virtual bool InPlayArea() const = 0;
+    virtual bool SoloDancing() const = 0;
+    // The rocking horse's crowd: the kids that go to laugh are held like kids in a puddle; the confetti
+    // launcher's and the soaped slide's chosen kid dances.
+    virtual void MarkInWaterPuddle() = 0;
+    virtual void MarkDancing() = 0;
+    // A blast throws the kid: its shadow off, a rag doll whose hips take `hipsImpulse` (N·s, world), its
+    // walk and animator off, the capsule off after the next physics step. The prop's reset brings it back
+    // with RestartAfterRagDollEffect.
+    virtual void ThrowByBlast(const glm::vec3& hipsImpulse) = 0;
+    // A soda can knocks the kid over along `direction` (a unit vector, every bone pushed the same).
+    virtual void ThrowBySodaCan(const glm::vec3& direction) = 0;
     // Back to its round once a trap is gone: the water cover off and the walking loop restarted.
     virtual void HandBackFromPrank() = 0;
-    // Whether the kid stands in the play area's zone.
-    virtual bool InPlayArea() const = 0;
-
     // The play area's rides and throws.
     // Pulled onto the glued ride: moved to `seat`, turned to `facing`, and flailing there.
     virtual void MoveKidToSeeSawPosition(platform::SceneObject* seat, platform::SceneObject* facing) = 0;
     // Taken into the loaded confetti castle, which goes off a second later.
     virtual void MoveKidToConfettiBlastPosition() = 0;
-    // Thrown by a prop as a rag doll: shadow off, bones loose, agent, animator and body capsule off, and
-    // the hips given `hipsImpulse` (N·s, world). ReassembleAfterThrow puts the kid together again.
-    virtual void FlingAsRagdoll(const glm::vec3& hipsImpulse) = 0;
-    // The same, every bone launched along the kid's facing and up.
+    // Thrown by a prop as a rag doll as a blast throws it, but every bone launched along the kid's facing
+    // and up. ReassembleAfterThrow puts the kid together again.
     virtual void TumbleAsRagdoll(float forwardForce, float upwardForce) = 0;
 };
 

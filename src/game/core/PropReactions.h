@@ -7,6 +7,7 @@
 #include "core/GameLayer.h"
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
 
 namespace tabby {
@@ -30,6 +31,8 @@ class RockingHorseProp : public platform::Component {
   public:
     // Glued, and no kid caught on it yet: the next kid to reach the ride is held fast.
     bool isHorseWiggling = false;
+    // The rider (a kid's model), chosen by the gather volume.
+    platform::Handle<platform::SceneObject> kidOnHorse;
     virtual void ThrowKid() = 0;
 };
 

@@ -138,8 +138,15 @@ void AiLocomotionKid::GetRandomWaypoint() {
     if (KidState != tabby::KidState::WalkingWithTray) KidState = tabby::KidState::Walk;
     if (IsDistracted) return;
     SetAgentRotationUpdates(true);
-    // Leaving a table takes the kid's tray away with it.
-    if (WayPoint* previous = CurrentWayPoint()) SetActive(previous->foodTray, false);
+    // Leaving a table takes the kid's tray away with it; a waypoint the kid was still bound for (a restart
+    // cut its walk short) is free again.
+    if (WayPoint* previous = CurrentWayPoint()) {
+        SetActive(previous->foodTray, false);
+        if (previous->occupyingKid.Get() == &gameObject()) {
+            previous->occupyingKid.Reset();
+            previous->isOccupied = false;
+        }
+    }
 
     const int count = static_cast<int>(wayPointsData.size());
     if (count == 0) return;

@@ -17,6 +17,7 @@
 #include "platform/graphics/ParticleBurst.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Ragdoll.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Activation.h"
 #include "platform/scene/Engine.h"
@@ -497,15 +498,6 @@ void KidHitReaction::LooseAsRagdoll() {
             capsule->SetEnabled(false);
 }
 
-void KidHitReaction::FlingAsRagdoll(const glm::vec3& hipsImpulse) {
-    LooseAsRagdoll();
-    platform::SceneObject* hips = gameObject().FindInChildren("Hips");
-    if (auto* rb = hips ? hips->GetComponent<platform::Rigidbody>() : nullptr)
-        rb->AddForce(hipsImpulse, platform::ForceMode::Impulse);
-    else
-        engine().log().Warning(Root() ? Root()->name + " has no hips to fling" : "a kid has no hips to fling");
-}
-
 void KidHitReaction::TumbleAsRagdoll(float forwardForce, float upwardForce) {
     LooseAsRagdoll();
     if (AiLocomotionKid* loco = Locomotion()) loco->AddForceToRagdollNewCustom(forwardForce, upwardForce);
@@ -674,6 +666,42 @@ void KidHitReaction::WalkDistractedTo(const glm::vec3& where, float speed) {
     PlayState("Movement");
     if (auto* a = anim.Get()) a->SetFloat("Speed", speed);
     agent->SetDestination(where);
+}
+
+bool KidHitReaction::SoloDancing() const {
+    AiLocomotionKid* kid = Locomotion();
+    return kid && kid->soloDancing;
+}
+
+void KidHitReaction::MarkInWaterPuddle() {
+    if (AiLocomotionKid* kid = Locomotion()) kid->isInWaterPuddle = true;
+}
+
+void KidHitReaction::MarkDancing() {
+    if (AiLocomotionKid* kid = Locomotion()) kid->isDancing = true;
+}
+
+void KidHitReaction::ThrowByBlast(const glm::vec3& hipsImpulse) {
+    AiLocomotionKid* kid = Locomotion();
+    ToggleShadow(false);
+    if (kid) kid->ToggleRigidBodies(false);
+    if (auto* agent = Agent()) agent->SetEnabled(false);
+    if (auto* a = anim.Get()) a->SetEnabled(false);
+    if (auto* ragdoll = gameObject().GetComponent<platform::Ragdoll>()) ragdoll->AddImpulseToHips(hipsImpulse);
+    StartRoutine(DisableParentCapsuleAfterStep());
+}
+
+void KidHitReaction::ThrowBySodaCan(const glm::vec3& direction) {
+    AiLocomotionKid* kid = Locomotion();
+    ToggleShadow(false);
+    if (auto* agent = Agent()) agent->SetEnabled(false);
+    if (auto* a = anim.Get()) a->SetEnabled(false);
+    if (auto* rb = gameObject().GetComponentInParent<platform::Rigidbody>()) rb->SetKinematic(false);
+    if (kid) {
+        kid->ToggleRigidBodies(false);
+        kid->AddForceToRagdollVendingMachine(0.0f, 0.0f, direction);
+    }
+    StartRoutine(DisableParentCapsuleAfterStep());
 }
 
 void KidHitReaction::HandBackFromPrank() {

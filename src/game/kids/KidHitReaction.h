@@ -196,8 +196,13 @@ class KidHitReaction : public KidReactions {
     void SlipOnBanana() override { MoveKidToBananaSlipPosition(); }
     void WalkDistractedTo(const glm::vec3& where, float speed) override;
     void HandBackFromPrank() override;
+    bool InCafe() const override { return isInCafe; }
     bool InPlayArea() const override { return isInPlayArea; }
-    void FlingAsRagdoll(const glm::vec3& hipsImpulse) override;
+    bool SoloDancing() const override;
+    void MarkInWaterPuddle() override;
+    void MarkDancing() override;
+    void ThrowByBlast(const glm::vec3& hipsImpulse) override;
+    void ThrowBySodaCan(const glm::vec3& direction) override;
     void TumbleAsRagdoll(float forwardForce, float upwardForce) override;
 
   private:

@@ -83,28 +83,6 @@ void OurThirdPersonController::ThrowFromPaw() {
     if (auto* thrower = cat ? cat->GetComponent<ThrowObject>() : nullptr) thrower->Throw();
 }
 
-PickableTypes OurThirdPersonController::HeldItem() const {
-    auto* thrower = gameObject().GetComponent<ThrowObject>();
-    if (!thrower || !thrower->handObject || !thrower->handObject->activeSelf()) return PickableTypes::None;
-    return thrower->currentPickable;
-}
-
-void OurThirdPersonController::UseUpHeldItem() {
-    auto* thrower = gameObject().GetComponent<ThrowObject>();
-    if (!thrower) return;
-    thrower->DeActivateHandObject();
-    // A reusable item goes back where it was found; the others are spent and stay out of sight.
-    if (auto* offer = thrower->pickableItemNew.Get(); offer && PickableItemNew::IsReusable(offer->itemType)) {
-        if (auto* item = thrower->throwablePrefab.Get()) item->SetActive(true);
-        offer->ReturnToPos();
-    }
-    thrower->SetPickableToNull();
-    thrower->throwablePrefab.Reset();
-    thrower->pickableItemNew.Reset();
-    if (auto* picker = thrower->picker ? thrower->picker.Get() : gameObject().GetComponent<ObjectPicker>())
-        picker->ResetState();
-}
-
 void OurThirdPersonController::Update() {
     Hud* ui = Hud::instance.Get();
     if (auto* cam = playerCamera.Get()) cam->acceptLook = ui && ui->LookRegionShown();
@@ -145,6 +123,30 @@ void OurThirdPersonController::StartShownScratch() {
 
 void OurThirdPersonController::EndShownScratch() {
     if (auto* paw = slapTrigger.Get()) paw->SetActive(false);
+}
+
+PickableTypes OurThirdPersonController::CarriedKind() const {
+    auto* thrower = gameObject().GetComponent<ThrowObject>();
+    // The kind stays set after a throw; only a shown paw model means something is carried.
+    auto* hand = thrower ? thrower->handObject.Get() : nullptr;
+    return hand && hand->activeSelf() ? thrower->currentPickable : PickableTypes::None;
+}
+
+void OurThirdPersonController::UseUpCarriedItem() {
+    auto* thrower = gameObject().GetComponent<ThrowObject>();
+    if (!thrower) return;
+    thrower->DeActivateHandObject();
+    // A reusable item goes back where it was found; a spent one (the soap, the confetti) stays out of sight
+    // rather than showing again where the paw held it.
+    if (auto* offer = thrower->pickableItemNew.Get(); offer && PickableItemNew::IsReusable(offer->itemType)) {
+        if (auto* item = thrower->throwablePrefab.Get()) item->SetActive(true);
+        offer->ReturnToPos();
+    }
+    thrower->SetPickableToNull();
+    thrower->SetHandobjectToNull();
+    thrower->throwablePrefab.Reset();
+    thrower->pickableItemNew.Reset();
+    if (auto* picker = gameObject().GetComponent<ObjectPicker>()) picker->ResetState();
 }
 
 void OurThirdPersonController::JoystickTutorialSteps() {

@@ -42,8 +42,8 @@ class OurThirdPersonController : public CatControls {
     void ThrowWithPaw() override { ThrowFromPaw(); }
     void StartShownScratch() override;
     void EndShownScratch() override;
-    PickableTypes HeldItem() const override;
-    void UseUpHeldItem() override;
+    PickableTypes CarriedKind() const override;
+    void UseUpCarriedItem() override;
     // The slap control: the paw's hit volume comes on for a moment with the slap
     // animation. The first slap while the scratch tutorial's hand points at the
     // control ends that tutorial.

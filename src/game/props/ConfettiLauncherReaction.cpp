@@ -12,9 +12,11 @@
 #include "platform/physics/Collider.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/Services.h"
-#include "props/PrankInteraction.h"
+#include "props/PropInteraction.h"
+#include "props/RedirectToMe.h"
 #include "props/PropTasks.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace tabby {
@@ -30,22 +32,25 @@ void ConfettiLauncherReaction::OnTriggerEnter(platform::Collider& other) {
         auto* kid = o.GetComponentInChildren<KidReactions>(true);
         if (!kid) return;
         shouldMoveToConfettiCastle = false;
+        kidInCastle = kid;
         engine().log().Info(o.name + " is taken into the loaded confetti castle");
         kid->MoveKidToConfettiBlastPosition();
         return;
     }
+    if (!PropInteraction::IsCat(other)) return;
     platform::Handle<ConfettiLauncherReaction> self(this);
-    PrankInteraction::PlayerEnters(other, [self] {
+    PropInteraction::Offer(engine(), [self] {
         if (auto* s = self.Get()) s->OnKidConfettiLaunchReaction();
     });
 }
 
 void ConfettiLauncherReaction::OnTriggerExit(platform::Collider& other) {
-    PrankInteraction::PlayerLeaves(other);
+    if (PropInteraction::IsCat(other)) PropInteraction::Withdraw(engine());
 }
 
 void ConfettiLauncherReaction::OnKidConfettiLaunchReaction() {
-    if (!PrankInteraction::TakeItem(itemApplied, PickableTypes::Confetti, &Hud::ShowToastConfettiLauncher))
+    if (!PropInteraction::TakePrankItem(engine(), itemApplied, PickableTypes::Confetti,
+                                        Hud::PropToast::ConfettiLauncher))
         return;
     if (auto* source = confettiAudioSource.Get()) {
         source->loop = true;
@@ -54,14 +59,14 @@ void ConfettiLauncherReaction::OnKidConfettiLaunchReaction() {
     }
     shouldMoveToConfettiCastle = true;
     Constant::LogDesignEvent("Gameplay:ConfettiLauncher:Interact");
-    if (auto* point = redirectionPoint.Get()) {
-        point->SetActive(true);
-        // The whole group but its last kid comes to watch.
-        std::vector<KidReactions*> group = PrankInteraction::PlayAreaGroup();
-        if (!group.empty()) group.pop_back();
-        PrankInteraction::CallKidsTo(group, point->transform().position(), kGatherSpeed);
+    if (RedirectToMe* gather = redirectionScript.Get()) {
+        gather->gameObject().SetActive(true);
+        gather->RedirectToMeConfettiLauncher();
+    } else {
+        engine().log().WarnOnce("gather " + gameObject().name, gameObject().name + ": no gather volume to call the kids");
     }
-    PrankInteraction::ItemApplied();
+    PropInteraction::TakeCarriedItem(engine());
+    if (Hud* ui = Hud::instance.Get()) ui->ShowPropToast(Hud::PropToast::CustomItemApplication);
     engine().log().Info("the confetti castle is loaded");
 }
 
@@ -83,12 +88,19 @@ void ConfettiLauncherReaction::ThrowKid() {
         }
     // Every play-area kid but the last is blown off its feet, the one inside the castle too.
     std::vector<platform::Handle<platform::Component>> thrown;
-    std::vector<KidReactions*> kids = PrankInteraction::PlayAreaKids();
-    for (size_t i = 0; i + 1 < kids.size(); ++i) {
-        throwPoint = kids[i]->PrankRoot();
-        kids[i]->TumbleAsRagdoll(kTumbleForward, kTumbleUp);
-        thrown.emplace_back(kids[i]);
+    for (KidReactions* kid : PropInteraction::PlayAreaCrowd()) {
+        throwPoint = kid->PrankRoot();
+        kid->TumbleAsRagdoll(kTumbleForward, kTumbleUp);
+        thrown.emplace_back(kid);
     }
+    // The kid inside goes up with them, whichever kid it was.
+    if (auto* inside = dynamic_cast<KidReactions*>(kidInCastle.Get());
+        inside && std::none_of(thrown.begin(), thrown.end(), [&](auto& h) { return h.Get() == inside; })) {
+        inside->TumbleAsRagdoll(kTumbleForward, kTumbleUp);
+        thrown.emplace_back(inside);
+    }
+    kidInCastle.Reset();
+    if (RedirectToMe* gather = redirectionScript.Get()) gather->kidsInArea.clear();
     engine().log().Info("the confetti castle goes off");
     Invoke(
         [thrown] {
@@ -107,7 +119,7 @@ void ConfettiLauncherReaction::Register(platform::ContentRegistry& registry) {
     registry.Register<ConfettiLauncherReaction>("ConfettiLauncherReaction")
         .Field("confettiPop", &C::confettiPop)
         .Field("objectCollider", &C::objectCollider)
-        .Field("redirectionPoint", &C::redirectionPoint)
+        .Field("redirectionScript", &C::redirectionScript)
         .Field("confettiAudioSource", &C::confettiAudioSource)
         .Field("blastSound", &C::blastSound)
         .Field("confettiLoadSound", &C::confettiLoadSound)

@@ -17,6 +17,8 @@ class ContentRegistry;
 
 namespace tabby {
 
+class RedirectToMe;
+
 class ConfettiLauncherReaction : public ConfettiLauncherProp {
   public:
     static void Register(platform::ContentRegistry& registry);
@@ -26,15 +28,15 @@ class ConfettiLauncherReaction : public ConfettiLauncherProp {
 
     ObjectHandle confettiPop;                             // the burst of confetti
     platform::Handle<platform::Collider> objectCollider;  // the castle's volume
-    ObjectHandle redirectionPoint;                        // where the play-area kids are called to
+    platform::Handle<RedirectToMe> redirectionScript;     // the gather volume by the castle
     platform::Handle<platform::AudioSource> confettiAudioSource;
     platform::AudioClipPtr blastSound, confettiLoadSound;
     ObjectHandle throwPoint;  // working value
     bool itemApplied = false;  // loaded and not yet fired
     // The next kid entering the castle's volume is taken inside.
     bool shouldMoveToConfettiCastle = false;
+    platform::Handle<platform::Component> kidInCastle;  // the kid taken inside, by its reactions
 
-    static constexpr float kGatherSpeed = 0.9f;  // m/s
     static constexpr float kTumbleForward = 35.0f, kTumbleUp = 35.0f;
     static constexpr float kResetSeconds = 6.0f;
     static constexpr float kTaskSeconds = 3.0f;  // from the blast to the task's count

@@ -3,6 +3,13 @@
 
 #include "props/AiInteraction.h"
 #include "props/BananaSlip.h"
+#include "props/BlastPropReaction.h"
+#include "props/ChestOpener.h"
+#include "props/FireCrackerBlastReaction.h"
+#include "props/InteractionObject.h"
+#include "props/MicrowaveBlastReaction.h"
+#include "props/RedirectToMe.h"
+#include "props/VendingReaction.h"
 #include "props/BeeHive.h"
 #include "props/BurstBallon.h"
 #include "props/CakeFace.h"
@@ -35,6 +42,14 @@ void RegisterPropsComponents(platform::ContentRegistry& registry) {
     EnableDisableObjects::Register(registry);
     ScaleAnim::Register(registry);
     DisableMeWithDelay::Register(registry);
+    // The operated props; the blast props' shared fields first.
+    RedirectToMe::Register(registry);
+    ChestOpener::Register(registry);
+    InteractionObject::Register(registry);
+    VendingReaction::Register(registry);
+    BlastPropReaction::RegisterShared(registry);
+    MicrowaveBlastReaction::Register(registry);
+    FireCrackerBlastReaction::Register(registry);
     // The play area's rides and pranks; the plain ride inherits the glued one's fields.
     SeeSawMovement::Register(registry);
     NormalSeeSawMovement::Register(registry);

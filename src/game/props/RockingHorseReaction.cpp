@@ -12,7 +12,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/Services.h"
-#include "props/PrankInteraction.h"
+#include "props/PropInteraction.h"
+#include "props/RedirectToMe.h"
 #include "props/PropTasks.h"
 
 namespace tabby {
@@ -22,18 +23,19 @@ void RockingHorseReaction::Awake() {
 }
 
 void RockingHorseReaction::OnTriggerEnter(platform::Collider& other) {
+    if (!PropInteraction::IsCat(other)) return;
     platform::Handle<RockingHorseReaction> self(this);
-    PrankInteraction::PlayerEnters(other, [self] {
+    PropInteraction::Offer(engine(), [self] {
         if (auto* s = self.Get()) s->OnRockingHorseReaction();
     });
 }
 
 void RockingHorseReaction::OnTriggerExit(platform::Collider& other) {
-    PrankInteraction::PlayerLeaves(other);
+    if (PropInteraction::IsCat(other)) PropInteraction::Withdraw(engine());
 }
 
 void RockingHorseReaction::OnRockingHorseReaction() {
-    if (!PrankInteraction::TakeItem(itemApplied, PickableTypes::Glue, &Hud::ShowToastGlue)) return;
+    if (!PropInteraction::TakePrankItem(engine(), itemApplied, PickableTypes::Glue, Hud::PropToast::Glue)) return;
     if (auto* fx = swooshFx.Get()) fx->SetActive(true);
     if (auto* source = rockingHorseAudioSource.Get(); source && !isAlreadyPlayingHorseSound) {
         source->Stop();
@@ -44,32 +46,35 @@ void RockingHorseReaction::OnRockingHorseReaction() {
     }
     isHorseWiggling = true;
     Constant::LogDesignEvent("Gameplay:RockingHorse:Interact");
-    CallRiderAndLaughers();
-    PrankInteraction::ItemApplied();
+    // One play-area kid (never the last) is called to ride; the others go to laugh.
+    if (RedirectToMe* gather = redirectionScript.Get()) {
+        gather->gameObject().SetActive(true);
+        if (auto* volume = gather->gameObject().GetComponent<platform::Collider>()) volume->SetEnabled(true);
+        gather->RedirectToMeRockingHorse();
+        if (auto* model = kidOnHorse.Get())
+            if (auto* rider = model->GetComponent<KidReactions>(); rider && rider->PrankRoot())
+                engine().log().Info(rider->PrankRoot()->name + " is called to the rocking horse");
+    } else {
+        engine().log().WarnOnce("gather " + gameObject().name, gameObject().name + ": no gather volume to call a rider");
+    }
+    StartRoutine(KeepCallingRider());
+    PropInteraction::TakeCarriedItem(engine());
+    if (Hud* ui = Hud::instance.Get()) ui->ShowPropToast(Hud::PropToast::CustomItemApplication);
     if (auto* c = objectCollider.Get()) c->SetEnabled(false);
     engine().log().Info("the rocking horse is glued");
 }
 
-void RockingHorseReaction::CallRiderAndLaughers() {
-    GameManager* gm = GameManager::instance.Get();
-    std::vector<KidReactions*> group = PrankInteraction::PlayAreaGroup();
-    if (!gm || group.empty()) {
-        engine().log().Warning("the glued rocking horse has no play-area kid to call");
-        return;
+platform::Routine RockingHorseReaction::KeepCallingRider() {
+    for (;;) {
+        co_await platform::WaitSeconds(kRecallSeconds);
+        if (!isHorseWiggling) co_return;
+        RedirectToMe* gather = redirectionScript.Get();
+        platform::SceneObject* model = kidOnHorse.Get();
+        auto* rider = model ? model->GetComponent<KidReactions>() : nullptr;
+        platform::SceneObject* point = gather ? gather->pointToGather.Get() : nullptr;
+        if (rider && point && rider->InPlayArea())
+            rider->WalkDistractedTo(point->transform().position(), RedirectToMe::kGatherSpeed);
     }
-    // The last kid of the group is never drawn (a group of one draws it all the same).
-    const int last = static_cast<int>(group.size()) - 1;
-    const int pick = last > 0 ? engine().random().RangeInt(0, last) : 0;
-    KidReactions* rider = group[static_cast<size_t>(pick)];
-    kidOnHorse = rider;
-    if (auto* point = redirectionPoint.Get(); point && rider->InPlayArea())
-        rider->WalkDistractedTo(point->transform().position(), kGatherSpeed);
-    if (gm->laughPos)
-        for (KidReactions* kid : PrankInteraction::PlayAreaKids())
-            if (kid != rider && kid->InPlayArea())
-                kid->WalkDistractedTo(gm->laughPos->transform().position(), kGatherSpeed);
-    if (platform::SceneObject* root = rider->PrankRoot())
-        engine().log().Info(root->name + " is called to the rocking horse");
 }
 
 void RockingHorseReaction::ThrowKid() {
@@ -84,10 +89,12 @@ void RockingHorseReaction::ThrowKid() {
         source->clip = flyingSound;
         source->Play();
     }
-    platform::Handle<platform::Component> rider = kidOnHorse;
+    // The kid held on the ride is the one flung.
+    platform::Handle<platform::Component> rider;
+    if (auto* model = kidOnHorse.Get()) rider = model->GetComponent<KidReactions>();
     if (auto* kid = dynamic_cast<KidReactions*>(rider.Get())) {
         throwPoint = kid->PrankRoot();
-        kid->FlingAsRagdoll(glm::vec3(0.0f, 0.0f, kFlingImpulse));
+        kid->ThrowByBlast(glm::vec3(0.0f, 0.0f, kFlingImpulse));
         if (platform::SceneObject* root = kid->PrankRoot())
             engine().log().Info(root->name + " is flung off the rocking horse");
     }
@@ -102,6 +109,7 @@ void RockingHorseReaction::ThrowKid() {
     if (auto* c = objectCollider.Get()) c->SetEnabled(true);
     itemApplied = false;
     kidOnHorse.Reset();
+    if (RedirectToMe* gather = redirectionScript.Get()) gather->kidsInArea.clear();
     PropTasks::Count(engine(), TaskKind::RockingHorse);
 }
 
@@ -121,7 +129,7 @@ void RockingHorseReaction::Register(platform::ContentRegistry& registry) {
         .Field("rockingHorseAudioSource", &R::rockingHorseAudioSource)
         .Field("rockingSound", &R::rockingSound)
         .Field("flyingSound", &R::flyingSound)
-        .Field("redirectionPoint", &R::redirectionPoint)
+        .Field("redirectionScript", &R::redirectionScript)
         .Field("itemApplied", &R::itemApplied)
         .Field("isHorseWiggling", &R::isHorseWiggling)
         .Field("isAlreadyPlayingHorseSound", &R::isAlreadyPlayingHorseSound)

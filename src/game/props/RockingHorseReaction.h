@@ -7,6 +7,7 @@
 #include "core/PropReactions.h"
 
 #include "platform/audio/AudioClip.h"
+#include "platform/routine/Routine.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
 
@@ -19,6 +20,7 @@ class ContentRegistry;
 namespace tabby {
 
 class KidReactions;
+class RedirectToMe;
 
 class RockingHorseReaction : public RockingHorseProp {
   public:
@@ -31,16 +33,17 @@ class RockingHorseReaction : public RockingHorseProp {
     platform::Handle<platform::Collider> objectCollider;  // the horse's interaction volume
     platform::Handle<platform::AudioSource> rockingHorseAudioSource;
     platform::AudioClipPtr rockingSound, flyingSound;
-    ObjectHandle redirectionPoint;  // where the rider is called to (the ride's gather point)
+    platform::Handle<RedirectToMe> redirectionScript;  // the ride's gather volume
     ObjectHandle throwPoint;        // the flung kid (working value)
     bool itemApplied = false;       // glue on, not yet used up by a fling
-    platform::Handle<platform::Component> kidOnHorse;  // the rider, by its reactions
     bool isAlreadyPlayingHorseSound = false;           // the rocking loop was started once
 
-    static constexpr float kGatherSpeed = 0.9f;  // m/s
     // The fling: world forward, on the rider's hips (N·s), whatever way the ride faces.
     static constexpr float kFlingImpulse = 1500.0f;
     static constexpr float kResetSeconds = 10.0f;
+    // While nobody is stuck on the glued ride, its rider is called again this often (seconds): another
+    // prank's restart may have sent it back to its round on the way.
+    static constexpr float kRecallSeconds = 5.0f;
 
     void Awake() override;
     void OnTriggerEnter(platform::Collider& other) override;
@@ -54,8 +57,7 @@ class RockingHorseReaction : public RockingHorseProp {
     void ResetAllKids();
 
   private:
-    // One rider drawn from all but the last play-area kid goes to the ride; the others laugh from aside.
-    void CallRiderAndLaughers();
+    platform::Routine KeepCallingRider();
 };
 
 }  // namespace tabby

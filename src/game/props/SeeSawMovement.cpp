@@ -34,6 +34,8 @@ void SeeSawMovement::OnTriggerEnter(platform::Collider& other) {
         if (!isKidOnHorse) {
             isKidOnHorse = true;
             ridingKid = kid;
+            // Whoever got there first is the horse's rider now.
+            horse->kidOnHorse = kid->PrankModel();
             engine().log().Info(o.name + " is stuck on the glued ride");
             kid->MoveKidToSeeSawPosition(movePos.Get(), rotatePos.Get());
         }

@@ -12,7 +12,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/Services.h"
-#include "props/PrankInteraction.h"
+#include "props/PropInteraction.h"
+#include "props/RedirectToMe.h"
 #include "props/PropTasks.h"
 
 namespace tabby {
@@ -28,26 +29,30 @@ void SoapSlideReaction::Awake() {
 }
 
 void SoapSlideReaction::OnTriggerEnter(platform::Collider& other) {
+    if (!PropInteraction::IsCat(other)) return;
     platform::Handle<SoapSlideReaction> self(this);
-    PrankInteraction::PlayerEnters(other, [self] {
+    PropInteraction::Offer(engine(), [self] {
         if (auto* s = self.Get()) s->OnKidSlideReaction();
     });
 }
 
 void SoapSlideReaction::OnTriggerExit(platform::Collider& other) {
-    PrankInteraction::PlayerLeaves(other);
+    if (PropInteraction::IsCat(other)) PropInteraction::Withdraw(engine());
 }
 
 void SoapSlideReaction::OnKidSlideReaction() {
-    if (!PrankInteraction::TakeItem(itemApplied, PickableTypes::Soap, &Hud::ShowToastWaterSlide)) return;
+    if (!PropInteraction::TakePrankItem(engine(), itemApplied, PickableTypes::Soap, Hud::PropToast::WaterSlide))
+        return;
     Constant::LogDesignEvent("Gameplay:Slide:Interact");
     SetActive(soapSplash, true);
-    if (auto* point = redirectionPoint.Get()) {
-        point->SetActive(true);
-        PrankInteraction::CallKidsTo(PrankInteraction::PlayAreaKids(), point->transform().position(),
-                                     kGatherSpeed);
+    if (RedirectToMe* gather = redirectionPoint.Get()) {
+        gather->gameObject().SetActive(true);
+        gather->RedirectToMeSoapSlide();
+    } else {
+        engine().log().WarnOnce("gather " + gameObject().name, gameObject().name + ": no gather volume to call the kids");
     }
-    PrankInteraction::ItemApplied();
+    PropInteraction::TakeCarriedItem(engine());
+    if (Hud* ui = Hud::instance.Get()) ui->ShowPropToast(Hud::PropToast::CustomItemApplication);
     isTampered = true;
     engine().log().Info("the slide is soaped");
 }
@@ -73,18 +78,18 @@ void SoapSlideReaction::ThrowKid() {
         platform::SceneObject* root = riding->PrankRoot();
         throwPoint = root;
         const glm::vec3 forward = root ? root->transform().forward() : glm::vec3(0.0f, 0.0f, 1.0f);
-        riding->FlingAsRagdoll(kRiderFling * (forward + glm::vec3(0.0f, 1.0f, 0.0f)));
+        riding->ThrowByBlast(kRiderFling * (forward + glm::vec3(0.0f, 1.0f, 0.0f)));
         engine().log().Info((root ? root->name : std::string("a kid")) + " is flung off the soaped slide");
     }
     // Every play-area kid but the last tumbles with it.
     std::vector<platform::Handle<platform::Component>> tumbled;
-    std::vector<KidReactions*> kids = PrankInteraction::PlayAreaKids();
-    for (size_t i = 0; i + 1 < kids.size(); ++i) {
-        if (kids[i] == riding) continue;
-        throwPoint = kids[i]->PrankRoot();
-        kids[i]->TumbleAsRagdoll(kTumbleForward, kTumbleUp);
-        tumbled.emplace_back(kids[i]);
+    for (KidReactions* kid : PropInteraction::PlayAreaCrowd()) {
+        if (kid == riding) continue;
+        throwPoint = kid->PrankRoot();
+        kid->TumbleAsRagdoll(kTumbleForward, kTumbleUp);
+        tumbled.emplace_back(kid);
     }
+    if (RedirectToMe* gather = redirectionPoint.Get()) gather->kidsInArea.clear();
     // Back on their feet: the tumbled kids, then (sooner) the rider.
     Invoke(
         [tumbled] {

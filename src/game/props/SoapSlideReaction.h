@@ -20,6 +20,7 @@ class ContentRegistry;
 namespace tabby {
 
 class KidReactions;
+class RedirectToMe;
 
 class SoapSlideReaction : public SoapSlideProp {
   public:
@@ -30,8 +31,8 @@ class SoapSlideReaction : public SoapSlideProp {
 
     ObjectHandle soapSplash;                              // the suds on the chute
     platform::Handle<platform::Collider> objectCollider;  // the slide's interaction volume
-    // Where the play-area kids gather to watch (the gather volume's point).
-    ObjectHandle redirectionPoint;
+    // The gather volume at the chute's foot, where the play-area kids come to watch.
+    platform::Handle<RedirectToMe> redirectionPoint;
     platform::Handle<platform::AudioSource> crackerAudioSource;
     platform::AudioClipPtr slidingSound;
     ObjectHandle throwPoint;  // the last kid thrown (working value)
@@ -41,7 +42,6 @@ class SoapSlideReaction : public SoapSlideProp {
     // The rider's fling (N·s on its hips per unit of forward + up) and the play-area kids' tumble.
     static constexpr float kRiderFling = 450.0f;
     static constexpr float kTumbleForward = 35.0f, kTumbleUp = 35.0f;
-    static constexpr float kGatherSpeed = 0.9f;  // m/s
     // Seconds after the throw: the tumbled kids get up, the rider gets up.
     static constexpr float kKidsUpSeconds = 6.0f;
     static constexpr float kRiderUpSeconds = 3.0f;

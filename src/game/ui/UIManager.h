@@ -148,11 +148,11 @@ class UIManager : public Hud {
     void PickBtn(bool show) override;
     void ThrowBtn(bool show) override;
     void InteractionBtn(bool show) override;
-    void EnvironmentInteractionBtn(bool show);
+    void EnvironmentInteractionBtn(bool show) override;
     // Each removes every click listener of its button and adds one that runs `action` (when set).
     void SetPickButtonListener(std::function<void()> action) override;
     void SetInteractButtonListener(std::function<void()> action) override;
-    void SetEnvironmentInteractionButtonListener(std::function<void()> action);
+    void SetEnvironmentInteractionButtonListener(std::function<void()> action) override;
     void SetFlyingInventoryButtonListener(std::function<void()> action);
     void AddThrowButtonListener(std::function<void()> action) override;
     void AddSlapButtonListener(std::function<void()> action) override;
@@ -191,7 +191,7 @@ class UIManager : public Hud {
     void DisableFailCamera() override;
     void ToggleReviveScreen(bool show) override;
     void TutorialObjective(bool status, const std::string& objective) override;
-    void InteractionTutorial(bool show);
+    void InteractionTutorial(bool show) override;
     // Fades the food fight's card to alpha `endValue` over `time` seconds.
     void FadeInOutOneEternityLater(float endValue, float time) override;
 
@@ -208,20 +208,21 @@ class UIManager : public Hud {
     void loadNext() { UIManagerObjective::loadNext(*this); }
 
     // The one-line toast for `hideDelay` seconds (the level loader's "New Area Unlocked").
-    void ShowToast(const std::string& message, float hideDelay) {
+    void ShowToast(const std::string& message, float hideDelay) override {
         UIManagerToasts::ShowToast(message, hideDelay);
     }
     // The prank props' toasts (ui/UIManagerToasts.h): each stops the one animating, where it is, and runs its
     // own 2.25 s.
     void ShowToastCustomHint() { UIManagerToasts::Start(*this, customHintToast); }
-    void ShowToastCustomItemApplication() override { UIManagerToasts::Start(*this, customItemApplyToast); }
+    void ShowToastCustomItemApplication() { UIManagerToasts::Start(*this, customItemApplyToast); }
     void ShowToastVendingMachine() { UIManagerToasts::Start(*this, vendingMachineToast); }
-    void ShowToastConfettiLauncher() override { UIManagerToasts::Start(*this, confettiLauncherToast); }
+    void ShowToastConfettiLauncher() { UIManagerToasts::Start(*this, confettiLauncherToast); }
     void ShowToastKeyApplication() { UIManagerToasts::Start(*this, keyApplicationToast); }
     void ShowToastSandpit() { UIManagerToasts::Start(*this, sandPitToast); }
-    void ShowToastGlue() override { UIManagerToasts::Start(*this, rockingHorseToast); }
+    void ShowToastGlue() { UIManagerToasts::Start(*this, rockingHorseToast); }
     void ShowToastMicrowave() { UIManagerToasts::Start(*this, microwaveToast); }
-    void ShowToastWaterSlide() override { UIManagerToasts::Start(*this, waterSlideToast); }
+    void ShowToastWaterSlide() { UIManagerToasts::Start(*this, waterSlideToast); }
+    void ShowPropToast(PropToast toast) override;
 
     // Pause and settings.
     void OpenPausePanel();

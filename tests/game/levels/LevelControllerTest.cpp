@@ -50,10 +50,15 @@ class ReactionProbe : public KidReactions {
     void SlipOnBanana() override {}
     void WalkDistractedTo(const glm::vec3&, float) override {}
     void HandBackFromPrank() override {}
+    bool InCafe() const override { return false; }
     bool InPlayArea() const override { return false; }
+    bool SoloDancing() const override { return false; }
+    void MarkInWaterPuddle() override {}
+    void MarkDancing() override {}
+    void ThrowByBlast(const glm::vec3&) override {}
+    void ThrowBySodaCan(const glm::vec3&) override {}
     void MoveKidToSeeSawPosition(platform::SceneObject*, platform::SceneObject*) override {}
     void MoveKidToConfettiBlastPosition() override {}
-    void FlingAsRagdoll(const glm::vec3&) override {}
     void TumbleAsRagdoll(float, float) override {}
 };
 

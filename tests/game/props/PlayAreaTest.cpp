@@ -10,6 +10,7 @@
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavMeshSystem.h"
 #include "platform/physics/Collider.h"
+#include "props/ChestOpener.h"
 #include "props/ConfettiLauncherReaction.h"
 #include "props/RockingHorseReaction.h"
 #include "props/SeeSawMovement.h"
@@ -281,10 +282,10 @@ TEST_F(PlayArea, TheGluedRockingHorseHoldsOneKidFlailingFlingsItOnTheTenthFlailA
     EXPECT_FALSE(PawFull());
     EXPECT_FALSE(horse->objectCollider->enabled()) << "no second glue while it plays";
     EXPECT_EQ(Count(DesignEvents(), "Gameplay:RockingHorse:Interact"), 1);
-    auto* rider = dynamic_cast<KidHitReaction*>(horse->kidOnHorse.Get());
-    ASSERT_NE(rider, nullptr);
+    platform::SceneObject* rider = horse->kidOnHorse.Get();
+    ASSERT_NE(rider, nullptr) << "a rider is called";
     std::vector<KidHitReaction*> walkers = Walkers();
-    EXPECT_NE(&rider->gameObject(), GameManager::instance->playAreaKidsHitReactions.back().Get())
+    EXPECT_NE(rider, GameManager::instance->playAreaKidsHitReactions.back().Get())
         << "the last kid of the play-area group is never the rider";
 
     // The first kid to reach the ride is held fast on it, flailing, and the ride wiggles.
@@ -326,7 +327,22 @@ TEST_F(PlayArea, TheLoadedConfettiCastleTakesInTheFirstKidAndBlowsThePlayAreaKid
     ASSERT_NE(castle, nullptr);
     const glm::vec3 atCastle{40.9f, 0.0f, -17.0f};
 
-    Pick("Confetti");
+    // The confetti is locked in the shed's chest: the key opens it, once.
+    auto* chest = engine->FindObjectOfType<ChestOpener>();
+    ASSERT_NE(chest, nullptr);
+    PickableItem* confetti = Named("Confetti")->GetComponent<PickableItem>();
+    CatTo(*confetti);
+    EXPECT_FALSE(PickOffered()) << "not through the closed lid";
+    Pick("ChestKey");
+    ApplyAt({24.2f, 0.0f, -27.9f});
+    EXPECT_TRUE(chest->IsOpen());
+    EXPECT_FALSE(PawFull()) << "the key stays in the lock";
+    EXPECT_EQ(Count(DesignEvents(), "Gameplay:Chest:Interact"), 1);
+    TicksFor(0.6);
+    CatTo(*confetti);
+    ASSERT_TRUE(PickOffered());
+    Tap(kPickButton);
+    ASSERT_TRUE(PawFull());
     ApplyAt(atCastle);
     EXPECT_TRUE(castle->itemApplied);
     EXPECT_TRUE(castle->shouldMoveToConfettiCastle);
