@@ -111,6 +111,10 @@ bool InCone(platform::SceneObject* cat, const platform::SceneObject* who) {
 
 }  // namespace
 
+bool Bot::InTargetCone(platform::Engine& /*engine*/, const platform::SceneObject& who) {
+    return InCone(CatObject(), &who);
+}
+
 std::optional<BotEntry> ParseBotEntry(const std::string& text) {
     BotEntry e;
     e.name = text;
@@ -398,7 +402,8 @@ PickableItem* Bot::ChooseItem(platform::Engine& engine, Goal goal, const glm::ve
         const bool breakable = PickableItem::IsBreakableKind(item->itemName);
         if (goal == Goal::Break && !breakable) continue;
         // Breakables are kept for the break tasks while there is something else to throw.
-        const bool preferred = (goal == Goal::Break || !breakable) && ServesSlipPrank(*item);
+        const bool preferred =
+            (goal == Goal::Break || !breakable) && ServesSlipPrank(*item) && ServesKetchupPrank(*item);
         const glm::vec3 at = o.transform().position();
         float length = FlatDistance(from, at) * 1.5f;
         platform::NavPath path;
@@ -426,6 +431,7 @@ PickableItem* Bot::HintedItem() const {
 }
 
 platform::SceneObject* Bot::ChooseVictim(platform::Engine& engine, Goal goal, const glm::vec3& from) {
+    if (platform::SceneObject* bully = FoodFightTarget(engine)) return bully;
     if (goal == Goal::Teacher) {
         AiLocomotion* teacher = AiLocomotion::Live();
         return teacher && teacher->gameObject().activeInHierarchy() ? &teacher->gameObject() : nullptr;
@@ -573,6 +579,7 @@ void Bot::Play(platform::Engine& engine, platform::InputCommand& command) {
         Flee(engine, command, teacher->transform().position(), kPrankDistance))
         return;
     if (PlayPawPranks(engine, command, chased)) return;
+    if (PlayCafeteria(engine, command)) return;
     if (PlayPlayAreaPranks(engine, command)) return;
     if (!PawFull(cat)) {
         heldSince_ = -1.0;
@@ -619,7 +626,7 @@ void Bot::Play(platform::Engine& engine, platform::InputCommand& command) {
     const glm::vec3 there = victim->transform().position();
     if (WalkTo(engine, command, there, kThrowRange)) return;
     if (InCone(cat, victim)) {
-        Press(command, throwButton, throwIt);
+        if (!HoldFire(engine, *victim, at)) Press(command, throwButton, throwIt);
         return;
     }
     command.joystick = StickTowards(there - at) * kTurnStick;

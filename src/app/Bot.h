@@ -112,6 +112,15 @@ class Bot : public InputSource {
     // banana peel. Thrown at a kid, the trap is left in the kids' way. (BotPranks.cpp)
     static bool SlipObjective();
     static bool ServesSlipPrank(const PickableItem& item);
+    // The cafeteria (src/app/BotCafeteria.cpp): the bully is the victim while the objective is the food
+    // fight; once he is hit the cat waits the fight out in the hallway (true: the tick is taken). On the
+    // bully's level a throw waits while it could reach a kid or Miss Krumb instead of its victim. Ketchup is
+    // the item of the ketchup task.
+    static platform::SceneObject* FoodFightTarget(platform::Engine& engine);
+    bool PlayCafeteria(platform::Engine& engine, platform::InputCommand& command);
+    static bool HoldFire(platform::Engine& engine, const platform::SceneObject& victim, const glm::vec3& cat);
+    static bool InTargetCone(platform::Engine& engine, const platform::SceneObject& who);
+    static bool ServesKetchupPrank(const PickableItem& item);
     platform::Handle<platform::SceneObject> pawTarget_;
     double pawChooseTime_ = -1.0;
     double lastSlap_ = -1.0;

@@ -4,6 +4,8 @@
 
 #include "core/GameLayer.h"
 
+#include "core/KidQueue.h"
+
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
@@ -18,8 +20,8 @@ class AreaFetcherScript : public platform::Component {
   public:
     static void Register(platform::ContentRegistry& registry);
     // The queue managers of the food counter and of the vending machine.
-    platform::Handle<platform::Component> foodCounterOne;
-    platform::Handle<platform::Component> vendingMachine;
+    platform::Handle<KidQueue> foodCounterOne;
+    platform::Handle<KidQueue> vendingMachine;
     // Hidden at the end of a food fight. They live in the cafeteria template, which the scene cannot point
     // into, so the controller takes them from here when set.
     platform::Handle<platform::SceneObject> cafeteriaChairs;

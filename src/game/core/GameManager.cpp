@@ -304,15 +304,20 @@ void GameManager::MakeKidsDance() {
     for (auto& kid : kidsToDance) CallOnKid(kid, &KidReactions::DanceIndiaDance);
 }
 
+bool GameManager::DancingAlone(const platform::SceneObject& kidRoot) {
+    auto* walker = kidRoot.GetComponent<KidWalker>();
+    return walker && walker->IsSoloDancing();
+}
+
 void GameManager::PlayKidsBlastReaction() {
     for (auto& root : AIKids)
-        if (auto* r = root.Get(); r && IsKidInZone(*r, "Cafe"))
+        if (auto* r = root.Get(); r && IsKidInZone(*r, "Cafe") && !DancingAlone(*r))
             CallOnKid(KidModelOf(*r), &KidReactions::OnMicrowaveBlastReaction);
 }
 
 void GameManager::PlayKidsSodaBlastReaction() {
     for (auto& root : AIKids)
-        if (auto* r = root.Get(); r && IsKidInZone(*r, "Cafe"))
+        if (auto* r = root.Get(); r && IsKidInZone(*r, "Cafe") && !DancingAlone(*r))
             CallOnKid(KidModelOf(*r), &KidReactions::OnSodaBlast);
 }
 
@@ -333,6 +338,10 @@ void GameManager::MoveKidsCafe() {
         if (!r) continue;
         auto* agent = r->GetComponent<platform::NavAgent>();
         if (!agent || !agent->isActiveAndEnabled() || !agent->isOnNavMesh()) continue;
+        // A kid covered in ketchup is on its own run.
+        auto* walker = r->GetComponent<KidWalker>();
+        if (walker && walker->IsKetchupHit()) continue;
+        if (walker) walker->MarkDistracted();
         agent->isStopped = false;
         agent->updateRotation = true;
         if (auto* animator = KidModelOf(*r)->GetComponent<platform::Animator>()) {

@@ -5,6 +5,7 @@
 
 #include "core/GameLayer.h"
 
+#include "core/KidQueue.h"
 #include "core/Tasks.h"
 #include "platform/content/Registry.h"
 #include "platform/routine/Routine.h"
@@ -65,8 +66,8 @@ class GameManager : public platform::Component {
     platform::TemplateRef cafeteriaPrefab, playAreaPrefab, libraryPrefab;
     ObjectHandle mainCafeteria;  // run time
     // Run time: the cafeteria's queue managers, taken from the placed cafeteria.
-    platform::Handle<platform::Component> foodCounterOne;
-    platform::Handle<platform::Component> vendingMachine;
+    platform::Handle<KidQueue> foodCounterOne;
+    platform::Handle<KidQueue> vendingMachine;
     // Hidden when their area is placed.
     ObjectHandle playAreaDoor;
     ObjectHandle libraryDoor;
@@ -178,6 +179,8 @@ class GameManager : public platform::Component {
     // Calls a kid's own reaction by name on every component of its model that has it.
     void CallOnKid(const ObjectHandle& kidModel, void (KidReactions::*reaction)());
     platform::SceneObject* KidModelOf(platform::SceneObject& kidRoot) const;
+    // A kid (by root) wearing the disco or bee-hive prop, whom the blasts leave alone.
+    static bool DancingAlone(const platform::SceneObject& kidRoot);
 };
 
 }  // namespace tabby

@@ -105,6 +105,8 @@ class Hud : public platform::Component {
     // over `time` seconds.
     virtual void ShowOneEternityLater(bool show) = 0;
     virtual void FadeInOutOneEternityLater(float endValue, float time) = 0;
+    // The red flash over the screen when something thrown hits the cat.
+    virtual void EnableHurtOverlay() = 0;
 };
 
 }  // namespace tabby

@@ -36,7 +36,7 @@ class LevelData : public platform::Component {
     platform::Handle<platform::SceneObject> tutorialCamera;
     // The food fight's puddles of this level, used instead of the level controller's own when set.
     platform::Handle<platform::SceneObject> waterPuddleParent;
-    // The level's bully kid (its BullyHitReaction), if any.
+    // The level's bully (his hit reaction), if any: set by the bully himself when he takes his place.
     platform::Handle<platform::Component> bully;
 
     void OnEnable() override;

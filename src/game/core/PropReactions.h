@@ -1,7 +1,7 @@
-// The props and effects that take over a step of a kid's or the bully's reaction (the emoji bubbles have
+// The props and roles that take over a step of a kid's or the bully's reaction (the emoji bubbles have
 // their own joint, core/EmojiEvents.h): the bag-pack pair; the confetti launcher, the rocking horse and the
-// soaped slide that throw a kid; the bully's own hit reaction. The props implement them; until a scene has
-// one, a reaction that reaches for it is logged once and goes on without it.
+// soaped slide that throw a kid; the bully's own hit reaction. Until a scene has one, a reaction that
+// reaches for it is logged once and goes on without it.
 #pragma once
 
 #include "core/GameLayer.h"
@@ -12,9 +12,11 @@
 
 namespace tabby {
 
-// The pair of bag-pack kids: one that the teacher put down hands its part back to the other.
-class BagPackKidsManager : public platform::Component {
+// The pair of bag-pack kids fighting over a bag: a hit on one lets the other go, and the one that is
+// restarted takes its partner back to its round with it. Kids that are not of the pair are ignored.
+class BagPackPair : public platform::Component {
   public:
+    virtual void DisableOtherKid(platform::SceneObject& kidModel) = 0;
     virtual void EnablePassedKid(platform::SceneObject& kidModel) = 0;
 };
 
@@ -48,7 +50,7 @@ class SoapSlideProp : public platform::Component {
 };
 
 // On the bully (or below it): an item thrown at the bully plays this.
-class BullyHitReaction : public platform::Component {
+class BullyReactions : public platform::Component {
   public:
     virtual void OnHitReaction() = 0;
 };

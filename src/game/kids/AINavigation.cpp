@@ -8,6 +8,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/content/Registry.h"
 #include "platform/nav/NavAgent.h"
+#include "platform/nav/OffMeshLink.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Transform.h"
@@ -107,6 +108,64 @@ platform::Routine AINavigation::HandleLink(std::string trigger, float duration) 
         live->isStopped = false;
     }
     isHandlingLink = false;
+}
+
+void AINavigation::RideSlide(platform::SceneObject* top) {
+    if (!top) {
+        engine().log().Warning(gameObject().name + " was sent up a slide that has no top");
+        return;
+    }
+    StartRoutine(RideSlideRoutine(top));
+}
+
+bool AINavigation::ChuteFoot(const glm::vec3& top, glm::vec3& foot) const {
+    float nearest = 1e9f;
+    for (platform::OffMeshLink* link : engine().FindObjectsOfType<platform::OffMeshLink>()) {
+        const glm::vec3 start = link->StartPosition(), end = link->EndPosition();
+        if (end.y >= start.y) continue;
+        const float d = glm::distance(start, top);
+        if (d < nearest) {
+            nearest = d;
+            foot = end;
+        }
+    }
+    return nearest < 3.0f;
+}
+
+platform::Routine AINavigation::RideSlideRoutine(platform::Handle<platform::SceneObject> top) {
+    AiLocomotionKid* kid = Kid();
+    platform::NavAgent* a = agent.Get();
+    if (!kid || !a || !top) co_return;
+    const platform::Handle<AiLocomotionKid> walker(kid);
+    // Up the ladder: the climb is this component's own, on the ladder's link.
+    kid->shouldClimbSlide = true;
+    a->isStopped = false;
+    a->updateRotation = true;
+    kid->SetNavMeshSpeed(kid->navAgentSpeed);
+    if (auto* anim = animator.Get()) anim->Play("Walking");
+    const glm::vec3 deck = top->transform().position();
+    a->SetDestination(deck);
+    const double upBy = engine().clock().time() + kRideUpSeconds;
+    co_await platform::WaitUntil([this, deck, upBy] {
+        const platform::NavAgent* live = agent.Get();
+        return !live || engine().clock().time() > upBy ||
+               (canSlide && !isHandlingLink && glm::distance(transform().position(), deck) < 0.6f);
+    });
+    // Down the chute to its foot.
+    glm::vec3 foot;
+    if (canSlide && ChuteFoot(deck, foot)) {
+        if (auto* live = agent.Get()) live->SetDestination(foot + glm::vec3(0.0f, 0.0f, -0.6f));
+        const double downBy = engine().clock().time() + kRideDownSeconds;
+        co_await platform::WaitUntil([this, foot, downBy] {
+            const glm::vec3 p = transform().position();
+            return engine().clock().time() > downBy || (p.y < foot.y + 0.2f && !canSlide);
+        });
+    }
+    // Out of the line and back to its round.
+    if (auto* k = walker.Get()) {
+        k->isInQueue = false;
+        if (KidHitReaction* body = k->hitReaction()) body->RestartKidAI();
+    }
 }
 
 void AINavigation::Register(platform::ContentRegistry& registry) {

@@ -10,6 +10,8 @@
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
 
+#include <glm/glm.hpp>
+
 #include <string>
 
 namespace platform {
@@ -39,13 +41,24 @@ class AINavigation : public platform::Component {
     static constexpr float kTurnSeconds = 0.25f;
     static constexpr float kClimbLift = 0.1f;  // metres over the link's top end the climb ends
 
+    // Seconds a kid sent up the slide may take to reach the deck, and then the chute's foot.
+    static constexpr double kRideUpSeconds = 40.0;
+    static constexpr double kRideDownSeconds = 20.0;
+
     void Start() override;
     void Update() override;
+
+    // The head of the slide's line: the kid climbs the ladder to `top`, slides down the chute, and goes
+    // back to its round at the chute's foot.
+    void RideSlide(platform::SceneObject* top);
 
   private:
     AiLocomotionKid* Kid() const;
     void SlideDown();
     platform::Routine HandleLink(std::string trigger, float duration);
+    platform::Routine RideSlideRoutine(platform::Handle<platform::SceneObject> top);
+    // The foot of the downhill link that starts nearest `top` (the chute's), when there is one.
+    bool ChuteFoot(const glm::vec3& top, glm::vec3& foot) const;
 };
 
 }  // namespace tabby

@@ -101,11 +101,7 @@ void AiLocomotionKid::Start() {
         if (auto* body = gameObject().GetChild(0)) NormalModel = body->GetChild(0);
     if (!animator)
         if (auto* model = NormalModel.Get()) animator = model->GetComponent<platform::Animator>();
-    // The pose each bone keeps while animated, so a thrown rag doll can be put back together.
-    bonePoses_.clear();
-    for (auto& h : ragDollRigidBodies)
-        if (auto* rb = h.Get())
-            bonePoses_.push_back({h, rb->transform().localPosition(), rb->transform().localRotation()});
+    RecordBonePoses();
     ToggleRigidBodies(true);
     audioSource = gameObject().GetComponent<platform::AudioSource>();
     wayPointsDataForRunning.clear();
@@ -150,6 +146,8 @@ void AiLocomotionKid::GetRandomWaypoint() {
 
     const int count = static_cast<int>(wayPointsData.size());
     if (count == 0) return;
+    // A walk cut short by this choice arrives nowhere: the new one counts from its own start.
+    isFirstTimeMoved = false;
     auto& random = engine().random();
     auto occupied = [&](int index) {
         WayPoint* w = wayPointsData[static_cast<size_t>(index)].Get();
@@ -377,7 +375,8 @@ platform::Routine AiLocomotionKid::LeaveCounter(float timeDelayFirst, float time
 
     co_await platform::WaitSeconds(kLeaveQueueSeconds);
     if (!self) co_return;
-    isInQueue = false;
+    // Called to a place in a line again meanwhile (IsDistracted comes with the call), it stays in that one.
+    if (!IsDistracted) isInQueue = false;
 }
 
 void AiLocomotionKid::SetNavMeshSpeed(float speeds) {
@@ -391,7 +390,17 @@ void AiLocomotionKid::StopAllCorroutinesOfAI() {
 
 // --- Rag doll ----------------------------------------------------------------------------------------------
 
+void AiLocomotionKid::RecordBonePoses() {
+    // The pose each bone keeps while animated, so a thrown rag doll can be put back together.
+    bonePoses_.clear();
+    for (auto& h : ragDollRigidBodies)
+        if (auto* rb = h.Get())
+            bonePoses_.push_back({h, rb->transform().localPosition(), rb->transform().localRotation()});
+}
+
 void AiLocomotionKid::ToggleRigidBodies(bool state) {
+    // A kid whose walk has not started yet (the bag-pack pair) is thrown with the pose it stands in.
+    if (!state && bonePoses_.empty()) RecordBonePoses();
     platform::Ragdoll* ragdoll = nullptr;
     if (auto* model = NormalModel.Get()) ragdoll = model->GetComponent<platform::Ragdoll>();
     bool wasPhysical = false;

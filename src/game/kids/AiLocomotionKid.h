@@ -46,6 +46,9 @@ class AiLocomotionKid : public KidWalker {
     void WalkRoute(std::vector<platform::Handle<WayPoint>> points) override {
         wayPointsData = std::move(points);
     }
+    bool IsKetchupHit() const override { return isKetchupHit; }
+    bool IsSoloDancing() const override { return soloDancing; }
+    void MarkDistracted() override { IsDistracted = true; }
     // The current panic-run targets; entry 0 (the targets' parent) is never run to.
     ObjectList wayPointsDataForRunning;
     platform::Handle<platform::Animator> animator;
@@ -147,6 +150,7 @@ class AiLocomotionKid : public KidWalker {
     platform::Routine LeaveCounter(float timeDelayFirst, float timeDelaySecond,
                                    platform::Handle<platform::SceneObject> destinationPoint, bool withTray);
     void TurnToWaypoint();
+    void RecordBonePoses();
 
     // Where each bone sits in the animated pose, so a rag doll can be put back together.
     struct BonePose {

@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/SoundBank.h"
 #include "kids/AiLocomotionKid.h"
+#include "kids/FoodHItReaction.h"
 #include "kids/KidHitReaction.h"
 #include "kids/KidLinks.h"
 #include "kids/KidTurns.h"
@@ -151,6 +152,7 @@ void KidFoodFight::PlayFoodThrowAnimation(KidHitReaction& reaction) {
     }
     if (auto* rb = food->GetComponentInChildren<platform::Rigidbody>(true))
         rb->AddImpulse(kFoodThrowImpulse * (kHalfSqrt2 * toTarget + kHalfSqrt2 * from->transform().up()));
+    if (auto* hitter = food->GetComponentInChildren<FoodHItReaction>(true)) hitter->thrower = reaction.Root();
     // Food on the floor is cleared after a while, so a long fight does not pile it up.
     platform::Handle<platform::SceneObject> thrown(food);
     reaction.Invoke(

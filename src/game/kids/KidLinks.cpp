@@ -91,8 +91,8 @@ void KidLinks::SpawnEmoji(platform::SceneObject& on, bool angry) {
     EmojiEvents::Raise(on, angry ? EmojiKind::Angry : EmojiKind::Laugh);
 }
 
-BagPackKidsManager* KidLinks::BagPackKids(platform::Engine& engine) {
-    return FirstActiveOrWarn<BagPackKidsManager>(engine, "bag-pack kids manager");
+BagPackPair* KidLinks::BagPackKids(platform::Engine& engine) {
+    return FirstActiveOrWarn<BagPackPair>(engine, "bag-pack kids");
 }
 
 ConfettiLauncherProp* KidLinks::ConfettiLauncher(platform::Engine& engine) {

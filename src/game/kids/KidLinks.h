@@ -19,7 +19,7 @@ class SceneObject;
 
 namespace tabby {
 
-class BagPackKidsManager;
+class BagPackPair;
 class ConfettiLauncherProp;
 class MissKrumb;
 class RockingHorseProp;
@@ -50,7 +50,7 @@ class KidLinks {
     // An angry or laughing emoji over `on`, by the emoji spawner when the scene has one.
     static void SpawnEmoji(platform::SceneObject& on, bool angry);
     // The props that take over a step of a kid's reaction; each logs once that the scene has none.
-    static BagPackKidsManager* BagPackKids(platform::Engine& engine);
+    static BagPackPair* BagPackKids(platform::Engine& engine);
     static ConfettiLauncherProp* ConfettiLauncher(platform::Engine& engine);
     static RockingHorseProp* RockingHorse(platform::Engine& engine);
     static SoapSlideProp* SoapSlide(platform::Engine& engine);

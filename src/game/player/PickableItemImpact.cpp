@@ -23,6 +23,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Activation.h"
 #include "platform/scene/Engine.h"
+#include "platform/services/Services.h"
 #include "player/PickableItem.h"
 
 namespace tabby {
@@ -70,13 +71,20 @@ KidReactions* KidOf(platform::SceneObject& it) {
     return KidRoot(it)->GetComponentInChildren<KidReactions>(true);
 }
 
-// The bully's own reaction, on the bully or below it; the bully of this school has none yet.
+// The bully's own reaction, on the bully or below it.
 void BullyHit(platform::SceneObject& bully) {
-    if (auto* reaction = bully.GetComponentInChildren<BullyHitReaction>(/*includeInactive=*/true)) {
+    if (auto* reaction = bully.GetComponentInChildren<BullyReactions>(/*includeInactive=*/true)) {
         reaction->OnHitReaction();
     } else {
         WarnMissing(bully.engine(), "bully hit reaction");
     }
+}
+
+// The level's bully: the one the level holds, else the one standing in the scene.
+BullyReactions* LevelBully(platform::Engine& engine, LevelData* level) {
+    if (level)
+        if (auto* bully = dynamic_cast<BullyReactions*>(level->bully.Get())) return bully;
+    return FirstActive<BullyReactions>(engine);
 }
 
 }  // namespace
@@ -87,17 +95,16 @@ void PickableItemImpact::OnContact(PickableItem& item, platform::SceneObject& it
     if (it.CompareTag("KidAI") && LevelManager::PlayingRules().bully) {
         // Anything that touches a kid on the bully's level sets the bully off, and
         // nothing else happens.
-        if (LevelData* level = item.Level())
-            if (auto* bully = level->bully.Get()) {
-                if (auto* reaction = dynamic_cast<BullyHitReaction*>(bully)) {
-                    reaction->OnHitReaction();
-                } else {
-                    WarnMissing(item.engine(), "bully hit reaction");
-                }
-            }
+        if (BullyReactions* bully = LevelBully(item.engine(), item.Level()))
+            bully->OnHitReaction();
+        else
+            WarnMissing(item.engine(), "bully hit reaction");
         return;
     }
-    // The bag-pack kid's partner is let go by the bag-pack kids' manager, which this school does not have.
+    // A thrown item on a bag-pack kid lets its partner go (the pair ignores kids not of it).
+    if (item.isThrownByPlayer && it.CompareTag("KidAI"))
+        if (KidReactions* kid = KidOf(it))
+            if (auto* pair = FirstActive<BagPackPair>(item.engine())) pair->DisableOtherKid(*kid->PrankModel());
     ImpactRow(item, it, collision);
     bool stop = false;
     TeacherHitRecord(item, it, stop);

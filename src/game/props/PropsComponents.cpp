@@ -17,6 +17,7 @@
 #include "props/DisableMeWithDelay.h"
 #include "props/EmojiSpawner.h"
 #include "props/EnableDisableObjects.h"
+#include "props/FoodTrayRandomizer.h"
 #include "props/PencilSlip.h"
 #include "props/PlayerKidReactions.h"
 #include "props/RockingHorseReaction.h"
@@ -24,6 +25,7 @@
 #include "props/SeeSawMovement.h"
 #include "props/SoapSlideReaction.h"
 #include "props/WaterPuddle.h"
+#include "props/WaterPuddleFoodFight.h"
 
 namespace tabby {
 
@@ -35,6 +37,8 @@ void RegisterPropsComponents(platform::ContentRegistry& registry) {
     // The traps' shared fields first: each trap inherits them.
     SlipTrap::RegisterShared(registry);
     WaterPuddle::Register(registry);
+    WaterPuddleFoodFight::Register(registry);
+    FoodTrayRandomizer::Register(registry);
     BananaSlip::Register(registry);
     PencilSlip::Register(registry);
     BeeHive::Register(registry);

@@ -181,7 +181,7 @@ class UIManager : public Hud {
     void ShowOneEternityLater(bool show) override;
     // Shows or hides the flying inventory with `sprite` as its icon.
     void ToggleFlyingInventory(const std::string& sprite, bool show);
-    void EnableHurtOverlay();
+    void EnableHurtOverlay() override;
     void PlayslapSound();
     void TurnOnUI();
     void TurnOffUI();

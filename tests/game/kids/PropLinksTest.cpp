@@ -22,7 +22,8 @@ struct Horse : RockingHorseProp {
 struct Launcher : ConfettiLauncherProp {
     void ThrowKid() override {}
 };
-struct BagPacks : BagPackKidsManager {
+struct BagPacks : BagPackPair {
+    void DisableOtherKid(platform::SceneObject&) override {}
     void EnablePassedKid(platform::SceneObject&) override {}
 };
 
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MissingCase{"RockingHorse",     [](platform::Engine& e) { return KidLinks::RockingHorse(e) != nullptr; },     "no rocking horse in the scene"},
         MissingCase{"ConfettiLauncher", [](platform::Engine& e) { return KidLinks::ConfettiLauncher(e) != nullptr; }, "no confetti launcher in the scene"},
-        MissingCase{"BagPackKids",      [](platform::Engine& e) { return KidLinks::BagPackKids(e) != nullptr; },      "no bag-pack kids manager in the scene"},
+        MissingCase{"BagPackKids",      [](platform::Engine& e) { return KidLinks::BagPackKids(e) != nullptr; },      "no bag-pack kids in the scene"},
         MissingCase{"EmojiSpawner",     [](platform::Engine& e) { KidLinks::SpawnEmoji(*e.CreateObject("k"), true); return false; }, "no emoji spawner in the scene"}),
     [](const auto& info) { return info.param.name; });
 // clang-format on

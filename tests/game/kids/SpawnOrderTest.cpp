@@ -50,8 +50,8 @@ TEST_P(KidRosters, TheGroupsComeInTheOrderTheLevelAsks) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, KidRosters,
                          ::testing::Values(Roster{1, {{"NonCafeKids", 6}}, 0},
-                                           Roster{3, {{"CafeKids", 7}, {"NonCafeKids", 6}}, 7},
-                                           Roster{7, {{"CafeKids", 7}, {"NonCafeKids", 6}}, 7},
+                                           Roster{3, {{"CafeKids", 9}, {"NonCafeKids", 6}}, 9},
+                                           Roster{7, {{"CafeKids", 9}, {"NonCafeKids", 6}}, 9},
                                            Roster{9, {{"PlayAreaKids", 8}, {"GenericKids", 5}}, 8}));
 
 class PlayAreaRoles : public KidsFixture {};

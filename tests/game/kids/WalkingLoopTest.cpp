@@ -20,6 +20,8 @@ struct Stay {
     bool turned = false;  // facing the waypoint's heading once the 0.25 s turn is over
     float distance = 0.0f;
     bool seenArriving = true;  // false for a stay already going on at the first sample
+    bool calledAway = false;   // ended by a call to a line at a cafeteria counter
+    bool talk = false;         // a chat: two kids met in a talking zone on the way
 };
 
 class StayRecorder {
@@ -29,6 +31,10 @@ class StayRecorder {
     void Sample(const std::vector<AiLocomotionKid*>& kids) {
         const double now = engine_.clock().time();
         for (AiLocomotionKid* kid : kids) {
+            if (kid->isInQueue && !inLine_[kid]) ++calls_[kid];
+            inLine_[kid] = kid->isInQueue;
+            const bool toldToTalk = toldToTalk_[kid];
+            toldToTalk_[kid] = kid->startTalking;
             auto& stays = stays_[kid];
             const bool atTask = kid->KidState == KidState::performTask;
             if (atTask && (stays.empty() || stays.back().left >= 0.0)) {
@@ -39,6 +45,7 @@ class StayRecorder {
                     s.distance =
                         glm::distance(kid->transform().position(), s.waypoint->transform().position());
                 s.seenArriving = samples_ > 0;
+                s.talk = toldToTalk;
                 stays.push_back(s);
             }
             if (stays.empty()) continue;
@@ -46,6 +53,8 @@ class StayRecorder {
             if (s.left >= 0.0) continue;
             if (!atTask) {
                 s.left = now;
+                // Called to a line at a counter: the stay ends there, short of its task time.
+                s.calledAway = kid->isInQueue;
                 continue;
             }
             if (s.state.empty() && now - s.arrived >= 2.0 / 60) s.state = KidsFixture::StateOf(*kid);
@@ -64,6 +73,9 @@ class StayRecorder {
 
     std::map<AiLocomotionKid*, std::vector<Stay>> stays_;
     int shared_ = 0;
+    std::map<AiLocomotionKid*, size_t> calls_;  // times a line at a counter called the kid
+    std::map<AiLocomotionKid*, bool> inLine_;
+    std::map<AiLocomotionKid*, bool> toldToTalk_;
 
   private:
     platform::Engine& engine_;
@@ -81,24 +93,32 @@ TEST_P(KidRoutes, KidsWalkTheirRoutesAndPerformWaypointTasks) {
     auto kids = Kids();
     ASSERT_FALSE(kids.empty());
     StayRecorder recorder(*engine);
-    for (int tick = 0; tick < 100 * 60; ++tick) {
+    for (int tick = 0; tick < 120 * 60; ++tick) {
         engine->Tick();
         recorder.Sample(kids);
     }
     EXPECT_EQ(recorder.shared_, 0) << "two kids at one waypoint while others were free";
     for (AiLocomotionKid* kid : kids) {
+        // The bag-pack pair stands fighting over its bag, its walk off, until one of it is hit.
+        if (!kid->enabled()) continue;
         const auto& stays = recorder.stays_[kid];
         const std::string who = kid->gameObject().parent()->name + "/" + kid->gameObject().name;
-        ASSERT_GE(stays.size(), 2u) << who << " did not do its round";
-        EXPECT_GE(stays.front().left, 0.0) << who << " never walked on";
+        // The cafeteria's lines call kids away from their round: a call counts as a stop of it.
+        ASSERT_GE(stays.size() + recorder.calls_[kid], 2u) << who << " did not do its round";
+        if (stays.size() > 1) {
+            EXPECT_GE(stays.front().left, 0.0) << who << " never walked on";
+        }
         for (const Stay& s : stays) {
             ASSERT_NE(s.waypoint, nullptr) << who;
             EXPECT_LT(s.distance, 0.15f) << who << " stopped short of " << s.waypoint->gameObject().name;
-            EXPECT_EQ(s.state, std::string(platform::EnumName(s.waypoint->animationOnReach)))
-                << who << " at " << s.waypoint->gameObject().name;
-            if (s.left < 0.0 || !s.seenArriving) continue;
+            if (s.talk)
+                EXPECT_TRUE(s.state == "Task5" || s.state == "Task17") << who << " chats with " << s.state;
+            else
+                EXPECT_EQ(s.state, std::string(platform::EnumName(s.waypoint->animationOnReach)))
+                    << who << " at " << s.waypoint->gameObject().name;
+            if (s.left < 0.0 || !s.seenArriving || s.calledAway) continue;
             EXPECT_TRUE(s.turned) << who << " at " << s.waypoint->gameObject().name;
-            EXPECT_NEAR(s.left - s.arrived, s.waypoint->TaskTime, 2.0 / 60)
+            EXPECT_NEAR(s.left - s.arrived, s.talk ? 30.0 : s.waypoint->TaskTime, 2.0 / 60)
                 << who << " at " << s.waypoint->gameObject().name;
         }
     }
@@ -161,7 +181,7 @@ TEST_F(WalkingLoop, ATrayGoesFromTheCounterToATableAndAwayAgain) {
     PlayLevel(3);
     AiLocomotionKid* kid = nullptr;
     for (auto& root : controller().AICafeKids)
-        if (Kid(root) && Kid(root)->hitReaction()->isInCafe) kid = Kid(root);
+        if (Kid(root) && Kid(root)->enabled() && Kid(root)->hitReaction()->isInCafe) kid = Kid(root);
     ASSERT_NE(kid, nullptr);
     KidHitReaction& body = *kid->hitReaction();
     // Two tables only, so the tray surely lands on one.

@@ -17,7 +17,7 @@ using namespace tabby::testing;
 namespace {
 
 // Counts the calls a level's bully receives.
-struct BullyProbe : BullyHitReaction {
+struct BullyProbe : BullyReactions {
     int hits = 0;
     void OnHitReaction() override { ++hits; }
 };

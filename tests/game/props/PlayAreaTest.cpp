@@ -5,6 +5,8 @@
 
 #include "kids/AINavigation.h"
 #include "kids/AiLocomotionKid.h"
+#include "kids/FoodCounterQueueManager.h"
+#include "kids/QueuePoints.h"
 #include "kids/KidHitReaction.h"
 #include "platform/anim/Animator.h"
 #include "platform/nav/NavAgent.h"
@@ -190,6 +192,38 @@ TEST_F(PlayArea, AKidReachingTheChuteWithoutClimbingDoesNotSlide) {
         },
         20.0));
     EXPECT_FALSE(slid);
+}
+
+TEST_F(PlayArea, TheHeadOfTheSlidesLineClimbsSlidesAndGoesBackToItsRound) {
+    SetUpLevel(9);
+    auto* line = Named("SlideLine")->GetComponent<FoodCounterQueueManager>();
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->queueType, QueuePointTypes::Slide);
+    ASSERT_FALSE(line->allKids.empty());
+    for (auto& k : line->allKids)
+        EXPECT_TRUE(k->hitReaction()->isInPlayArea) << "the slide's line calls the play area's kids";
+    // One kid called; it walks to the head place at the ladder's foot.
+    Constant::randomKid = 0;
+    AiLocomotionKid* kid = line->allKids.front().Get();
+    HoldKidsBut(kid);
+    line->AssignPointToKid();
+    ASSERT_TRUE(kid->isInQueue);
+    auto* nav = kid->gameObject().GetComponent<AINavigation>();
+    bool climbed = false, slid = false;
+    ASSERT_TRUE(TicksUntil(
+        [&] {
+            climbed = climbed || nav->isHandlingLink;
+            slid = slid || kid->animator->IsInState("Slide");
+            return slid && kid->transform().position().y < 0.05f && !kid->isInQueue;
+        },
+        90.0))
+        << "up the ladder, down the chute";
+    EXPECT_TRUE(climbed);
+    EXPECT_FALSE(kid->IsDistracted) << "back on its round";
+    // Out of the line (the play area's caller meanwhile keeps the line fed with the next kids).
+    TicksFor(0.1);
+    for (auto& k : line->kidsInQueue) EXPECT_NE(k.Get(), kid->hitReaction());
+    for (auto& p : line->queuePoints) EXPECT_NE(p->currentPointKid.Get(), kid);
 }
 
 // --- The soaped slide -----------------------------------------------------------------------------------
