@@ -31,6 +31,10 @@ constexpr double kFetchGiveUpSeconds = 25.0;
 constexpr double kFetchBanSeconds = 40.0;
 constexpr float kOfferReach = 0.45f;  // metres from an item: inside its offer volume
 constexpr float kPropReach = 0.4f;  // metres from the volume's centre where the cat stops
+constexpr float kWatchDistance = 3.0f;  // metres west of a prop the cat waits while its prank plays
+constexpr float kWatchDegrees = 20.0f;  // the cat turns until the prop is this near straight ahead
+constexpr float kWatchTurnStick = 0.2f;
+constexpr float kWatchCameraStep = 3.0f;  // degrees a tick the camera turns towards the prop
 
 std::string LowerText(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -61,6 +65,9 @@ struct PlayAreaPrank {
     PickableTypes item = PickableTypes::None;
     platform::Component* prop = nullptr;
     bool applied = false;  // the item is on the prop already: the prank plays out by itself
+    // Where the cat watches it from, and what it watches: west of the prop, facing it; the slide from its
+    // south-west, so its ladder, deck and chute are all in view.
+    glm::vec3 watchFrom{0.0f}, watchAt{0.0f};
 };
 
 PlayAreaPrank PrankFor(platform::Engine& engine, const std::string& objective) {
@@ -82,6 +89,8 @@ PlayAreaPrank PrankFor(platform::Engine& engine, const std::string& objective) {
         if (auto* slide = engine.FindObjectOfType<SoapSlideReaction>()) {
             p.prop = slide;
             p.applied = slide->itemApplied;
+            p.watchAt = slide->transform().position() + glm::vec3(0.0f, 0.0f, 4.0f);
+            p.watchFrom = p.watchAt + glm::vec3(-6.5f, 0.0f, -8.5f);
         }
     } else if (Says(objective, "confetti")) {
         p.item = PickableTypes::Confetti;
@@ -129,10 +138,24 @@ bool Bot::PlayPlayAreaPranks(platform::Engine& engine, platform::InputCommand& c
     if (!cat || !prank.prop) return true;
     const double now = engine.clock().time();
     const glm::vec3 prop = Ground(prank.prop->transform().position());
+    const glm::vec3 watchAt = prank.watchAt == glm::vec3(0.0f) ? prop : Ground(prank.watchAt);
+    const glm::vec3 watchFrom = prank.watchFrom == glm::vec3(0.0f) ? prop + glm::vec3(-kWatchDistance, 0.0f, 0.0f)
+                                                                   : Ground(prank.watchFrom);
 
-    // Applied: the cat waits by the prop, out of the kids' way, until the task changes.
+    // Applied: the cat waits by the prop, out of the kids' way, watching it, until the task changes.
     if (prank.applied) {
-        WalkTo(engine, command, prop + glm::vec3(-3.0f, 0.0f, 0.0f), 0.5f);
+        if (WalkTo(engine, command, watchFrom, 0.5f)) return true;
+        const glm::vec3 to = Ground(watchAt - cat->transform().position());
+        const glm::vec3 facing = Ground(cat->transform().forward());
+        if (glm::length(to) > 1e-3f && glm::length(facing) > 1e-3f &&
+            glm::dot(glm::normalize(to), glm::normalize(facing)) < std::cos(glm::radians(kWatchDegrees)))
+            command.joystick = StickTowards(to) * kWatchTurnStick;
+        // And turns the camera to it, as a player watching would.
+        if (glm::length(to) > 1e-3f) {
+            const glm::vec3 want = glm::normalize(to);
+            const float turn = glm::degrees(std::atan2(glm::cross(camForward_, want).y, glm::dot(camForward_, want)));
+            command.look = {glm::clamp(turn, -kWatchCameraStep, kWatchCameraStep), 0.0f};
+        }
         return true;
     }
 
