@@ -90,7 +90,7 @@ PlayAreaPrank PrankFor(platform::Engine& engine, const std::string& objective) {
             p.prop = slide;
             p.applied = slide->itemApplied;
             p.watchAt = slide->transform().position() + glm::vec3(0.0f, 0.0f, 4.0f);
-            p.watchFrom = p.watchAt + glm::vec3(-6.5f, 0.0f, -8.5f);
+            p.watchFrom = p.watchAt + glm::vec3(-5.0f, 0.0f, -6.0f);
         }
     } else if (Says(objective, "confetti")) {
         p.item = PickableTypes::Confetti;
