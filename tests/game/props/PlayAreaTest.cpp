@@ -14,6 +14,8 @@
 #include "platform/physics/Collider.h"
 #include "props/ChestOpener.h"
 #include "props/ConfettiLauncherReaction.h"
+#include "props/FireCrackerBlastReaction.h"
+#include "props/RedirectToMe.h"
 #include "props/RockingHorseReaction.h"
 #include "props/SeeSawMovement.h"
 #include "props/SoapSlideReaction.h"
@@ -411,6 +413,36 @@ TEST_F(PlayArea, TheLoadedConfettiCastleTakesInTheFirstKidAndBlowsThePlayAreaKid
         EXPECT_FALSE(Ragdolled(*w));
         EXPECT_TRUE(w->kidLocomotion->enabled()) << "the kid taken inside walks again too";
     }
+}
+
+// --- The sand tub's firecracker -------------------------------------------------------------------------
+
+TEST_F(PlayArea, TheSandTubsFirecrackerGathersThePlayAreaKidsBlowsThemUpAndCountsLevelEightsFirstTask) {
+    SetUpLevel(8);
+    ASSERT_TRUE(CurrentTask().firecrackerBlast);
+    auto* cracker = engine->FindObjectOfType<FireCrackerBlastReaction>();
+    ASSERT_NE(cracker, nullptr);
+    RedirectToMe* gather = cracker->redirectionScript.Get();
+    ASSERT_NE(gather, nullptr);
+    Pick("Firecracker");
+    ApplyAt({39.0f, 0.0f, -27.9f});
+    EXPECT_TRUE(cracker->Armed());
+    EXPECT_FALSE(PawFull());
+    EXPECT_EQ(Count(DesignEvents(), "Gameplay:Sandpit:Interact"), 1);
+    PutCat({30.0f, 0.0f, -12.0f});
+    // The kids come over while it fizzes; at 6 s it goes off and throws the ones that came.
+    TicksFor(5.8);
+    EXPECT_EQ(level()->taskNo, 0);
+    const std::vector<KidReactions*> gathered = gather->Gathered();
+    EXPECT_FALSE(gathered.empty()) << "the play-area kids gathered at the tub";
+    TicksFor(0.5);
+    EXPECT_EQ(level()->taskNo, 1) << "the firecracker's task is done";
+    EXPECT_TRUE(Shown(cracker->explosionFx));
+    for (KidReactions* kid : gathered)
+        EXPECT_TRUE(Ragdolled(*dynamic_cast<KidHitReaction*>(kid))) << kid->PrankRoot()->name;
+    // Ten seconds later they are back on their feet.
+    TicksFor(10.5);
+    for (KidReactions* kid : gathered) EXPECT_FALSE(Ragdolled(*dynamic_cast<KidHitReaction*>(kid)));
 }
 
 }  // namespace
