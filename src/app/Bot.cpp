@@ -403,7 +403,8 @@ PickableItem* Bot::ChooseItem(platform::Engine& engine, Goal goal, const glm::ve
         if (goal == Goal::Break && !breakable) continue;
         // Breakables are kept for the break tasks while there is something else to throw.
         const bool preferred =
-            (goal == Goal::Break || !breakable) && ServesSlipPrank(*item) && ServesKetchupPrank(*item);
+            (goal == Goal::Break || !breakable) && ServesSlipPrank(*item) && ServesKetchupPrank(*item) &&
+                ServesNamedItem(*item);
         const glm::vec3 at = o.transform().position();
         float length = FlatDistance(from, at) * 1.5f;
         platform::NavPath path;
@@ -578,6 +579,7 @@ void Bot::Play(platform::Engine& engine, platform::InputCommand& command) {
     if (teacher && goal != Goal::Teacher &&
         Flee(engine, command, teacher->transform().position(), kPrankDistance))
         return;
+    if (PlayPropPranks(engine, command)) return;
     if (PlayPawPranks(engine, command, chased)) return;
     if (PlayCafeteria(engine, command)) return;
     if (PlayPlayAreaPranks(engine, command)) return;

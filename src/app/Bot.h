@@ -121,6 +121,15 @@ class Bot : public InputSource {
     static bool HoldFire(platform::Engine& engine, const platform::SceneObject& victim, const glm::vec3& cat);
     static bool InTargetCone(platform::Engine& engine, const platform::SceneObject& who);
     static bool ServesKetchupPrank(const PickableItem& item);
+    // The pranks of an operated prop (src/app/BotInteract.cpp): the vending machine, the microwave and the
+    // firecracker, each by carrying its item to it and pressing Interact, and the microwave's interaction
+    // tutorial as its prompt line asks. True when the objective or the tutorial is one of them.
+    bool PlayPropPranks(platform::Engine& engine, platform::InputCommand& command);
+    // An objective that names an item ("Plunger people", "Hit 3 kids with food") is served by that item
+    // alone; one that names none, by any. (BotInteract.cpp)
+    static bool ServesNamedItem(const PickableItem& item);
+    double lastInteract_ = -1.0;
+    std::string tutorialPrompt_;  // the microwave tutorial's last prompt, kept after it is hidden
     platform::Handle<platform::SceneObject> pawTarget_;
     double pawChooseTime_ = -1.0;
     double lastSlap_ = -1.0;

@@ -1,7 +1,7 @@
-// The bot's pranks of the play area: it fetches the item a prop wants (the firecracker for the sand tub,
-// the glue for the rocking horse, the soap for the slide, the confetti for the castle, and the key for the
-// chest the confetti is locked in), carries it to the prop and presses the interaction button there, the
-// way a player does; then it keeps out of the way while the prank plays.
+// The bot's pranks of the play area: it fetches the item a prop wants (the glue for the rocking horse, the
+// soap for the slide, the confetti for the castle, and the key for the chest the confetti is locked in),
+// carries it to the prop and presses the interaction button there, the way a player does; then it watches
+// the prank play from out of the way. (The sand tub's firecracker is one of the operated props'.)
 #include "app/Bot.h"
 
 #include "core/GameManager.h"
@@ -14,7 +14,6 @@
 #include "player/ThrowObject.h"
 #include "props/ChestOpener.h"
 #include "props/ConfettiLauncherReaction.h"
-#include "props/FireCrackerBlastReaction.h"
 #include "props/RockingHorseReaction.h"
 #include "props/SoapSlideReaction.h"
 #include "ui/UIManager.h"
@@ -72,13 +71,7 @@ struct PlayAreaPrank {
 
 PlayAreaPrank PrankFor(platform::Engine& engine, const std::string& objective) {
     PlayAreaPrank p;
-    if (Says(objective, "firecracker")) {
-        p.item = PickableTypes::Firecracker;
-        if (auto* cracker = engine.FindObjectOfType<FireCrackerBlastReaction>()) {
-            p.prop = cracker;
-            p.applied = cracker->Armed();
-        }
-    } else if (Says(objective, "rocking horse")) {
+    if (Says(objective, "rocking horse")) {
         p.item = PickableTypes::Glue;
         if (auto* horse = engine.FindObjectOfType<RockingHorseReaction>()) {
             p.prop = horse;
@@ -123,16 +116,6 @@ bool Bot::PlayPlayAreaPranks(platform::Engine& engine, platform::InputCommand& c
     GameManager* gm = GameManager::instance.Get();
     const std::string objective = ui && ui->objectiveText ? LowerText(ui->objectiveText->text) : "";
     platform::SceneObject* cat = gm ? gm->playerControllerTP.Get() : nullptr;
-    // The pranks thrown at people with one kind of item: the bot fetches that kind, and throws it the usual
-    // way once it is in the paw.
-    const PickableTypes thrownKind = Says(objective, "plunger")     ? PickableTypes::Plunger
-                                     : Says(objective, "fart-bomb") ? PickableTypes::FartBomb
-                                                                    : PickableTypes::None;
-    if (thrownKind != PickableTypes::None) {
-        if (!cat || InPaw(*cat) == thrownKind) return false;
-        if (InPaw(*cat) != PickableTypes::None) return false;
-        return FetchItem(engine, command, thrownKind, *cat);
-    }
     const PlayAreaPrank prank = PrankFor(engine, objective);
     if (prank.item == PickableTypes::None) return false;
     if (!cat || !prank.prop) return true;

@@ -687,7 +687,8 @@ void KidHitReaction::ThrowByBlast(const glm::vec3& hipsImpulse) {
     if (kid) kid->ToggleRigidBodies(false);
     if (auto* agent = Agent()) agent->SetEnabled(false);
     if (auto* a = anim.Get()) a->SetEnabled(false);
-    if (auto* ragdoll = gameObject().GetComponent<platform::Ragdoll>()) ragdoll->AddImpulseToHips(hipsImpulse);
+    if (auto* ragdoll = gameObject().GetComponent<platform::Ragdoll>())
+        ragdoll->AddImpulseToHips(hipsImpulse);
     StartRoutine(DisableParentCapsuleAfterStep());
 }
 

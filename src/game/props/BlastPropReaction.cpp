@@ -16,9 +16,15 @@
 #include "props/PropTasks.h"
 #include "props/RedirectToMe.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tabby {
+
+void BlastPropReaction::Update() {
+    const auto& keys = engine().input().keys;
+    if (std::find(keys.begin(), keys.end(), "PageDown") != keys.end()) Interact();
+}
 
 void BlastPropReaction::OnTriggerEnter(platform::Collider& other) {
     if (!PropInteraction::IsCat(other)) return;
@@ -52,7 +58,8 @@ void BlastPropReaction::Interact() {
     if (RedirectToMe* gather = redirectionScript.Get()) {
         gather->gameObject().SetActive(true);
         if (r.enablesGatherCollider)
-            if (auto* volume = gather->gameObject().GetComponent<platform::Collider>()) volume->SetEnabled(true);
+            if (auto* volume = gather->gameObject().GetComponent<platform::Collider>())
+                volume->SetEnabled(true);
         (gather->*r.gather)();
     } else {
         engine().log().WarnOnce("gather " + gameObject().name,
@@ -73,6 +80,7 @@ platform::Routine BlastPropReaction::BlastRoutine() {
         source->loop = true;
         source->Play();
     }
+    if (auto* glow = buildupFx.Get()) glow->SetActive(true);
     platform::Transform& animated = Animated();
     platform::Tween buildup = platform::Tween::Sequence(this);
     buildup.Append(platform::Tween::ShakePosition(animated, 0.3f, 0.1f, 10, 90.0f, false, true))
@@ -90,6 +98,7 @@ platform::Routine BlastPropReaction::BlastRoutine() {
         source->loop = false;
         source->PlayOneShot(explosionAudio);
     }
+    if (auto* glow = buildupFx.Get()) glow->SetActive(false);
     if (auto* fx = explosionFx.Get()) fx->SetActive(true);
     platform::Handle<BlastPropReaction> self(this);
     auto thrown = [self] {
@@ -101,12 +110,10 @@ platform::Routine BlastPropReaction::BlastRoutine() {
     };
     platform::Transform& blown = Animated();
     platform::Tweens::KillByTarget(blown);
-    if (r.animatesParent) {
-        blown.SetLocalScale(glm::vec3(0.0f));
-        platform::Tween::Scale(blown, glm::vec3(2.0f), kBlastGrowSeconds).SetLink(*this).OnComplete(thrown);
-    } else {
-        platform::Tween::Scale(blown, glm::vec3(1.0f), kBlastGrowSeconds).SetLink(*this).OnComplete(thrown);
-    }
+    blown.SetLocalScale(glm::vec3(0.0f));
+    platform::Tween::Scale(blown, glm::vec3(r.blastScale), kBlastGrowSeconds)
+        .SetLink(*this)
+        .OnComplete(thrown);
 
     // 4. At once, without waiting for the growth: the task step and the zone's flinch and panic.
     TaskDelay();
@@ -161,6 +168,7 @@ void BlastPropReaction::RegisterShared(platform::ContentRegistry& registry) {
     using B = BlastPropReaction;
     registry.Register<BlastPropReaction>("BlastPropReaction")
         .Field("explosionFx", &B::explosionFx)
+        .Field("buildupFx", &B::buildupFx)
         .Field("objectCollider", &B::objectCollider)
         .Field("beepAudio", &B::beepAudio)
         .Field("explosionAudio", &B::explosionAudio)

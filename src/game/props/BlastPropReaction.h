@@ -33,6 +33,8 @@ class RedirectToMe;
 class BlastPropReaction : public platform::Component {
   public:
     platform::Handle<platform::SceneObject> explosionFx;  // shown at the blast
+    // Shown from the interaction to the blast (the microwave's glow, the lit fuse).
+    platform::Handle<platform::SceneObject> buildupFx;
     // The prop's interaction volume; off while the prank runs.
     platform::Handle<platform::Collider> objectCollider;
     platform::AudioClipPtr beepAudio;       // the looping build-up
@@ -50,6 +52,8 @@ class BlastPropReaction : public platform::Component {
     static constexpr float kBlastGrowSeconds = 0.15f;
     static constexpr float kBlastSettleSeconds = 0.3f;
 
+    // The Page Down debug key sets the prop off as the button would (only when the run allows debug keys).
+    void Update() override;
     void OnTriggerEnter(platform::Collider& other) override;
     void OnTriggerExit(platform::Collider& other) override;
 
@@ -78,9 +82,10 @@ class BlastPropReaction : public platform::Component {
         float resetAfter;            // seconds from the throw to the kids' restart
         void (GameManager::*zoneReaction)();
         TaskKind task;
-        // The microwave's blast animates its parent (from nothing to twice its size); the firecracker grows
-        // itself back to its full size.
+        // The build-up and the blast animate the prop's parent (the microwave, the firecracker's stick) or
+        // the prop itself; the blast grows it from nothing to `blastScale` times its size.
         bool animatesParent;
+        float blastScale;
     };
     virtual const Rules& rules() const = 0;
     virtual platform::AudioSource* Source() const = 0;

@@ -33,11 +33,17 @@ void ChestOpener::OnChestInteraction() {
     }
     Constant::LogDesignEvent("Gameplay:Chest:Interact");
     if (auto* lid = chestTopPart.Get())
-        platform::Tween::RotateLocal(lid->transform(), glm::vec3(0.0f, 0.0f, kLidOpenRollDegrees), kLidOpenSeconds)
+        platform::Tween::RotateLocal(lid->transform(), glm::vec3(0.0f, 0.0f, kLidOpenRollDegrees),
+                                     kLidOpenSeconds)
             .SetLink(*this);
     else
-        engine().log().WarnOnce("chest lid " + gameObject().name, gameObject().name + ": a chest without its lid");
-    if (auto* inside = itemInChest.Get()) inside->SetEnabled(true);
+        engine().log().WarnOnce("chest lid " + gameObject().name,
+                                gameObject().name + ": a chest without its lid");
+    if (auto* inside = itemInChest.Get())
+        inside->SetEnabled(true);
+    else
+        engine().log().WarnOnce("chest item " + gameObject().name,
+                                gameObject().name + ": an opened chest with nothing inside");
     PropInteraction::TakeCarriedItem(engine());
     itemApplied = false;
     opened_ = true;

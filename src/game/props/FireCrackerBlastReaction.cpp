@@ -18,7 +18,8 @@ const BlastPropReaction::Rules& FireCrackerBlastReaction::rules() const {
                                    10.0f,
                                    &GameManager::PlayKidsBlastReactionPlayArea,
                                    TaskKind::Firecracker,
-                                   false};
+                                   true,
+                                   1.0f};
     return firecracker;
 }
 

@@ -21,6 +21,7 @@
 #include "props/PropTasks.h"
 #include "props/RedirectToMe.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tabby {
@@ -28,6 +29,11 @@ namespace tabby {
 void InteractionObject::Start() {
     _levelManager = LevelManager::Instance.Get();
     totalLoops = cycleDuration > 0.0f ? static_cast<int>(std::floor(kFiringSeconds / cycleDuration)) : 0;
+}
+
+void InteractionObject::Update() {
+    const auto& keys = engine().input().keys;
+    if (std::find(keys.begin(), keys.end(), "Home") != keys.end()) ButtonFunction();
 }
 
 void InteractionObject::OnTriggerEnter(platform::Collider& other) {
@@ -54,13 +60,17 @@ void InteractionObject::ButtonFunction() {
     Constant::LogDesignEvent("Gameplay:VendingMachine:Interact");
     isAccessible = false;
     StartRoutine(StartSodaBlastAfterDelay(kBuildupSeconds));
-    if (auto* music = GameplayMusic::instance.Get()) music->ChangeMusicOnSuspense();
+    if (auto* music = GameplayMusic::instance.Get())
+        music->ChangeMusicOnSuspense();
+    else
+        WarnMissing(engine(), "gameplay music for the vending machine's suspense");
     PropInteraction::TakeCarriedItem(engine());
     if (auto* c = objectCollider.Get()) c->SetEnabled(false);
     if (Hud* ui = Hud::instance.Get()) ui->ShowPropToast(Hud::PropToast::CustomItemApplication);
     if (GameManager* gm = GameManager::instance.Get())
         for (auto& root : gm->AIKids)
-            if (auto* kid = root ? root->GetComponentInChildren<KidReactions>(true) : nullptr) kid->LeaveQueue();
+            if (auto* kid = root ? root->GetComponentInChildren<KidReactions>(true) : nullptr)
+                kid->LeaveQueue();
 }
 
 platform::Routine InteractionObject::StartSodaBlastAfterDelay(float delay) {
@@ -125,18 +135,22 @@ void InteractionObject::StartSodaBlast() {
             m->itemApplied = false;
             if (auto* c = m->objectCollider.Get()) c->SetEnabled(true);
         });
-    Invoke([self] {
-        if (auto* m = self.Get()) m->TaskDelay();
-    }, kTaskDelaySeconds);
+    Invoke(
+        [self] {
+            if (auto* m = self.Get()) m->TaskDelay();
+        },
+        kTaskDelaySeconds);
 }
 
 platform::SceneObject* InteractionObject::SpawnCan() {
     if (sodaCanPrefab.empty()) {
-        engine().log().WarnOnce("soda can " + gameObject().name, gameObject().name + ": a vending machine without its can");
+        engine().log().WarnOnce("soda can " + gameObject().name,
+                                gameObject().name + ": a vending machine without its can");
         return nullptr;
     }
     const glm::vec3 at = spawnPoint ? spawnPoint->transform().position() : transform().position();
-    platform::SceneObject* can = engine().content().Instantiate(sodaCanPrefab.name, at, glm::quat(1, 0, 0, 0));
+    platform::SceneObject* can =
+        engine().content().Instantiate(sodaCanPrefab.name, at, glm::quat(1, 0, 0, 0));
     if (!can) return nullptr;
     ++cansFired_;
     if (auto* rb = can->GetComponent<platform::Rigidbody>()) {
@@ -178,7 +192,8 @@ platform::Routine InteractionObject::ResetObjects() {
     GameManager* gm = GameManager::instance.Get();
     if (gm) {
         for (auto& root : gm->AIKids)
-            if (auto* kid = root ? root->GetComponentInChildren<KidReactions>(true) : nullptr) kid->LeaveQueue();
+            if (auto* kid = root ? root->GetComponentInChildren<KidReactions>(true) : nullptr)
+                kid->LeaveQueue();
         gm->ResetAllKidsAfterRagdoll();
     }
     ResetAllKids();

@@ -32,7 +32,7 @@ class InteractionObject : public platform::Component {
     float shootForce = 20.0f;  // N·s on each can
     float delayBetweenShots = 0.2f;
     float cycleDuration = 0.3f;  // seconds of one shot's shudder
-    int totalLoops = 0;          // shots of a blast: the 7 s of firing over cycleDuration, set before the first frame
+    int totalLoops = 0;  // shots of a blast: the 7 s of firing over cycleDuration, set before the first frame
     platform::Handle<LevelManager> _levelManager;
     bool isAccessible = true;  // offers its action (false from the tampering to the blast's end)
     platform::Handle<RedirectToMe> redirectionScript;
@@ -48,6 +48,8 @@ class InteractionObject : public platform::Component {
     static constexpr float kPuffSeconds = 0.25f;
 
     void Start() override;
+    // The Home debug key presses the machine's button (only when the run allows debug keys).
+    void Update() override;
     void OnTriggerEnter(platform::Collider& other) override;
     void OnTriggerExit(platform::Collider& other) override;
 

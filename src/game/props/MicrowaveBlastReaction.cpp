@@ -29,7 +29,8 @@ const BlastPropReaction::Rules& MicrowaveBlastReaction::rules() const {
                                  11.0f,
                                  &GameManager::PlayKidsBlastReaction,
                                  TaskKind::Microwave,
-                                 true};
+                                 true,
+                                 2.0f};
     return microwave;
 }
 

@@ -2,28 +2,37 @@
 #include "props/PropsComponents.h"
 
 #include "props/AiInteraction.h"
+#include "props/AtticDoorOpener.h"
 #include "props/BananaSlip.h"
-#include "props/BlastPropReaction.h"
-#include "props/ChestOpener.h"
-#include "props/FireCrackerBlastReaction.h"
-#include "props/InteractionObject.h"
-#include "props/MicrowaveBlastReaction.h"
-#include "props/RedirectToMe.h"
-#include "props/VendingReaction.h"
+#include "props/BarrierInteraction.h"
 #include "props/BeeHive.h"
+#include "props/BlastPropReaction.h"
 #include "props/BurstBallon.h"
+#include "props/CabinetOpener.h"
 #include "props/CakeFace.h"
+#include "props/CentralLock.h"
+#include "props/ChestOpener.h"
 #include "props/ConfettiLauncherReaction.h"
 #include "props/DisableMeWithDelay.h"
+#include "props/DoorManual.h"
+#include "props/DrawerOpener.h"
 #include "props/EmojiSpawner.h"
 #include "props/EnableDisableObjects.h"
+#include "props/FireCrackerBlastReaction.h"
 #include "props/FoodTrayRandomizer.h"
+#include "props/FridgeTrigger.h"
+#include "props/InteractableItem.h"
+#include "props/InteractionObject.h"
+#include "props/MicrowaveBlastReaction.h"
+#include "props/MoveAbleObjects.h"
 #include "props/PencilSlip.h"
 #include "props/PlayerKidReactions.h"
+#include "props/RedirectToMe.h"
 #include "props/RockingHorseReaction.h"
 #include "props/ScaleAnim.h"
 #include "props/SeeSawMovement.h"
 #include "props/SoapSlideReaction.h"
+#include "props/VendingReaction.h"
 #include "props/WaterPuddle.h"
 #include "props/WaterPuddleFoodFight.h"
 
@@ -54,6 +63,15 @@ void RegisterPropsComponents(platform::ContentRegistry& registry) {
     BlastPropReaction::RegisterShared(registry);
     MicrowaveBlastReaction::Register(registry);
     FireCrackerBlastReaction::Register(registry);
+    InteractableItem::Register(registry);
+    DoorManual::Register(registry);
+    DrawerOpener::Register(registry);
+    CabinetOpener::Register(registry);
+    AtticDoorOpener::Register(registry);
+    CentralLock::Register(registry);
+    BarrierInteraction::Register(registry);
+    MoveAbleObjects::Register(registry);
+    FridgeTrigger::Register(registry);
     // The play area's rides and pranks; the plain ride inherits the glued one's fields.
     SeeSawMovement::Register(registry);
     NormalSeeSawMovement::Register(registry);

@@ -24,8 +24,9 @@ KidReactions* KidOf(platform::SceneObject* kidModelOrRoot) {
 
 platform::SceneObject* RedirectToMe::GatherPoint() {
     if (auto* p = pointToGather.Get()) return p;
-    engine().log().WarnOnce("gather point " + gameObject().name,
-                            gameObject().name + ": a gather volume without its gathering point gathers at itself");
+    engine().log().WarnOnce(
+        "gather point " + gameObject().name,
+        gameObject().name + ": a gather volume without its gathering point gathers at itself");
     return &gameObject();
 }
 
@@ -62,7 +63,8 @@ void RedirectToMe::RedirectToMeRockingHorse() {
     const int count = static_cast<int>(gm->playAreaKidsHitReactions.size());
     // The last play-area kid is never drawn; with one kid, the first rides.
     randomKidIdx = count > 1 ? engine().random().RangeInt(0, count - 1) : 0;
-    randomKid = count > 0 ? KidOf(gm->playAreaKidsHitReactions[static_cast<size_t>(randomKidIdx)].Get()) : nullptr;
+    randomKid =
+        count > 0 ? KidOf(gm->playAreaKidsHitReactions[static_cast<size_t>(randomKidIdx)].Get()) : nullptr;
     if (KidReactions* rider = randomKid.Get()) {
         if (auto* horse = FirstActiveOrWarn<RockingHorseProp>(engine(), "rocking horse"))
             horse->kidOnHorse = rider->PrankModel();
@@ -101,7 +103,8 @@ void RedirectToMe::RedirectToMeSoapSlide() {
         if (kid && kid->InPlayArea()) Send(*kid, point);
     }
     if (static_cast<size_t>(randomKidIdx) < gm->playAreaKidsHitReactions.size())
-        if (KidReactions* dancer = KidOf(gm->playAreaKidsHitReactions[static_cast<size_t>(randomKidIdx)].Get()))
+        if (KidReactions* dancer =
+                KidOf(gm->playAreaKidsHitReactions[static_cast<size_t>(randomKidIdx)].Get()))
             dancer->MarkDancing();
 }
 

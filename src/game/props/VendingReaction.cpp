@@ -32,9 +32,11 @@ void VendingReaction::OnTriggerEnter(platform::Collider& other) {
     kid = hit;
     if (GameManager* gm = GameManager::instance.Get())
         if (platform::SceneObject* model = hit->PrankModel()) gm->kidsAfterRagdoll.emplace_back(model);
-    if (SoundBank* s = SoundBank::instance.Get()) SoundBank::PlayOneShot(s->genericAudioSource, s->metalHitSodaCan);
+    if (SoundBank* s = SoundBank::instance.Get())
+        SoundBank::PlayOneShot(s->genericAudioSource, s->metalHitSodaCan);
     // Without a set point the can pushes the kid on, away from where it came from.
-    const glm::vec3 target = throwPoint ? throwPoint->transform().position() : entering.transform().position();
+    const glm::vec3 target =
+        throwPoint ? throwPoint->transform().position() : entering.transform().position();
     const glm::vec3 up = throwPoint ? throwPoint->transform().up() : glm::vec3(0.0f, 1.0f, 0.0f);
     glm::vec3 d = target - transform().position();
     d.y = throwPoint ? d.y : 0.0f;

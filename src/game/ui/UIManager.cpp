@@ -315,15 +315,33 @@ void UIManager::InteractionTutorial(bool show) {
 void UIManager::ShowPropToast(PropToast toast) {
     const ObjectHandle* which = nullptr;
     switch (toast) {
-        case PropToast::CustomHint: which = &customHintToast; break;
-        case PropToast::CustomItemApplication: which = &customItemApplyToast; break;
-        case PropToast::VendingMachine: which = &vendingMachineToast; break;
-        case PropToast::ConfettiLauncher: which = &confettiLauncherToast; break;
-        case PropToast::KeyApplication: which = &keyApplicationToast; break;
-        case PropToast::Sandpit: which = &sandPitToast; break;
-        case PropToast::Glue: which = &rockingHorseToast; break;
-        case PropToast::Microwave: which = &microwaveToast; break;
-        case PropToast::WaterSlide: which = &waterSlideToast; break;
+        case PropToast::CustomHint:
+            which = &customHintToast;
+            break;
+        case PropToast::CustomItemApplication:
+            which = &customItemApplyToast;
+            break;
+        case PropToast::VendingMachine:
+            which = &vendingMachineToast;
+            break;
+        case PropToast::ConfettiLauncher:
+            which = &confettiLauncherToast;
+            break;
+        case PropToast::KeyApplication:
+            which = &keyApplicationToast;
+            break;
+        case PropToast::Sandpit:
+            which = &sandPitToast;
+            break;
+        case PropToast::Glue:
+            which = &rockingHorseToast;
+            break;
+        case PropToast::Microwave:
+            which = &microwaveToast;
+            break;
+        case PropToast::WaterSlide:
+            which = &waterSlideToast;
+            break;
     }
     if (!which || !*which) {
         engine().log().WarnOnce("prop toast " + std::to_string(static_cast<int>(toast)),

@@ -119,6 +119,7 @@ class UIManager : public Hud {
     bool isGamePaused = false;
     bool isLevelStarted = false;
     platform::RoutineHandle toastCoroutine;  // the toast that is animating, if any
+    ObjectHandle toastAnimating;             // its object
 
     // The scenes by number: the splash, the gameplay scene and the level-end scene.
     static constexpr int kSplashScene = 0;
@@ -211,8 +212,8 @@ class UIManager : public Hud {
     void ShowToast(const std::string& message, float hideDelay) override {
         UIManagerToasts::ShowToast(message, hideDelay);
     }
-    // The prank props' toasts (ui/UIManagerToasts.h): each stops the one animating, where it is, and runs its
-    // own 2.25 s.
+    // The prank props' toasts (ui/UIManagerToasts.h): each stops the one animating and takes its place (a
+    // stopped toast left on screen would stay there for good), and runs its own 2.25 s.
     void ShowToastCustomHint() { UIManagerToasts::Start(*this, customHintToast); }
     void ShowToastCustomItemApplication() { UIManagerToasts::Start(*this, customItemApplyToast); }
     void ShowToastVendingMachine() { UIManagerToasts::Start(*this, vendingMachineToast); }

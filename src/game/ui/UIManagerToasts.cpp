@@ -20,9 +20,14 @@ void UIManagerToasts::ShowToast(const std::string& message, float hideDelay) {
 }
 
 void UIManagerToasts::Start(UIManager& ui, const platform::Handle<platform::SceneObject>& toast) {
-    // The toast that was animating stays where it had got to.
-    if (ui.toastCoroutine.IsRunning()) ui.StopRoutine(ui.toastCoroutine);
+    // The toast that was animating gives way: nothing would ever hide it once its routine is stopped.
+    if (ui.toastCoroutine.IsRunning()) {
+        ui.StopRoutine(ui.toastCoroutine);
+        if (auto* stopped = ui.toastAnimating.Get(); stopped && stopped != toast.Get())
+            stopped->SetActive(false);
+    }
     ui.toastCoroutine = {};
+    ui.toastAnimating = toast;
     if (!toast) return;
     ui.toastCoroutine = ui.StartRoutine(Animate(&ui, toast));
 }

@@ -425,7 +425,7 @@ TEST_F(PlayArea, TheSandTubsFirecrackerGathersThePlayAreaKidsBlowsThemUpAndCount
     RedirectToMe* gather = cracker->redirectionScript.Get();
     ASSERT_NE(gather, nullptr);
     Pick("Firecracker");
-    ApplyAt({39.0f, 0.0f, -27.9f});
+    ApplyAt({39.0f, 0.0f, -29.3f});
     EXPECT_TRUE(cracker->Armed());
     EXPECT_FALSE(PawFull());
     EXPECT_EQ(Count(DesignEvents(), "Gameplay:Sandpit:Interact"), 1);

@@ -79,7 +79,7 @@ TEST_F(Hud, EscapeOrStartPausesAndResumesAndBackClosesThePanel) {
     EXPECT_FALSE(ui->isGamePaused) << "Back resumes too";
 }
 
-TEST_F(Hud, ASecondToastStopsTheFirstWhereItIsAndRunsItsOwnFullCycle) {
+TEST_F(Hud, ASecondToastTakesTheFirstOnesPlaceAndRunsItsOwnFullCycle) {
     PlayLevel();
     UIManager* ui = UIManager::instance.Get();
     ui->ShowToastMicrowave();
@@ -105,8 +105,7 @@ TEST_F(Hud, ASecondToastStopsTheFirstWhereItIsAndRunsItsOwnFullCycle) {
         SCOPED_TRACE(step.at);
         EXPECT_EQ(Active("Canvas/WaterSlideToast"), step.shown);
         EXPECT_NEAR(GroupAlpha("Canvas/WaterSlideToast"), step.alpha, 0.05f);
-        EXPECT_TRUE(Active("Canvas/MicrowaveToast")) << "the stopped toast is left as it was";
-        EXPECT_EQ(GroupAlpha("Canvas/MicrowaveToast"), stoppedAt);
+        EXPECT_FALSE(Active("Canvas/MicrowaveToast")) << "the stopped toast gives way at once";
     }
     EXPECT_FALSE(ui->toastCoroutine.IsRunning());
 }
