@@ -130,6 +130,7 @@ class Bot : public InputSource {
     static bool ServesNamedItem(const PickableItem& item);
     double lastInteract_ = -1.0;
     std::string tutorialPrompt_;  // the microwave tutorial's last prompt, kept after it is hidden
+    double foodFightSeen_ = -1e9;  // game time the food fight was last seen going on
     platform::Handle<platform::SceneObject> pawTarget_;
     double pawChooseTime_ = -1.0;
     double lastSlap_ = -1.0;

@@ -24,6 +24,7 @@ namespace {
 // Where the cat waits out the food fight: the hallway by the cafeteria's gate, out of the food's reach.
 constexpr glm::vec3 kFightRefuge{12.0f, 0.0f, 0.0f};
 constexpr float kRefugeReach = 1.0f;
+constexpr double kFightCountSeconds = 8.0;  // from the fight's end past the food-fight task's count
 // A kid this near the line of a throw at Miss Krumb, or this near her, could take the item instead.
 constexpr float kLineClearance = 1.5f;
 constexpr float kCafeteriaWestWall = 22.0f;  // x: the cafeteria lies east of its gate
@@ -67,10 +68,12 @@ platform::SceneObject* Bot::FoodFightTarget(platform::Engine& engine) {
 bool Bot::PlayCafeteria(platform::Engine& engine, platform::InputCommand& command) {
     GameManager* gm = GameManager::instance.Get();
     if (!gm || !FoodFightObjective()) return false;
-    // The bully was hit: the fight, its card and the task's count follow by themselves. The cat waits in the
-    // hallway meanwhile, its paw empty.
-    const bool fightGoingOn = gm->isFoodFight || !gm->mainCafeteria || !gm->mainCafeteria->activeSelf();
-    if (!fightGoingOn) return false;
+    // The bully was hit: the fight, its card and the task's count follow by themselves (the count comes
+    // 7 s after the fight), and the cat waits in the hallway meanwhile. A fight that ended long ago (one a
+    // stray item set off before this task) counts nothing: the bully is hit again.
+    const double now = engine.clock().time();
+    if (gm->isFoodFight) foodFightSeen_ = now;
+    if (now - foodFightSeen_ > kFightCountSeconds) return false;
     WalkTo(engine, command, kFightRefuge, kRefugeReach);
     return true;
 }
@@ -86,7 +89,8 @@ bool Bot::HoldFire(platform::Engine& engine, const platform::SceneObject& victim
     if (there.x > kCafeteriaWestWall) return true;
     for (auto* kid : engine.FindObjectsOfType<AiLocomotionKid>()) {
         const glm::vec3 k = kid->transform().position();
-        if (FromSegment(k, cat, there) < kLineClearance || glm::length(Flat(k - there)) < kLineClearance * 2.0f)
+        if (FromSegment(k, cat, there) < kLineClearance ||
+            glm::length(Flat(k - there)) < kLineClearance * 2.0f)
             return true;
     }
     return false;

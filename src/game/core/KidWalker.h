@@ -1,5 +1,5 @@
-// A kid's walking loop as the level controller sees it: the route the kid walks and the holds on it. The kids subsystem
-// implements it on each kid's root.
+// A kid's walking loop as the level controller sees it: the route the kid walks and the holds on it. The kids
+// subsystem implements it on each kid's root.
 #pragma once
 
 #include "core/GameLayer.h"

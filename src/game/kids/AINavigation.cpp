@@ -110,6 +110,14 @@ platform::Routine AINavigation::HandleLink(std::string trigger, float duration) 
     isHandlingLink = false;
 }
 
+bool AINavigation::CanClimbTo(const platform::SceneObject& top) const {
+    const platform::NavAgent* a = agent.Get();
+    platform::NavPath path;
+    return a && a->isActiveAndEnabled() && a->CalculatePath(top.transform().position(), path) &&
+           path.status == platform::NavPathStatus::Complete && !path.corners.empty() &&
+           glm::distance(path.corners.back(), top.transform().position()) < 0.6f;
+}
+
 void AINavigation::RideSlide(platform::SceneObject* top) {
     if (!top) {
         engine().log().Warning(gameObject().name + " was sent up a slide that has no top");

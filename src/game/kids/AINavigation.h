@@ -51,6 +51,8 @@ class AINavigation : public platform::Component {
     // The head of the slide's line: the kid climbs the ladder to `top`, slides down the chute, and goes
     // back to its round at the chute's foot.
     void RideSlide(platform::SceneObject* top);
+    // Whether the kid has a way up to `top` (the slide's ladder is on the mesh).
+    bool CanClimbTo(const platform::SceneObject& top) const;
 
   private:
     AiLocomotionKid* Kid() const;

@@ -49,8 +49,7 @@ void BagPackKidsManager::EnablePassedKid(platform::SceneObject& passedKid) {
 
 void BagPackKidsManager::Register(platform::ContentRegistry& registry) {
     using M = BagPackKidsManager;
-    registry.Register<BagPackKidsManager>("BagPackKidsManager")
-        .Field("bagPackKids", &M::bagPackKids);
+    registry.Register<BagPackKidsManager>("BagPackKidsManager").Field("bagPackKids", &M::bagPackKids);
 }
 
 void BagPackKidSyncer::Awake() {
@@ -63,11 +62,13 @@ void BagPackKidSyncer::Awake() {
 }
 
 void BagPackKidSyncer::Start() {
-    if (auto* animator = gameObject().GetComponentInChildren<platform::Animator>(true)) animator->Play(fightAnimName);
+    if (auto* animator = gameObject().GetComponentInChildren<platform::Animator>(true))
+        animator->Play(fightAnimName);
 }
 
 void BagPackKidSyncer::Register(platform::ContentRegistry& registry) {
-    registry.Register<BagPackKidSyncer>("BagPackKidSyncer").Field("fightAnimName", &BagPackKidSyncer::fightAnimName);
+    registry.Register<BagPackKidSyncer>("BagPackKidSyncer")
+        .Field("fightAnimName", &BagPackKidSyncer::fightAnimName);
 }
 
 }  // namespace tabby

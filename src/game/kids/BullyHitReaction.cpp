@@ -58,7 +58,8 @@ void BullyHitReaction::OnHitReaction() {
     BullyFoodFight();
     for (auto& h : kids)
         if (auto* girl = h.Get())
-            if (auto* handler = girl->GetComponentInChildren<BullyGirlHandler>(true)) handler->MakeBullyGirlRun();
+            if (auto* handler = girl->GetComponentInChildren<BullyGirlHandler>(true))
+                handler->MakeBullyGirlRun();
 }
 
 void BullyHitReaction::BullyFoodFight() {

@@ -47,7 +47,8 @@ void FoodHItReaction::OnTriggerEnter(platform::Collider& other) {
     d = glm::dot(d, d) > 1e-8f ? glm::normalize(d) : glm::vec3(0.0f);
     const glm::vec3 up = other.transform().up();
     const float angle = glm::radians(throwAngle);
-    if (auto* hips = HipsOf(*hit)) hips->AddImpulse(throwForce * (std::cos(angle) * d + std::sin(angle) * up));
+    if (auto* hips = HipsOf(*hit))
+        hips->AddImpulse(throwForce * (std::cos(angle) * d + std::sin(angle) * up));
     // One kid a piece of food: its volume goes off with the hit.
     for (auto* c : gameObject().GetComponents<platform::Collider>())
         if (c->isTrigger) c->SetEnabled(false);

@@ -22,8 +22,8 @@ class FoodHItReaction : public platform::Component {
   public:
     static void Register(platform::ContentRegistry& registry);
 
-    platform::Handle<KidHitReaction> kid;  // the last kid hit
-    float throwAngle = 45.0f;              // degrees above the floor of the push
+    platform::Handle<KidHitReaction> kid;                // the last kid hit
+    float throwAngle = 45.0f;                            // degrees above the floor of the push
     platform::Handle<platform::SceneObject> throwPoint;  // the kid hit
     float throwForce = 800.0f;                           // N·s on the kid's hips
     // Who threw it: its own food never knocks the thrower over as it leaves the hand.

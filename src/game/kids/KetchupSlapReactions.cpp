@@ -9,6 +9,8 @@
 #include "kids/KidLinks.h"
 #include "platform/content/Registry.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/Engine.h"
+#include "platform/services/Services.h"
 
 #include <algorithm>
 
@@ -28,9 +30,12 @@ void KetchupSlapReactions::OnTriggerEnter(platform::Collider& other) {
     KidHitReaction* hit = KidKnockOver::HitKid(other);
     if (!hit) return;
     kid = hit;
+    if (platform::SceneObject* root = hit->Root())
+        engine().log().Info(root->name + " slapped by a ketchup runner");
     if (GameManager* gm = KidLinks::Controller()) {
         auto& fallen = gm->kidsAfterRagdoll;
-        if (std::none_of(fallen.begin(), fallen.end(), [&](const auto& h) { return h.Get() == &hit->gameObject(); }))
+        if (std::none_of(fallen.begin(), fallen.end(),
+                         [&](const auto& h) { return h.Get() == &hit->gameObject(); }))
             fallen.emplace_back(&hit->gameObject());
     }
     if (!isfirstSlap) {
@@ -39,7 +44,8 @@ void KetchupSlapReactions::OnTriggerEnter(platform::Collider& other) {
     }
     hit->ToggleShadow(false);
     KidKnockOver::Ragdoll(*hit);
-    if (AiLocomotionKid* walker = hit->kidLocomotion.Get()) walker->AddForceToRagdollNewCustom(kSlapForward, kSlapUp);
+    if (AiLocomotionKid* walker = hit->kidLocomotion.Get())
+        walker->AddForceToRagdollNewCustom(kSlapForward, kSlapUp);
     hit->StartRoutine(KidKnockOver::DisableCapsuleAfterStep(platform::Handle<KidHitReaction>(hit)));
 }
 

@@ -88,6 +88,8 @@ void KidFoodFight::MoveOtherKidsToPos(KidHitReaction& reaction) {
 
 void KidFoodFight::StartFoodFight(KidHitReaction& reaction) {
     SetActive(reaction.waterCovering, false);
+    // The fight takes a kid out of its line at the counter, so it is back on its round when the fight ends.
+    reaction.LeaveQueue();
     GameManager* gm = KidLinks::Controller();
     platform::Transform* target = gm ? gm->GetRandomCafeKid(&reaction.gameObject()) : nullptr;
     reaction.directionAI = target ? &target->gameObject() : nullptr;

@@ -55,7 +55,8 @@ platform::Routine KidKnockOver::StandUpAfter(platform::Handle<KidHitReaction> ki
         body->SetAngularVelocity(glm::vec3(0.0f));
         body->SetKinematic(true);
     }
-    if (auto* capsule = k->gameObject().GetComponentInParent<platform::CapsuleCollider>()) capsule->SetEnabled(true);
+    if (auto* capsule = k->gameObject().GetComponentInParent<platform::CapsuleCollider>())
+        capsule->SetEnabled(true);
 }
 
 }  // namespace tabby

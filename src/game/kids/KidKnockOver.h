@@ -24,7 +24,8 @@ class KidKnockOver {
     static void Ragdoll(KidHitReaction& kid);
     // After the next physics step, the kid's body capsule goes off too (it would hold the bones up).
     static platform::Routine DisableCapsuleAfterStep(platform::Handle<KidHitReaction> kid);
-    // `seconds` later the kid stands up where it lies, if its root is still in the scene; it is not restarted.
+    // `seconds` later the kid stands up where it lies, if its root is still in the scene; it is not
+    // restarted.
     static platform::Routine StandUpAfter(platform::Handle<KidHitReaction> kid, float seconds);
 };
 

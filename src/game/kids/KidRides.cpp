@@ -68,7 +68,8 @@ void KidRides::MoveKidToSlide(KidHitReaction& reaction, platform::SceneObject* s
     if (!kid || !root || !slidePos) return;
     // A kid that can use the slide climbs its ladder and rides the chute down, back to its round at the
     // foot (put straight on the deck and sent to where it already stands, it would lie there for good).
-    if (auto* slider = root->GetComponent<AINavigation>()) {
+    // Where no way leads up to the top, the kid is put onto it.
+    if (auto* slider = root->GetComponent<AINavigation>(); slider && slider->CanClimbTo(*slidePos)) {
         slider->RideSlide(slidePos);
         return;
     }

@@ -19,7 +19,8 @@ void QueueManager::Start() {
     if (!areaFetcherScript) areaFetcherScript = gameObject().GetComponent<AreaFetcherScript>();
     const int level = LevelManager::PlayingLevelNumber();
     if (level < kFirstQueueLevel || level > kLastQueueLevel) return;
-    InvokeRepeating([this] { TryToCallForQueue(); }, static_cast<float>(time), static_cast<float>(repeatRate));
+    InvokeRepeating([this] { TryToCallForQueue(); }, static_cast<float>(time),
+                    static_cast<float>(repeatRate));
 }
 
 void QueueManager::TryToCallForQueue() {

@@ -74,7 +74,8 @@ void QueuePoints::OnTriggerEnter(platform::Collider& other) {
             Constant::Log("Slide Point One");
             GameManager* gm = GameManager::instance.Get();
             platform::SceneObject* top = gm ? gm->slidePoint.Get() : nullptr;
-            if (!top) engine().log().WarnOnce("queue-slide-top", "the slide line has no slide top to send kids to");
+            if (!top)
+                engine().log().WarnOnce("queue-slide-top", "the slide line has no slide top to send kids to");
             if (KidHitReaction* body = kid->hitReaction()) body->MoveKidToSlide(top, top);
             break;
         }

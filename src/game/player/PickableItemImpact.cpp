@@ -104,7 +104,8 @@ void PickableItemImpact::OnContact(PickableItem& item, platform::SceneObject& it
     // A thrown item on a bag-pack kid lets its partner go (the pair ignores kids not of it).
     if (item.isThrownByPlayer && it.CompareTag("KidAI"))
         if (KidReactions* kid = KidOf(it))
-            if (auto* pair = FirstActive<BagPackPair>(item.engine())) pair->DisableOtherKid(*kid->PrankModel());
+            if (auto* pair = FirstActive<BagPackPair>(item.engine()))
+                pair->DisableOtherKid(*kid->PrankModel());
     ImpactRow(item, it, collision);
     bool stop = false;
     TeacherHitRecord(item, it, stop);

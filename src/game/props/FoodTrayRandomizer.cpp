@@ -14,8 +14,9 @@ constexpr int kDraws = 2;
 void FoodTrayRandomizer::OnEnable() {
     if (foodItems.empty()) return;
     for (int i = 0; i < kDraws; ++i)
-        SetActive(foodItems[static_cast<size_t>(engine().random().RangeInt(0, static_cast<int>(foodItems.size())))],
-                  true);
+        SetActive(
+            foodItems[static_cast<size_t>(engine().random().RangeInt(0, static_cast<int>(foodItems.size())))],
+            true);
 }
 
 void FoodTrayRandomizer::OnDisable() {
@@ -23,7 +24,8 @@ void FoodTrayRandomizer::OnDisable() {
 }
 
 void FoodTrayRandomizer::Register(platform::ContentRegistry& registry) {
-    registry.Register<FoodTrayRandomizer>("FoodTrayRandomizer").Field("foodItems", &FoodTrayRandomizer::foodItems);
+    registry.Register<FoodTrayRandomizer>("FoodTrayRandomizer")
+        .Field("foodItems", &FoodTrayRandomizer::foodItems);
 }
 
 }  // namespace tabby

@@ -29,9 +29,11 @@ platform::Routine WaterPuddleFoodFight::SpawnPuddles() {
                                         (waterPuddle.empty() ? "puddle to copy" : "spot to put one"));
             co_return;
         }
-        const auto& puddle = waterPuddle[static_cast<size_t>(random.RangeInt(0, static_cast<int>(waterPuddle.size())))];
-        platform::SceneObject* spot =
-            waterPuddlePoint[static_cast<size_t>(random.RangeInt(0, static_cast<int>(waterPuddlePoint.size())))].Get();
+        const auto& puddle =
+            waterPuddle[static_cast<size_t>(random.RangeInt(0, static_cast<int>(waterPuddle.size())))];
+        platform::SceneObject* spot = waterPuddlePoint[static_cast<size_t>(random.RangeInt(
+                                                           0, static_cast<int>(waterPuddlePoint.size())))]
+                                          .Get();
         if (spot && !puddle.empty()) {
             if (platform::SceneObject* copy = engine().content().Instantiate(puddle.name, spot)) {
                 copy->transform().SetLocalPosition(glm::vec3(0.0f));

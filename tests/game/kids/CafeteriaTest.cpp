@@ -2,6 +2,7 @@
 // food, the ketchup runner's slaps, the bag-pack pair, the talking zones, the trays and the fight's puddles.
 #include "KidsFixture.h"
 
+#include "core/AreaFetcherScript.h"
 #include "core/TaskProtocol.h"
 #include "kids/AIKidTalkingManager.h"
 #include "kids/BagPackKidsManager.h"
@@ -15,6 +16,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "player/PickableItem.h"
 #include "props/FoodTrayRandomizer.h"
+#include "ui/UIManager.h"
 
 #include <set>
 
@@ -63,7 +65,8 @@ class Cafeteria : public KidsFixture {
                !kid.ragDollRigidBodies.front()->isKinematic;
     }
     static bool OnItsFeet(AiLocomotionKid& kid) {
-        return kid.NavAgent->enabled() && kid.animator->enabled() && kid.ragDollRigidBodies.front()->isKinematic;
+        return kid.NavAgent->enabled() && kid.animator->enabled() &&
+               kid.ragDollRigidBodies.front()->isKinematic;
     }
     std::vector<AiLocomotionKid*> BagPackKids() {
         std::vector<AiLocomotionKid*> out;
@@ -111,10 +114,12 @@ TEST_F(Cafeteria, HittingTheBullyStartsTheFoodFightAndTheTaskCountsAfterItsDelay
     // He throws food at the cafeteria kids; the kids in the cafeteria join in.
     std::set<std::string> bullyStates;
     int kidsThrowing = 0;
-    RunUntil([&] {
-        bullyStates.insert(bully->anim->currentState());
-        return engine->clock().time() - start > 8.0;
-    }, 10.0);
+    RunUntil(
+        [&] {
+            bullyStates.insert(bully->anim->currentState());
+            return engine->clock().time() - start > 8.0;
+        },
+        10.0);
     for (auto& girl : bully->kids) EXPECT_FALSE(girl->activeInHierarchy());
     EXPECT_TRUE(bullyStates.count("ThrowFood")) << "the bully threw";
     for (auto& root : controller().AICafeKids)
@@ -136,7 +141,21 @@ TEST_F(Cafeteria, HittingTheBullyStartsTheFoodFightAndTheTaskCountsAfterItsDelay
     ASSERT_TRUE(RunUntil([&] { return level()->taskNo == 2; }, 1.0));
     EXPECT_NEAR(engine->clock().time() - start, 32.0, 0.2);
     EXPECT_FALSE(controller().isFoodFight);
-    EXPECT_FALSE(controller().mainCafeteria->activeSelf()) << "one eternity later: the cafeteria is swept away";
+    EXPECT_FALSE(controller().mainCafeteria->activeSelf())
+        << "one eternity later: the cafeteria is swept away";
+}
+
+TEST_F(Cafeteria, AKidInALineJoinsTheFoodFightAndLeavesTheLine) {
+    Play(3);
+    AreaFetcherScript* area = controller().mainCafeteria->GetComponentInChildren<AreaFetcherScript>(true);
+    Constant::randomKid = 0;
+    area->foodCounterOne->AssignPointToKid();
+    AiLocomotionKid* kid = Kid(controller().AICafeKids[0]);
+    ASSERT_TRUE(kid->isInQueue);
+    controller().StartAllCafeKidFoodFight();
+    RunSeconds(0.2);
+    EXPECT_FALSE(kid->isInQueue) << "its walk is its own again once the fight is over";
+    EXPECT_TRUE(kid->hitReaction()->directionAI);
 }
 
 TEST_F(Cafeteria, OnTheBullysLevelAnItemTouchingAKidSetsTheBullyOff) {
@@ -175,6 +194,21 @@ TEST_F(Cafeteria, ThrownFoodKnocksOneKidOverAndItGetsUpWhereItFellFourSecondsLat
     EXPECT_TRUE(kid.IsDistracted) << "not restarted";
 }
 
+TEST_F(Cafeteria, ThrownFoodThatHitsTheCatFlashesTheHurtOverlay) {
+    Play(4);
+    auto* ui = UIManager::instance.Get();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_FALSE(ui->hurtOverlay->activeSelf());
+    platform::SceneObject* cat = controller().playerControllerTP.Get();
+    AiLocomotionKid* thrower = Kid(controller().AICafeKids[0]);
+    platform::SceneObject* food =
+        engine->content().Copy(*thrower->hitReaction()->throwFoodItems.front().Get());
+    food->transform().SetPosition(cat->transform().position() + glm::vec3(0.0f, 1.2f, 0.0f));
+    food->SetActive(true);
+    food->GetComponent<platform::Rigidbody>()->SetVelocity({0.0f, -4.0f, 0.0f});
+    EXPECT_TRUE(RunUntil([&] { return ui->hurtOverlay->activeSelf(); }, 1.0));
+}
+
 TEST_F(Cafeteria, AKetchupSmearedKidRunsAmokAndSlapsTheKidsItMeetsThenAllArePutBack) {
     Play(4);
     AiLocomotionKid& runner = StandingCafeKid(0, {26.0f, 0.0f, 0.0f});
@@ -185,10 +219,12 @@ TEST_F(Cafeteria, AKetchupSmearedKidRunsAmokAndSlapsTheKidsItMeetsThenAllArePutB
     ASSERT_TRUE(RunUntil([&] { return slap->activeInHierarchy(); }, 1.0)) << "the run shows its slap volume";
     EXPECT_FALSE(KetchupSlapReactions::isfirstSlap);
     // The victim walks into the runner's hand.
-    ASSERT_TRUE(RunUntil([&] {
-        victim.NavAgent->Warp(slap->transform().position() - glm::vec3(0.0f, 0.7f, 0.0f));
-        return Ragdolled(victim);
-    }, 1.0));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            victim.NavAgent->Warp(slap->transform().position() - glm::vec3(0.0f, 0.7f, 0.0f));
+            return Ragdolled(victim);
+        },
+        1.0));
     EXPECT_TRUE(KetchupSlapReactions::isfirstSlap);
     auto& fallen = controller().kidsAfterRagdoll;
     EXPECT_TRUE(std::any_of(fallen.begin(), fallen.end(),
@@ -250,9 +286,25 @@ TEST_F(Cafeteria, ABagPackKidHitLetsThePartnerGo) {
     ASSERT_TRUE(RunUntil([&] { return pair[1]->enabled(); }, 1.0)) << "the partner is let go at the hit";
     EXPECT_TRUE(pair[1]->NavAgent->enabled());
     // The hit kid gets up and walks off too, its partner with it.
-    ASSERT_TRUE(RunUntil([&] { return pair[0]->enabled() && pair[0]->KidState == KidState::Walk && !pair[0]->IsDistracted; }, 8.0));
+    ASSERT_TRUE(RunUntil(
+        [&] { return pair[0]->enabled() && pair[0]->KidState == KidState::Walk && !pair[0]->IsDistracted; },
+        8.0));
     RunSeconds(3.0);
-    for (auto* k : pair) EXPECT_GT(glm::length(k->NavAgent->velocity()), 0.2f) << k->gameObject().name << " walks";
+    for (auto* k : pair)
+        EXPECT_GT(glm::length(k->NavAgent->velocity()), 0.2f) << k->gameObject().name << " walks";
+}
+
+TEST_F(Cafeteria, ABagPackKidBackOnItsRoundTakesItsPartnerWithIt) {
+    Play(4);
+    auto pair = BagPackKids();
+    ASSERT_EQ(pair.size(), 2u);
+    pair[1]->hitReaction()->RestartKidAI();
+    RunSeconds(0.5);
+    for (auto* k : pair) {
+        EXPECT_TRUE(k->enabled()) << k->gameObject().name;
+        EXPECT_TRUE(k->NavAgent->enabled()) << k->gameObject().name;
+        EXPECT_EQ(k->KidState, KidState::Walk) << k->gameObject().name;
+    }
 }
 
 TEST_F(Cafeteria, TwoKidsMeetingInATalkingZoneChatAtTheirNextWaypoint) {

@@ -34,7 +34,8 @@ class Queues : public KidsFixture {
     // Who stands given each place of a line, by place index.
     static std::vector<AiLocomotionKid*> Places(FoodCounterQueueManager& line) {
         std::vector<AiLocomotionKid*> out;
-        for (auto& p : line.queuePoints) out.push_back(p && p->isOccupied ? p->currentPointKid.Get() : nullptr);
+        for (auto& p : line.queuePoints)
+            out.push_back(p && p->isOccupied ? p->currentPointKid.Get() : nullptr);
         return out;
     }
 };
@@ -43,7 +44,7 @@ class Queues : public KidsFixture {
 struct LineLog {
     std::map<AiLocomotionKid*, std::set<int>> placesGiven;
     std::vector<std::pair<int, int>> moves;  // a kid given a place nearer the counter: from, to
-    std::set<AiLocomotionKid*> servedHeads;               // a head seen walking off with its tray or soda
+    std::set<AiLocomotionKid*> servedHeads;  // a head seen walking off with its tray or soda
     std::map<AiLocomotionKid*, int> lastPlace;
     std::set<AiLocomotionKid*> heads;
 
@@ -61,8 +62,10 @@ struct LineLog {
         for (AiLocomotionKid* kid : heads) {
             KidHitReaction* body = kid->hitReaction();
             auto& held = vending ? body->inHandSoda : body->inHandTray;
-            const bool walkingOff = vending ? kid->KidState == KidState::Walk : kid->KidState == KidState::WalkingWithTray;
-            if (held && held->activeSelf() && walkingOff && !kid->NavAgent->isStopped) servedHeads.insert(kid);
+            const bool walkingOff =
+                vending ? kid->KidState == KidState::Walk : kid->KidState == KidState::WalkingWithTray;
+            if (held && held->activeSelf() && walkingOff && !kid->NavAgent->isStopped)
+                servedHeads.insert(kid);
         }
         // A kid no longer in any place starts afresh next time.
         for (auto it = lastPlace.begin(); it != lastPlace.end();)
@@ -135,7 +138,8 @@ TEST_F(Queues, ACallSendsOneKidAPlaceATenthOfASecondApartAndNoSecondCallStartsMe
     auto places = Places(*drawn);
     for (int i = 0; i < drawn->NoOfPoint(); ++i) {
         auto* placed = places[static_cast<size_t>(i)];
-        auto* volume = drawn->queuePoints[static_cast<size_t>(i)]->gameObject().GetComponent<platform::BoxCollider>();
+        auto* volume =
+            drawn->queuePoints[static_cast<size_t>(i)]->gameObject().GetComponent<platform::BoxCollider>();
         if (i >= drawn->kidsInQueueCount) {
             EXPECT_EQ(placed, nullptr);
             EXPECT_FALSE(volume->enabled());
@@ -190,7 +194,12 @@ TEST_F(Queues, AKidTakenOutOfTheLineFreesItsPlaceAndTheLineClosesUp) {
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     // The second kid waits on its place; the first is pulled out by a reaction before it is served.
-    ASSERT_TRUE(RunUntil([&] { return glm::distance(second->transform().position(), food->queuePointsForKids[1]->transform().position()) < 0.3f; }, 30.0));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return glm::distance(second->transform().position(),
+                                 food->queuePointsForKids[1]->transform().position()) < 0.3f;
+        },
+        30.0));
     first->hitReaction()->LeaveQueue();
     RunSeconds(2.0 / 60);
     EXPECT_FALSE(food->queuePoints[0]->isOccupied);
@@ -200,6 +209,30 @@ TEST_F(Queues, AKidTakenOutOfTheLineFreesItsPlaceAndTheLineClosesUp) {
     EXPECT_NE(Places(*food)[0], second);
     RunSeconds(0.1);
     EXPECT_EQ(Places(*food)[0], second);
+}
+
+}  // namespace tabby::testing
+
+namespace tabby::testing {
+
+// A line of the slide's kind: its head is put onto the slide instead of being served.
+TEST_F(Queues, TheHeadOfASlideLineIsPutOntoTheSlide) {
+    PlayLevel(3);
+    RunSeconds(0.1);
+    Caller()->CancelInvoke();
+    FoodCounterQueueManager* line = Line(false);
+    line->queueType = QueuePointTypes::Slide;
+    platform::SceneObject* top = controller().slidePoint.Get();
+    ASSERT_NE(top, nullptr);
+    Constant::randomKid = 0;
+    line->AssignPointToKid();
+    AiLocomotionKid* kid = Places(*line)[0];
+    ASSERT_NE(kid, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return kid->isInWaterPuddle; }, 40.0)) << "held on its way up the slide";
+    EXPECT_FALSE(kid->hitReaction()->inHandTray->activeSelf()) << "no tray at a slide";
+    const float before = glm::distance(kid->transform().position(), top->transform().position());
+    RunSeconds(0.5);
+    EXPECT_LT(glm::distance(kid->transform().position(), top->transform().position()), before);
 }
 
 }  // namespace tabby::testing
