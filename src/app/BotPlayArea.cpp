@@ -28,8 +28,8 @@ namespace {
 constexpr double kPlayAreaBanSeconds = 12.0;
 constexpr double kFetchGiveUpSeconds = 25.0;
 constexpr double kFetchBanSeconds = 40.0;
-constexpr float kOfferReach = 0.45f;  // metres from an item: inside its offer volume
-constexpr float kPropReach = 0.4f;  // metres from the volume's centre where the cat stops
+constexpr float kOfferReach = 0.45f;    // metres from an item: inside its offer volume
+constexpr float kPropReach = 0.4f;      // metres from the volume's centre where the cat stops
 constexpr float kWatchDistance = 3.0f;  // metres west of a prop the cat waits while its prank plays
 constexpr float kWatchDegrees = 20.0f;  // the cat turns until the prop is this near straight ahead
 constexpr float kWatchTurnStick = 0.2f;
@@ -53,7 +53,8 @@ bool OnOffer(platform::Engine& engine, PickableTypes kind) {
     for (PickableItem* item : engine.FindObjectsOfType<PickableItem>()) {
         PickableItemNew* offer = item->pickableItemNew.Get();
         if (!offer || offer->itemType != kind || !offer->gameObject().activeInHierarchy()) continue;
-        if (auto* volume = offer->gameObject().GetComponent<platform::Collider>(); volume && volume->enabled())
+        if (auto* volume = offer->gameObject().GetComponent<platform::Collider>();
+            volume && volume->enabled())
             return true;
     }
     return false;
@@ -122,8 +123,9 @@ bool Bot::PlayPlayAreaPranks(platform::Engine& engine, platform::InputCommand& c
     const double now = engine.clock().time();
     const glm::vec3 prop = Ground(prank.prop->transform().position());
     const glm::vec3 watchAt = prank.watchAt == glm::vec3(0.0f) ? prop : Ground(prank.watchAt);
-    const glm::vec3 watchFrom = prank.watchFrom == glm::vec3(0.0f) ? prop + glm::vec3(-kWatchDistance, 0.0f, 0.0f)
-                                                                   : Ground(prank.watchFrom);
+    const glm::vec3 watchFrom = prank.watchFrom == glm::vec3(0.0f)
+                                    ? prop + glm::vec3(-kWatchDistance, 0.0f, 0.0f)
+                                    : Ground(prank.watchFrom);
 
     // Applied: the cat waits by the prop, out of the kids' way, watching it, until the task changes.
     if (prank.applied) {
@@ -136,7 +138,8 @@ bool Bot::PlayPlayAreaPranks(platform::Engine& engine, platform::InputCommand& c
         // And turns the camera to it, as a player watching would.
         if (glm::length(to) > 1e-3f) {
             const glm::vec3 want = glm::normalize(to);
-            const float turn = glm::degrees(std::atan2(glm::cross(camForward_, want).y, glm::dot(camForward_, want)));
+            const float turn =
+                glm::degrees(std::atan2(glm::cross(camForward_, want).y, glm::dot(camForward_, want)));
             command.look = {glm::clamp(turn, -kWatchCameraStep, kWatchCameraStep), 0.0f};
         }
         return true;

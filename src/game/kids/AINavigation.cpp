@@ -75,7 +75,8 @@ platform::Routine AINavigation::HandleLink(std::string trigger, float duration) 
     if (a) a->isStopped = true;
     platform::Transform& t = transform();
     const glm::vec3 start = t.position();
-    const glm::vec3 end = (a ? a->currentOffMeshLinkData().endPos : start) + glm::vec3(0.0f, kClimbLift, 0.0f);
+    const glm::vec3 end =
+        (a ? a->currentOffMeshLinkData().endPos : start) + glm::vec3(0.0f, kClimbLift, 0.0f);
     engine().log().Info(gameObject().name + " climbs the slide");
 
     // Turn to the ladder first.

@@ -29,11 +29,11 @@ class AINavigation : public platform::Component {
     static void Register(platform::ContentRegistry& registry);
 
     platform::Handle<platform::Animator> animator;
-    float climbDuration = 2.0f;              // seconds up the ladder
-    platform::Handle<platform::NavAgent> agent;  // the kid's, taken before the first frame
+    float climbDuration = 2.0f;                            // seconds up the ladder
+    platform::Handle<platform::NavAgent> agent;            // the kid's, taken before the first frame
     platform::Handle<platform::SceneObject> slideTrigger;  // kept for the scene
-    bool isHandlingLink = false;  // a climb is under way
-    bool canSlide = false;        // opened by a climb, closed by the slide that follows it
+    bool isHandlingLink = false;                           // a climb is under way
+    bool canSlide = false;  // opened by a climb, closed by the slide that follows it
 
     // Seconds from the start down the chute to the soaped slide's throw, and the pace down it (m/s).
     static constexpr float kSoapThrowSeconds = 2.35f;

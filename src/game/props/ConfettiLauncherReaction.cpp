@@ -13,8 +13,8 @@
 #include "platform/scene/Engine.h"
 #include "platform/services/Services.h"
 #include "props/PropInteraction.h"
-#include "props/RedirectToMe.h"
 #include "props/PropTasks.h"
+#include "props/RedirectToMe.h"
 
 #include <algorithm>
 #include <vector>
@@ -63,7 +63,8 @@ void ConfettiLauncherReaction::OnKidConfettiLaunchReaction() {
         gather->gameObject().SetActive(true);
         gather->RedirectToMeConfettiLauncher();
     } else {
-        engine().log().WarnOnce("gather " + gameObject().name, gameObject().name + ": no gather volume to call the kids");
+        engine().log().WarnOnce("gather " + gameObject().name,
+                                gameObject().name + ": no gather volume to call the kids");
     }
     PropInteraction::TakeCarriedItem(engine());
     if (Hud* ui = Hud::instance.Get()) ui->ShowPropToast(Hud::PropToast::CustomItemApplication);

@@ -31,7 +31,7 @@ class ConfettiLauncherReaction : public ConfettiLauncherProp {
     platform::Handle<RedirectToMe> redirectionScript;     // the gather volume by the castle
     platform::Handle<platform::AudioSource> confettiAudioSource;
     platform::AudioClipPtr blastSound, confettiLoadSound;
-    ObjectHandle throwPoint;  // working value
+    ObjectHandle throwPoint;   // working value
     bool itemApplied = false;  // loaded and not yet fired
     // The next kid entering the castle's volume is taken inside.
     bool shouldMoveToConfettiCastle = false;

@@ -13,8 +13,8 @@
 #include "platform/scene/Engine.h"
 #include "platform/services/Services.h"
 #include "props/PropInteraction.h"
-#include "props/RedirectToMe.h"
 #include "props/PropTasks.h"
+#include "props/RedirectToMe.h"
 
 namespace tabby {
 
@@ -35,7 +35,8 @@ void RockingHorseReaction::OnTriggerExit(platform::Collider& other) {
 }
 
 void RockingHorseReaction::OnRockingHorseReaction() {
-    if (!PropInteraction::TakePrankItem(engine(), itemApplied, PickableTypes::Glue, Hud::PropToast::Glue)) return;
+    if (!PropInteraction::TakePrankItem(engine(), itemApplied, PickableTypes::Glue, Hud::PropToast::Glue))
+        return;
     if (auto* fx = swooshFx.Get()) fx->SetActive(true);
     if (auto* source = rockingHorseAudioSource.Get(); source && !isAlreadyPlayingHorseSound) {
         source->Stop();
@@ -55,7 +56,8 @@ void RockingHorseReaction::OnRockingHorseReaction() {
             if (auto* rider = model->GetComponent<KidReactions>(); rider && rider->PrankRoot())
                 engine().log().Info(rider->PrankRoot()->name + " is called to the rocking horse");
     } else {
-        engine().log().WarnOnce("gather " + gameObject().name, gameObject().name + ": no gather volume to call a rider");
+        engine().log().WarnOnce("gather " + gameObject().name,
+                                gameObject().name + ": no gather volume to call a rider");
     }
     StartRoutine(KeepCallingRider());
     PropInteraction::TakeCarriedItem(engine());

@@ -34,8 +34,8 @@ class RockingHorseReaction : public RockingHorseProp {
     platform::Handle<platform::AudioSource> rockingHorseAudioSource;
     platform::AudioClipPtr rockingSound, flyingSound;
     platform::Handle<RedirectToMe> redirectionScript;  // the ride's gather volume
-    ObjectHandle throwPoint;        // the flung kid (working value)
-    bool itemApplied = false;       // glue on, not yet used up by a fling
+    ObjectHandle throwPoint;                           // the flung kid (working value)
+    bool itemApplied = false;                          // glue on, not yet used up by a fling
     bool isAlreadyPlayingHorseSound = false;           // the rocking loop was started once
 
     // The fling: world forward, on the rider's hips (N·s), whatever way the ride faces.

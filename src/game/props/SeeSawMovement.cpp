@@ -86,7 +86,8 @@ void SeeSawMovement::Register(platform::ContentRegistry& registry) {
 }
 
 void NormalSeeSawMovement::Register(platform::ContentRegistry& registry) {
-    registry.Register<NormalSeeSawMovement>("NormalSeeSawMovement").Inherits(*registry.Find("SeeSawMovement"));
+    registry.Register<NormalSeeSawMovement>("NormalSeeSawMovement")
+        .Inherits(*registry.Find("SeeSawMovement"));
 }
 
 }  // namespace tabby

@@ -26,10 +26,10 @@ class SeeSawMovement : public platform::Component {
     static void Register(platform::ContentRegistry& registry);
     using ObjectHandle = platform::Handle<platform::SceneObject>;
 
-    glm::vec3 startRotation{0.0f};  // (-tiltAngle, 90, 0), set at start; kept for reference
-    glm::vec3 endRotation{0.0f};    // degrees, local rotation at the end of a calm swing
-    float tiltAngle = 10.0f;        // degrees
-    float duration = 1.0f;          // seconds of one calm swing
+    glm::vec3 startRotation{0.0f};     // (-tiltAngle, 90, 0), set at start; kept for reference
+    glm::vec3 endRotation{0.0f};       // degrees, local rotation at the end of a calm swing
+    float tiltAngle = 10.0f;           // degrees
+    float duration = 1.0f;             // seconds of one calm swing
     glm::vec3 prankEndRotation{0.0f};  // degrees, local rotation at the end of a wiggle swing
     float prankDuration = 0.2f;        // seconds of one wiggle swing
     bool isTriggeredOnce = false;      // a calm ride is running

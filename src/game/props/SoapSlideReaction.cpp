@@ -13,8 +13,8 @@
 #include "platform/scene/Engine.h"
 #include "platform/services/Services.h"
 #include "props/PropInteraction.h"
-#include "props/RedirectToMe.h"
 #include "props/PropTasks.h"
+#include "props/RedirectToMe.h"
 
 namespace tabby {
 
@@ -41,7 +41,8 @@ void SoapSlideReaction::OnTriggerExit(platform::Collider& other) {
 }
 
 void SoapSlideReaction::OnKidSlideReaction() {
-    if (!PropInteraction::TakePrankItem(engine(), itemApplied, PickableTypes::Soap, Hud::PropToast::WaterSlide))
+    if (!PropInteraction::TakePrankItem(engine(), itemApplied, PickableTypes::Soap,
+                                        Hud::PropToast::WaterSlide))
         return;
     Constant::LogDesignEvent("Gameplay:Slide:Interact");
     SetActive(soapSplash, true);
@@ -49,7 +50,8 @@ void SoapSlideReaction::OnKidSlideReaction() {
         gather->gameObject().SetActive(true);
         gather->RedirectToMeSoapSlide();
     } else {
-        engine().log().WarnOnce("gather " + gameObject().name, gameObject().name + ": no gather volume to call the kids");
+        engine().log().WarnOnce("gather " + gameObject().name,
+                                gameObject().name + ": no gather volume to call the kids");
     }
     PropInteraction::TakeCarriedItem(engine());
     if (Hud* ui = Hud::instance.Get()) ui->ShowPropToast(Hud::PropToast::CustomItemApplication);

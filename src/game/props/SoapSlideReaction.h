@@ -35,8 +35,8 @@ class SoapSlideReaction : public SoapSlideProp {
     platform::Handle<RedirectToMe> redirectionPoint;
     platform::Handle<platform::AudioSource> crackerAudioSource;
     platform::AudioClipPtr slidingSound;
-    ObjectHandle throwPoint;  // the last kid thrown (working value)
-    bool itemApplied = false;  // the soap is on and not yet used up
+    ObjectHandle throwPoint;                           // the last kid thrown (working value)
+    bool itemApplied = false;                          // the soap is on and not yet used up
     platform::Handle<platform::Component> kidOnSlide;  // the kid that started down, by its reactions
 
     // The rider's fling (N·s on its hips per unit of forward + up) and the play-area kids' tumble.
