@@ -593,6 +593,7 @@ void Bot::Play(platform::Engine& engine, platform::InputCommand& command) {
     if (PlayPropPranks(engine, command)) return;
     if (PlayPawPranks(engine, command, chased)) return;
     if (PlayCafeteria(engine, command)) return;
+    if (PlayPlayAreaPranks(engine, command)) return;
     if (!PawFull(cat)) {
         heldSince_ = -1.0;
         PickableItem* item = item_.Get();

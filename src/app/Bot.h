@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/InputSources.h"
+#include "core/GameTypes.h"
 #include "platform/nav/NavPath.h"
 #include "platform/scene/Handle.h"
 
@@ -98,6 +99,15 @@ class Bot : public InputSource {
     bool PlayPawPranks(platform::Engine& engine, platform::InputCommand& command, bool chased);
     platform::SceneObject* ChoosePawTarget(platform::Engine& engine, const std::string& objective,
                                            const glm::vec3& from);
+    // The play area's pranks (src/app/BotPlayArea.cpp): the item a prop wants fetched, carried to the prop
+    // and applied with the interaction button. True when the objective is one of them (the tick is theirs).
+    bool PlayPlayAreaPranks(platform::Engine& engine, platform::InputCommand& command);
+    // Walks to the nearest item of `kind` on offer and picks it; false when none is on offer.
+    bool FetchItem(platform::Engine& engine, platform::InputCommand& command, PickableTypes kind,
+                   platform::SceneObject& cat);
+    platform::Handle<platform::SceneObject> fetchTarget_;  // the item being fetched, and since when
+    double fetchSince_ = 0.0;
+    double fetchLast_ = -1.0;
     // A slip is made with what leaves a trap where it lands: a water bottle's puddle, a tipped dustbin's
     // banana peel. Thrown at a kid, the trap is left in the kids' way. (BotPranks.cpp)
     static bool SlipObjective();
@@ -121,7 +131,6 @@ class Bot : public InputSource {
     static bool HoldFire(platform::Engine& engine, const platform::SceneObject& victim, const glm::vec3& cat);
     static bool InTargetCone(platform::Engine& engine, const platform::SceneObject& who);
     static bool ServesKetchupPrank(const PickableItem& item);
-    double foodFightSeen_ = -1e9;  // game time the food fight was last seen going on
     // The pranks of an operated prop (src/app/BotInteract.cpp): the vending machine, the microwave and the
     // firecracker, each by carrying its item to it and pressing Interact, and the microwave's interaction
     // tutorial as its prompt line asks. True when the objective or the tutorial is one of them.
@@ -131,6 +140,7 @@ class Bot : public InputSource {
     static bool ServesNamedItem(const PickableItem& item);
     double lastInteract_ = -1.0;
     std::string tutorialPrompt_;  // the microwave tutorial's last prompt, kept after it is hidden
+    double foodFightSeen_ = -1e9;  // game time the food fight was last seen going on
     platform::Handle<platform::SceneObject> pawTarget_;
     double pawChooseTime_ = -1.0;
     double lastSlap_ = -1.0;

@@ -1,6 +1,7 @@
 // The cat's controller as the rest of the game sees it: whether the cat is in a slap or scratch (kids stand
 // still for it, the teacher's scratch reaction starts and ends it), and the pick and throw the tutorials'
-// hands press, and the scratch the costume tutorial shows. The player subsystem implements it.
+// hands press, the scratch the costume tutorial shows, and the item a prank prop takes from the paw. The
+// player subsystem implements it.
 #pragma once
 
 #include "core/GameLayer.h"

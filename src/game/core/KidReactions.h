@@ -71,6 +71,14 @@ class KidReactions : public platform::Component {
     virtual void ThrowBySodaCan(const glm::vec3& direction) = 0;
     // Back to its round once a trap is gone: the water cover off and the walking loop restarted.
     virtual void HandBackFromPrank() = 0;
+    // The play area's rides and throws.
+    // Pulled onto the glued ride: moved to `seat`, turned to `facing`, and flailing there.
+    virtual void MoveKidToSeeSawPosition(platform::SceneObject* seat, platform::SceneObject* facing) = 0;
+    // Taken into the loaded confetti castle, which goes off a second later.
+    virtual void MoveKidToConfettiBlastPosition() = 0;
+    // Thrown by a prop as a rag doll as a blast throws it, but every bone launched along the kid's facing
+    // and up. ReassembleAfterThrow puts the kid together again.
+    virtual void TumbleAsRagdoll(float forwardForce, float upwardForce) = 0;
 };
 
 }  // namespace tabby

@@ -1,7 +1,7 @@
 // The props and roles that take over a step of a kid's or the bully's reaction (the emoji bubbles have
-// their own joint, core/EmojiEvents.h): the bag-pack pair, the confetti launcher and the rocking horse that
-// throw a kid, the bully's own hit reaction. Until a scene has one, a reaction that reaches for it is logged
-// once and goes on without it.
+// their own joint, core/EmojiEvents.h): the bag-pack pair; the confetti launcher, the rocking horse and the
+// soaped slide that throw a kid; the bully's own hit reaction. Until a scene has one, a reaction that
+// reaches for it is logged once and goes on without it.
 #pragma once
 
 #include "core/GameLayer.h"
@@ -21,24 +21,32 @@ class BagPackPair : public platform::Component {
     virtual void EnablePassedKid(platform::SceneObject& kidModel) = 0;
 };
 
-class ConfettiLauncherReaction : public platform::Component {
+class KidReactions;
+
+// The confetti castle as the kid taken into it sees it: a second after the kid is in, it goes off.
+class ConfettiLauncherProp : public platform::Component {
   public:
     virtual void ThrowKid() = 0;
 };
 
-class RockingHorseReaction : public platform::Component {
+// The glued rocking horse as its rider sees it: the rider's tenth flail flings it off.
+class RockingHorseProp : public platform::Component {
   public:
-    // The horse wiggles under its rider; the rider (a kid's model), chosen by the gather volume.
+    // Glued, and no kid caught on it yet: the next kid to reach the ride is held fast.
     bool isHorseWiggling = false;
+    // The rider (a kid's model), chosen by the gather volume.
     platform::Handle<platform::SceneObject> kidOnHorse;
     virtual void ThrowKid() = 0;
 };
 
-// The soaped slide: the gather volume at its foot holds the arriving kids unless the slide says the kid
-// at the foot takes part.
-class SoapSlideReaction : public platform::Component {
+// The play-area slide as a kid sliding down it sees it: soaped, it throws the next kid that slides.
+class SoapSlideProp : public platform::Component {
   public:
+    bool isTampered = false;  // soaped, and nobody thrown off it yet
+    // Gathered kids stand where they arrive unless this is set (scene data).
     bool shouldApplyOnBaseKid = false;
+    // The kid that starts down the soaped chute: the one ThrowKid throws.
+    virtual void RecordKidOnSlide(KidReactions& kid) = 0;
     virtual void ThrowKid() = 0;
 };
 

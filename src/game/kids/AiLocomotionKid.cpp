@@ -134,11 +134,20 @@ void AiLocomotionKid::GetRandomWaypoint() {
     if (KidState != tabby::KidState::WalkingWithTray) KidState = tabby::KidState::Walk;
     if (IsDistracted) return;
     SetAgentRotationUpdates(true);
-    // Leaving a table takes the kid's tray away with it.
-    if (WayPoint* previous = CurrentWayPoint()) SetActive(previous->foodTray, false);
+    // Leaving a table takes the kid's tray away with it; a waypoint the kid was still bound for (a restart
+    // cut its walk short) is free again.
+    if (WayPoint* previous = CurrentWayPoint()) {
+        SetActive(previous->foodTray, false);
+        if (previous->occupyingKid.Get() == &gameObject()) {
+            previous->occupyingKid.Reset();
+            previous->isOccupied = false;
+        }
+    }
 
     const int count = static_cast<int>(wayPointsData.size());
     if (count == 0) return;
+    // A walk cut short by this choice arrives nowhere: the new one counts from its own start.
+    isFirstTimeMoved = false;
     auto& random = engine().random();
     auto occupied = [&](int index) {
         WayPoint* w = wayPointsData[static_cast<size_t>(index)].Get();
@@ -366,7 +375,8 @@ platform::Routine AiLocomotionKid::LeaveCounter(float timeDelayFirst, float time
 
     co_await platform::WaitSeconds(kLeaveQueueSeconds);
     if (!self) co_return;
-    isInQueue = false;
+    // Called to a place in a line again meanwhile (IsDistracted comes with the call), it stays in that one.
+    if (!IsDistracted) isInQueue = false;
 }
 
 void AiLocomotionKid::SetNavMeshSpeed(float speeds) {

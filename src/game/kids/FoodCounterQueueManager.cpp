@@ -42,6 +42,14 @@ void FoodCounterQueueManager::FillList() {
     allKids.clear();
     GameManager* gm = GameManager::instance.Get();
     if (!gm) return;
+    // The slide's line calls the play area's own kids; the counters' lines the cafeteria's.
+    if (queueType == QueuePointTypes::Slide) {
+        const auto& models = gm->playAreaKidsHitReactions;
+        for (size_t i = 0; i + kKidsNeverCalled < models.size(); ++i)
+            if (auto* model = models[i].Get())
+                if (auto* kid = model->GetComponentInParent<AiLocomotionKid>()) allKids.emplace_back(kid);
+        return;
+    }
     const auto& cafeKids = gm->AICafeKids;
     for (size_t i = 0; i + kKidsNeverCalled < cafeKids.size(); ++i)
         if (auto* root = cafeKids[i].Get())

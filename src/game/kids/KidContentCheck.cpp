@@ -35,6 +35,8 @@ const AnimatorContentCheck::Needs& KidNeeds() {
                 {"KidDance0", AnimatorParameterType::Trigger},
                 {"KidFlail", AnimatorParameterType::Trigger},
                 {"FlailFall", AnimatorParameterType::Trigger},
+                {"SlideClimb", AnimatorParameterType::Trigger},
+                {"Slide", AnimatorParameterType::Trigger},
                 {"FoodFight", AnimatorParameterType::Trigger},
                 {"ThrowFood", AnimatorParameterType::Trigger},
             },

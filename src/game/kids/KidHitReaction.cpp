@@ -21,6 +21,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Activation.h"
 #include "platform/scene/Engine.h"
+#include "platform/services/Services.h"
 #include "platform/tween/Tween.h"
 
 #include <array>
@@ -477,6 +478,29 @@ void KidHitReaction::ThrowAsRagdoll(float force) {
             capsule->SetEnabled(false);
         loco->AddForceToRagdollNew(force, force);
     }
+}
+
+void KidHitReaction::LooseAsRagdoll() {
+    if (auto* kid = kidLocomotion.Get()) {
+        kid->isInQueue = false;
+        kid->StopAllCorroutinesOfAI();
+    }
+    ToggleShadow(false);
+    AiLocomotionKid* loco = Locomotion();
+    if (loco) {
+        loco->ToggleRigidBodies(false);
+        if (auto* agent = loco->NavAgent.Get()) agent->SetEnabled(false);
+    }
+    if (auto* animator = anim ? anim.Get() : gameObject().GetComponent<platform::Animator>())
+        animator->SetEnabled(false);
+    if (loco)
+        if (auto* capsule = loco->gameObject().GetComponent<platform::CapsuleCollider>())
+            capsule->SetEnabled(false);
+}
+
+void KidHitReaction::TumbleAsRagdoll(float forwardForce, float upwardForce) {
+    LooseAsRagdoll();
+    if (AiLocomotionKid* loco = Locomotion()) loco->AddForceToRagdollNewCustom(forwardForce, upwardForce);
 }
 
 void KidHitReaction::ReassembleAfterThrow() {

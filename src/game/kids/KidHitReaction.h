@@ -112,13 +112,13 @@ class KidHitReaction : public KidReactions {
     void EnableBeeHive();
     void DisableDiscoBall();
     void DisableBeeHive();
-    void MoveKidToSeeSawPosition(platform::SceneObject* seesawPos, platform::SceneObject* rotatePos) {
+    void MoveKidToSeeSawPosition(platform::SceneObject* seesawPos, platform::SceneObject* rotatePos) override {
         KidRides::MoveKidToSeeSawPosition(*this, seesawPos, rotatePos);
     }
     void MoveKidToSlide(platform::SceneObject* slidePos, platform::SceneObject* rotatePos) {
         KidRides::MoveKidToSlide(*this, slidePos, rotatePos);
     }
-    void MoveKidToConfettiBlastPosition() { KidRides::MoveKidToConfettiBlastPosition(*this); }
+    void MoveKidToConfettiBlastPosition() override { KidRides::MoveKidToConfettiBlastPosition(*this); }
     void MoveKidToWaterSlipPosition(platform::SceneObject* slipPos) {
         KidRides::MoveKidToWaterSlipPosition(*this, slipPos);
     }
@@ -203,6 +203,7 @@ class KidHitReaction : public KidReactions {
     void MarkDancing() override;
     void ThrowByBlast(const glm::vec3& hipsImpulse) override;
     void ThrowBySodaCan(const glm::vec3& direction) override;
+    void TumbleAsRagdoll(float forwardForce, float upwardForce) override;
 
   private:
     // The kid's walking loop: the one it was given, else the one among its parents.
@@ -233,6 +234,8 @@ class KidHitReaction : public KidReactions {
     void RestoreBodyColour();
     // Puts a thrown rag doll back together: bones on the pose, animator, body and agent on.
     void ReassembleRagdoll();
+    // What every throw by a prop starts with: shadow off, bones loose, agent, animator and body off.
+    void LooseAsRagdoll();
     void MoveBeforeRestarting();
     platform::Routine SlapReactionEffect();
     platform::Routine DisableParentCapsuleAfterStep();

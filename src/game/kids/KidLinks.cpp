@@ -95,12 +95,16 @@ BagPackPair* KidLinks::BagPackKids(platform::Engine& engine) {
     return FirstActiveOrWarn<BagPackPair>(engine, "bag-pack kids");
 }
 
-ConfettiLauncherReaction* KidLinks::ConfettiLauncher(platform::Engine& engine) {
-    return FirstActiveOrWarn<ConfettiLauncherReaction>(engine, "confetti launcher");
+ConfettiLauncherProp* KidLinks::ConfettiLauncher(platform::Engine& engine) {
+    return FirstActiveOrWarn<ConfettiLauncherProp>(engine, "confetti launcher");
 }
 
-RockingHorseReaction* KidLinks::RockingHorse(platform::Engine& engine) {
-    return FirstActiveOrWarn<RockingHorseReaction>(engine, "rocking horse");
+RockingHorseProp* KidLinks::RockingHorse(platform::Engine& engine) {
+    return FirstActiveOrWarn<RockingHorseProp>(engine, "rocking horse");
+}
+
+SoapSlideProp* KidLinks::SoapSlide(platform::Engine& engine) {
+    return FirstActiveOrWarn<SoapSlideProp>(engine, "soap slide");
 }
 
 }  // namespace tabby

@@ -20,9 +20,10 @@ class SceneObject;
 namespace tabby {
 
 class BagPackPair;
-class ConfettiLauncherReaction;
+class ConfettiLauncherProp;
 class MissKrumb;
-class RockingHorseReaction;
+class RockingHorseProp;
+class SoapSlideProp;
 class GameManager;
 class SoundBank;
 
@@ -50,8 +51,9 @@ class KidLinks {
     static void SpawnEmoji(platform::SceneObject& on, bool angry);
     // The props that take over a step of a kid's reaction; each logs once that the scene has none.
     static BagPackPair* BagPackKids(platform::Engine& engine);
-    static ConfettiLauncherReaction* ConfettiLauncher(platform::Engine& engine);
-    static RockingHorseReaction* RockingHorse(platform::Engine& engine);
+    static ConfettiLauncherProp* ConfettiLauncher(platform::Engine& engine);
+    static RockingHorseProp* RockingHorse(platform::Engine& engine);
+    static SoapSlideProp* SoapSlide(platform::Engine& engine);
 };
 
 }  // namespace tabby

@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/PropReactions.h"
 #include "core/SoundBank.h"
+#include "kids/AINavigation.h"
 #include "kids/AiLocomotionKid.h"
 #include "kids/KidHitReaction.h"
 #include "kids/KidLinks.h"
@@ -65,6 +66,13 @@ void KidRides::MoveKidToSlide(KidHitReaction& reaction, platform::SceneObject* s
     AiLocomotionKid* kid = reaction.kidLocomotion.Get();
     platform::SceneObject* root = reaction.Root();
     if (!kid || !root || !slidePos) return;
+    // A kid that can use the slide climbs its ladder and rides the chute down, back to its round at the
+    // foot (put straight on the deck and sent to where it already stands, it would lie there for good).
+    // Where no way leads up to the top, the kid is put onto it.
+    if (auto* slider = root->GetComponent<AINavigation>(); slider && slider->CanClimbTo(*slidePos)) {
+        slider->RideSlide(slidePos);
+        return;
+    }
     reaction.DisableKidBeforeAction();
     kid->isInWaterPuddle = true;
     platform::Handle<platform::SceneObject> facing(rotatePos);

@@ -4,6 +4,7 @@
 #include "kids/KidsComponents.h"
 
 #include "kids/AIKidTalkingManager.h"
+#include "kids/AINavigation.h"
 #include "kids/AiLocomotionKid.h"
 #include "kids/BagPackKidsManager.h"
 #include "kids/BullyGirlHandler.h"
@@ -15,6 +16,7 @@
 #include "kids/KidHitReaction.h"
 #include "kids/QueueManager.h"
 #include "kids/QueuePoints.h"
+#include "kids/SlideLineCaller.h"
 #include "kids/TaskAnimationPropHandler.h"
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/content/Library.h"
@@ -25,10 +27,12 @@ namespace tabby {
 void RegisterKidsComponents(platform::Engine& engine) {
     platform::ContentRegistry& registry = engine.registry();
     AiLocomotionKid::Register(registry);
+    AINavigation::Register(registry);
     KidHitReaction::Register(registry);
     QueueManager::Register(registry);
     FoodCounterQueueManager::Register(registry);
     QueuePoints::Register(registry);
+    SlideLineCaller::Register(registry);
     BullyHitReaction::Register(registry);
     BullyGirlHandler::Register(registry);
     BagPackKidsManager::Register(registry);

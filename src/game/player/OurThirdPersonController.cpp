@@ -136,8 +136,12 @@ void OurThirdPersonController::UseUpCarriedItem() {
     auto* thrower = gameObject().GetComponent<ThrowObject>();
     if (!thrower) return;
     thrower->DeActivateHandObject();
-    if (auto* item = thrower->throwablePrefab.Get()) item->SetActive(true);
-    if (auto* offer = thrower->pickableItemNew.Get()) offer->ReturnToPos();
+    // A reusable item goes back where it was found; a spent one (the soap, the confetti) stays out of sight
+    // rather than showing again where the paw held it.
+    if (auto* offer = thrower->pickableItemNew.Get(); offer && PickableItemNew::IsReusable(offer->itemType)) {
+        if (auto* item = thrower->throwablePrefab.Get()) item->SetActive(true);
+        offer->ReturnToPos();
+    }
     thrower->SetPickableToNull();
     thrower->SetHandobjectToNull();
     thrower->throwablePrefab.Reset();

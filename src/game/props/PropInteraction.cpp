@@ -73,4 +73,22 @@ void PropInteraction::ResetAllKids(platform::Engine& engine) {
     }
 }
 
+bool PropInteraction::TakePrankItem(platform::Engine& engine, bool& itemApplied, PickableTypes needed,
+                                    Hud::PropToast missingToast) {
+    if (Carried(engine) == needed) itemApplied = true;
+    if (itemApplied) return true;
+    if (Hud* ui = Hud::instance.Get()) ui->ShowPropToast(missingToast);
+    return false;
+}
+
+std::vector<KidReactions*> PropInteraction::PlayAreaCrowd() {
+    std::vector<KidReactions*> kids;
+    GameManager* gm = GameManager::instance.Get();
+    if (!gm) return kids;
+    for (size_t i = 0; i + 1 < gm->PlayAreaKids.size(); ++i)
+        if (auto* m = gm->PlayAreaKids[i].Get())
+            if (auto* kid = m->GetComponent<KidReactions>()) kids.push_back(kid);
+    return kids;
+}
+
 }  // namespace tabby

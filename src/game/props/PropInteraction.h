@@ -6,8 +6,10 @@
 #include "core/GameLayer.h"
 
 #include "core/GameTypes.h"
+#include "core/Hud.h"
 
 #include <functional>
+#include <vector>
 
 namespace platform {
 class Collider;
@@ -17,6 +19,7 @@ class Engine;
 namespace tabby {
 
 class CatControls;
+class KidReactions;
 
 class PropInteraction {
   public:
@@ -34,6 +37,13 @@ class PropInteraction {
     static void TakeCarriedItem(platform::Engine& engine);
     // Every spawned kid: its agent on and its round restarted.
     static void ResetAllKids(platform::Engine& engine);
+    // The play-area props' item: true when the paw carries `needed` (setting `itemApplied`) or it was applied
+    // before and not yet used up; otherwise the prop's toast shows and false comes back.
+    static bool TakePrankItem(platform::Engine& engine, bool& itemApplied, PickableTypes needed,
+                              Hud::PropToast missingToast);
+    // The play-area kids that walk its rounds but the last one (the crowd the play-area pranks throw), by
+    // their reactions, in the group's order.
+    static std::vector<KidReactions*> PlayAreaCrowd();
 };
 
 }  // namespace tabby

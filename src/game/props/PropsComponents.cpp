@@ -12,6 +12,7 @@
 #include "props/CakeFace.h"
 #include "props/CentralLock.h"
 #include "props/ChestOpener.h"
+#include "props/ConfettiLauncherReaction.h"
 #include "props/DisableMeWithDelay.h"
 #include "props/DoorManual.h"
 #include "props/DrawerOpener.h"
@@ -27,7 +28,10 @@
 #include "props/PencilSlip.h"
 #include "props/PlayerKidReactions.h"
 #include "props/RedirectToMe.h"
+#include "props/RockingHorseReaction.h"
 #include "props/ScaleAnim.h"
+#include "props/SeeSawMovement.h"
+#include "props/SoapSlideReaction.h"
 #include "props/VendingReaction.h"
 #include "props/WaterPuddle.h"
 #include "props/WaterPuddleFoodFight.h"
@@ -68,6 +72,12 @@ void RegisterPropsComponents(platform::ContentRegistry& registry) {
     BarrierInteraction::Register(registry);
     MoveAbleObjects::Register(registry);
     FridgeTrigger::Register(registry);
+    // The play area's rides and pranks; the plain ride inherits the glued one's fields.
+    SeeSawMovement::Register(registry);
+    NormalSeeSawMovement::Register(registry);
+    RockingHorseReaction::Register(registry);
+    SoapSlideReaction::Register(registry);
+    ConfettiLauncherReaction::Register(registry);
 }
 
 }  // namespace tabby

@@ -66,7 +66,7 @@ void RedirectToMe::RedirectToMeRockingHorse() {
     randomKid =
         count > 0 ? KidOf(gm->playAreaKidsHitReactions[static_cast<size_t>(randomKidIdx)].Get()) : nullptr;
     if (KidReactions* rider = randomKid.Get()) {
-        if (auto* horse = FirstActiveOrWarn<RockingHorseReaction>(engine(), "rocking horse"))
+        if (auto* horse = FirstActiveOrWarn<RockingHorseProp>(engine(), "rocking horse"))
             horse->kidOnHorse = rider->PrankModel();
         if (rider->InPlayArea()) Send(*rider, GatherPoint());
     }
@@ -123,9 +123,9 @@ void RedirectToMe::OnTriggerEnter(platform::Collider& other) {
     if (!agent || !agent->enabled()) return;
     if (platform::SceneObject* parent = gameObject().parent())
         for (platform::SceneObject* sibling : parent->children())
-            if (auto* horse = sibling->GetComponent<RockingHorseReaction>(); horse && horse->isHorseWiggling)
+            if (auto* horse = sibling->GetComponent<RockingHorseProp>(); horse && horse->isHorseWiggling)
                 shouldEnableAIKid = true;
-    auto* slide = dynamic_cast<SoapSlideReaction*>(soapSlide.Get());
+    auto* slide = dynamic_cast<SoapSlideProp*>(soapSlide.Get());
     if (!shouldEnableAIKid && slide && !slide->shouldApplyOnBaseKid) {
         agent->speed = 0.0f;
         if (agent->isOnNavMesh()) agent->isStopped = true;

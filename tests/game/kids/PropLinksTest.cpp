@@ -15,11 +15,11 @@ using namespace tabby;
 
 namespace {
 
-struct Horse : RockingHorseReaction {
+struct Horse : RockingHorseProp {
     int throws = 0;
     void ThrowKid() override { ++throws; }
 };
-struct Launcher : ConfettiLauncherReaction {
+struct Launcher : ConfettiLauncherProp {
     void ThrowKid() override {}
 };
 struct BagPacks : BagPackPair {

@@ -57,6 +57,9 @@ class ReactionProbe : public KidReactions {
     void MarkDancing() override {}
     void ThrowByBlast(const glm::vec3&) override {}
     void ThrowBySodaCan(const glm::vec3&) override {}
+    void MoveKidToSeeSawPosition(platform::SceneObject*, platform::SceneObject*) override {}
+    void MoveKidToConfettiBlastPosition() override {}
+    void TumbleAsRagdoll(float, float) override {}
 };
 
 // Stands in for the teacher and counts her halts.
