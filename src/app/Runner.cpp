@@ -31,6 +31,7 @@ int CheckContent(const Options& options) {
     engine->log().echo = false;
     auto more = engine->content().CheckAll();
     errors.insert(errors.end(), more.begin(), more.end());
+    const size_t templates = engine->content().ResourceNames().size();
     // Content that loads may still hold a level no one can finish: each is played far enough to see.
     if (errors.empty()) {
         engine.reset();
@@ -42,8 +43,7 @@ int CheckContent(const Options& options) {
         std::fprintf(stderr, "check-content: %zu error(s)\n", errors.size());
         return 1;
     }
-    std::printf("check-content: %zu templates and the scene list are fine\n",
-                engine->content().ResourceNames().size());
+    std::printf("check-content: %zu templates, the scene list and every level's tasks are fine\n", templates);
     return 0;
 }
 

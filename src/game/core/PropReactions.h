@@ -24,14 +24,16 @@ class BagPackPair : public platform::Component {
 class KidReactions;
 
 // The confetti castle as the kid taken into it sees it: a second after the kid is in, it goes off.
-class ConfettiLauncherProp : public platform::Component {
+class ConfettiLauncherProp : public TaskDetector {
   public:
+    bool DetectsTask(TaskKind kind) const override { return kind == TaskKind::ConfettiLauncher; }
     virtual void ThrowKid() = 0;
 };
 
 // The glued rocking horse as its rider sees it: the rider's tenth flail flings it off.
-class RockingHorseProp : public platform::Component {
+class RockingHorseProp : public TaskDetector {
   public:
+    bool DetectsTask(TaskKind kind) const override { return kind == TaskKind::RockingHorse; }
     // Glued, and no kid caught on it yet: the next kid to reach the ride is held fast.
     bool isHorseWiggling = false;
     // The rider (a kid's model), chosen by the gather volume.
@@ -40,8 +42,9 @@ class RockingHorseProp : public platform::Component {
 };
 
 // The play-area slide as a kid sliding down it sees it: soaped, it throws the next kid that slides.
-class SoapSlideProp : public platform::Component {
+class SoapSlideProp : public TaskDetector {
   public:
+    bool DetectsTask(TaskKind kind) const override { return kind == TaskKind::SoapSlide; }
     bool isTampered = false;  // soaped, and nobody thrown off it yet
     // Gathered kids stand where they arrive unless this is set (scene data).
     bool shouldApplyOnBaseKid = false;
@@ -50,8 +53,8 @@ class SoapSlideProp : public platform::Component {
     virtual void ThrowKid() = 0;
 };
 
-// On the bully (or below it): an item thrown at the bully plays this.
-// The bully counts the food fight: a hit on him starts it.
+// On the bully (or below it): an item thrown at the bully plays this; it counts the food fight, which a
+// hit on him starts.
 class BullyReactions : public TaskDetector {
   public:
     bool DetectsTask(TaskKind kind) const override { return kind == TaskKind::FoodFight; }
