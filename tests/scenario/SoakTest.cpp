@@ -13,18 +13,20 @@ using namespace tabby::testing;
 
 namespace {
 
+// Played on from a fresh install, each level meets the tutorials the earlier ones left behind: the
+// microwave's level comes after the teach-to-throw one and after a level that walks past the microwave.
 TEST(Soak, PlaysOnThroughNextFromAFreshInstall) {
-    fs::path d = FreshDir("soak", "three");
-    GameRun run = RunGame("--headless --autoplay --soak 3 --seed 2 --data-dir '" + d.string() + "'");
+    fs::path d = FreshDir("soak", "six");
+    GameRun run = RunGame("--headless --autoplay --soak 7 --seed 1 --data-dir '" + d.string() + "'");
     EXPECT_EQ(run.exitCode, 0);
-    ASSERT_EQ(run.lines.size(), 4u);
-    const char* levels[] = {"level tutorial completed", "level 1 completed", "level 2 completed"};
-    for (int i = 0; i < 3; ++i)
-        EXPECT_NE(run.lines[i].find(std::string("soak ") + std::to_string(i + 1) + ": " + levels[i]),
-                  std::string::npos)
+    ASSERT_EQ(run.lines.size(), 8u);
+    for (int i = 0; i < 7; ++i) {
+        const std::string level = i == 0 ? "tutorial" : std::to_string(i);
+        EXPECT_EQ(run.lines[i].rfind("soak " + std::to_string(i + 1) + ": level " + level + " completed", 0), 0u)
             << run.lines[i];
-    EXPECT_NE(run.lines[3].find("soak: 3 of 3 levels completed"), std::string::npos) << run.lines[3];
-    EXPECT_NE(run.lines[3].find("too short a run"), std::string::npos) << run.lines[3];
+    }
+    EXPECT_NE(run.lines[7].find("soak: 7 of 7 levels completed"), std::string::npos) << run.lines[7];
+    EXPECT_NE(run.lines[7].find("too short a run"), std::string::npos) << run.lines[7];
 }
 
 TEST(Soak, MemoryIsJudgedAfterTheFirstLevelsOnly) {

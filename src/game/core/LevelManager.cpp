@@ -145,6 +145,11 @@ void LevelManager::LoadLevel(int index) {
             Constant::LogDesignEvent("InteractionTutorial:Start");
             if (level) SetActive(level->collidersForTutorial, true);
             PrefManager::SetisInteractionTutorialShown(true);
+            // Its steps run from the first: steps stored by an older install on another level are forgotten.
+            PrefManager::SetisInteractionTutorialFirstStep(false);
+            PrefManager::SetisInteractionTutorial2nd(false);
+            PrefManager::SetisInteractionTutorial3rd(false);
+            PrefManager::SetisInteractionTutorialLast(false);
         }
     }
     if (started.Publish(screens) == 0) Logger::LogWarning(resource + " is placed: no screen shows its start");

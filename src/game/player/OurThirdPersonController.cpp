@@ -156,7 +156,11 @@ void OurThirdPersonController::JoystickTutorialSteps() {
         Constant::LogDesignEvent("Tutorial1:Step1:Start");
         ui->ShowJoystickHand(false);
     }
-    if (!PrefManager::isInteractionTutorialFirstStep() && ui->JoystickHandShown()) {
+    // The microwave's tutorial begins only once its level has started it: a push under another tutorial's
+    // hand (the teach-to-throw one) would run its steps on levels that have no such tutorial, and leave
+    // the microwave's level waiting on steps already gone by.
+    if (PrefManager::isInteractionTutorialShown() && !PrefManager::isInteractionTutorialFirstStep() &&
+        ui->JoystickHandShown()) {
         PrefManager::SetisInteractionTutorialFirstStep(true);
         Constant::LogDesignEvent("InteractionTutorial:Step1:Start");
         ui->TutorialObjective(false, "");
