@@ -10,6 +10,10 @@
 
 namespace tabby {
 
+void SeeSawMovement::Update() {
+    if (engine().input().KeyPressed("W")) MakeSeeSawWiggle();
+}
+
 void SeeSawMovement::Start() {
     startRotation = glm::vec3(-tiltAngle, 90.0f, 0.0f);
 }

@@ -39,6 +39,8 @@ class SeeSawMovement : public platform::Component {
     platform::Handle<platform::Component> ridingKid;  // the kid on the ride, by its reactions
 
     void Start() override;
+    // Debug key: W sets it wiggling.
+    void Update() override;
     void OnTriggerEnter(platform::Collider& other) override;
     void OnTriggerExit(platform::Collider& other) override;
 

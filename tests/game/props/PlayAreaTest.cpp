@@ -356,6 +356,20 @@ TEST_F(PlayArea, TheGluedRockingHorseHoldsOneKidFlailingFlingsItOnTheTenthFlailA
 
 // --- The confetti castle --------------------------------------------------------------------------------
 
+// The W debug key (passed on by a run with --debug-keys) sets every see-saw and the ride wiggling.
+TEST_F(PlayArea, TheWDebugKeySetsTheSeeSawsWiggling) {
+    SetUpLevel(9);
+    auto saws = engine->FindObjectsOfType<SeeSawMovement>();
+    ASSERT_FALSE(saws.empty());
+    for (auto* saw : saws) EXPECT_FALSE(saw->Wiggling()) << saw->gameObject().name;
+    platform::InputCommand w;
+    w.keys.push_back("W");
+    engine->SetInput(std::move(w));
+    engine->Tick();
+    engine->SetInput({});
+    for (auto* saw : saws) EXPECT_TRUE(saw->Wiggling()) << saw->gameObject().name;
+}
+
 TEST_F(PlayArea, TheLoadedConfettiCastleTakesInTheFirstKidAndBlowsThePlayAreaKidsOffTheirFeet) {
     SetUpLevel(10);
     ASSERT_TRUE(CurrentTask().confettiLauncherTask);
