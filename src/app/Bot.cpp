@@ -44,6 +44,7 @@ constexpr double kRechooseSeconds = 1.0;
 constexpr double kStuckSeconds = 1.5;  // without 0.3 m of progress while walking
 constexpr double kBanSeconds = 12.0;
 constexpr float kThrowRange = 3.2f;  // metres: close enough for the target cone (5 m), out of reach
+constexpr float kTooNearToAim = 0.6f;  // metres: a victim this near is under the cat, not in front of it
 constexpr float kPickReach = 1.0f;   // metres from an item whose pick button counts as its own
 constexpr float kSafeDistance =
     14.0f;  // metres: a teacher with a cause to chase nearer than this is run from
@@ -446,6 +447,8 @@ platform::SceneObject* Bot::ChooseVictim(platform::Engine& engine, Goal goal, co
     float nearest = 1e9f;
     for (auto* kid : engine.FindObjectsOfType<AiLocomotionKid>()) {
         float d = FlatDistance(from, kid->transform().position());
+        // A kid under the cat's paws (lying where it slipped) is no one to aim at: the others come first.
+        if (d < kTooNearToAim) d += 1e6f;
         if (d < nearest) {
             nearest = d;
             best = &kid->gameObject();
@@ -630,6 +633,11 @@ void Bot::Play(platform::Engine& engine, platform::InputCommand& command) {
     platform::SceneObject* victim = ChooseVictim(engine, goal, at);
     if (!victim) return;
     const glm::vec3 there = victim->transform().position();
+    if (FlatDistance(at, there) < kTooNearToAim) {
+        // Too near for the cone to take it in: a step back.
+        command.joystick = StickTowards(at - there + camForward_ * -1e-3f);
+        return;
+    }
     if (WalkTo(engine, command, there, kThrowRange)) return;
     if (InCone(cat, victim)) {
         if (!HoldFire(engine, *victim, at)) Press(command, throwButton, throwIt);
