@@ -44,6 +44,12 @@ constexpr double kRechooseSeconds = 1.0;
 constexpr double kStuckSeconds = 1.5;  // without 0.3 m of progress while walking
 constexpr double kBanSeconds = 12.0;
 constexpr float kThrowRange = 3.2f;  // metres: close enough for the target cone (5 m), out of reach
+constexpr double kHeldUpSeconds = 2.0;   // walking without kFreeWalk of progress: held up
+constexpr float kFreeWalk = 0.3f;        // metres
+constexpr double kWalkGapSeconds = 0.1;  // a walk resumed after this long starts its hold-up count afresh
+constexpr float kBlockerReach = 1.0f;    // metres: a kid this near, ahead, is what holds the cat up
+constexpr float kBlockerFaceDegrees = 25.0f;
+constexpr double kBlockerSlapGap = 0.6;  // seconds between two scratches of the kid in the way
 constexpr float kTooNearToAim = 0.6f;  // metres: a victim this near is under the cat, not in front of it
 constexpr float kPickReach = 1.0f;   // metres from an item whose pick button counts as its own
 constexpr float kSafeDistance =
@@ -380,7 +386,59 @@ bool Bot::WalkTo(platform::Engine& engine, platform::InputCommand& command, cons
         corners_.erase(corners_.begin());
     glm::vec3 next = corners_.empty() ? target : corners_.front();
     if (corners_.size() == 1) next = target;
-    command.joystick = StickTowards(next - at);
+    if (!roundHoldUps_) {
+        command.joystick = StickTowards(next - at);
+        return true;
+    }
+    // Held up where the path cannot see what is in the way (kids queueing across it): the kid is scratched
+    // out of its place.
+    if (now - lastWalk_ > kWalkGapSeconds || FlatDistance(at, walkFrom_) > kFreeWalk) {
+        walkFrom_ = at;
+        walkSince_ = now;
+    }
+    lastWalk_ = now;
+    const glm::vec3 way = next - at;
+    if (now - walkSince_ > kHeldUpSeconds && ScratchAside(engine, command, *cat, way)) return true;
+    command.joystick = StickTowards(way);
+    return true;
+}
+
+bool Bot::WalkAround(platform::Engine& engine, platform::InputCommand& command, const glm::vec3& target,
+                     float stopAt) {
+    roundHoldUps_ = true;
+    const bool walking = WalkTo(engine, command, target, stopAt);
+    roundHoldUps_ = false;
+    return walking;
+}
+
+bool Bot::ScratchAside(platform::Engine& engine, platform::InputCommand& command, platform::SceneObject& cat,
+                       const glm::vec3& way) {
+    // A kid standing in the way (a queue across the path) is scratched: it leaves its place and walks on.
+    const glm::vec3 at = cat.transform().position();
+    platform::SceneObject* blocker = nullptr;
+    float nearest = kBlockerReach;
+    for (auto* kid : engine.FindObjectsOfType<AiLocomotionKid>()) {
+        const glm::vec3 to = Flat(kid->transform().position() - at);
+        const float d = glm::length(to);
+        const bool ahead = glm::dot(to, Flat(way)) > 0.0f;
+        if (ahead && d < nearest && d > 1e-3f) {
+            nearest = d;
+            blocker = &kid->gameObject();
+        }
+    }
+    if (!blocker) return false;
+    const glm::vec3 to = Flat(blocker->transform().position() - at);
+    const glm::vec3 facing = Flat(cat.transform().forward());
+    if (glm::length(facing) > 1e-3f &&
+        glm::dot(glm::normalize(to), glm::normalize(facing)) < std::cos(glm::radians(kBlockerFaceDegrees))) {
+        command.joystick = StickTowards(to) * kTurnStick;
+        return true;
+    }
+    const double now = engine.clock().time();
+    if (now - lastSlap_ < kBlockerSlapGap) return true;
+    lastSlap_ = now;
+    UIManager* ui = UIManager::instance.Get();
+    Press(command, ui ? ui->slapBtn.Get() : nullptr, static_cast<uint32_t>(platform::Button::Slap));
     return true;
 }
 
