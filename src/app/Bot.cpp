@@ -641,9 +641,9 @@ void Bot::Play(platform::Engine& engine, platform::InputCommand& command) {
         }
 
     const Goal goal = ReadGoal();
-    // A prank that is not on her is played out of her reach while it could set her after the cat: a break
-    // does, and so does a throw that strays onto her. Empty-pawed, fetching or scratching, the cat passes her.
-    if (teacher && goal != Goal::Teacher && (goal == Goal::Break || PawFull(cat)) &&
+    // A prank that is not on her is thrown out of her reach: a break sets her after the cat, and so does a
+    // throw that strays onto her. Empty-pawed, fetching or scratching, the cat passes her.
+    if (teacher && goal != Goal::Teacher && PawFull(cat) &&
         Flee(engine, command, teacher->transform().position(), kPrankDistance))
         return;
     if (PlayPropPranks(engine, command)) return;
