@@ -47,6 +47,9 @@ constexpr float kThrowRange = 3.2f;  // metres: close enough for the target cone
 constexpr double kHeldUpSeconds = 2.0;   // walking without kFreeWalk of progress: held up
 constexpr float kFreeWalk = 0.3f;        // metres
 constexpr double kWalkGapSeconds = 0.1;  // a walk resumed after this long starts its hold-up count afresh
+constexpr float kOvertakeReach = 1.5f;   // metres ahead: Miss Krumb this near in the way is gone round
+constexpr float kOvertakeWidth = 0.8f;   // metres either side of the way
+constexpr float kOvertakeSide = 1.5f;    // how hard the cat veers, against going on ahead
 constexpr float kBlockerReach = 1.0f;    // metres: a kid this near, ahead, is what holds the cat up
 constexpr float kBlockerFaceDegrees = 25.0f;
 constexpr double kBlockerSlapGap = 0.6;  // seconds between two scratches of the kid in the way
@@ -397,8 +400,20 @@ bool Bot::WalkTo(platform::Engine& engine, platform::InputCommand& command, cons
         walkSince_ = now;
     }
     lastWalk_ = now;
-    const glm::vec3 way = next - at;
+    glm::vec3 way = next - at;
     if (now - walkSince_ > kHeldUpSeconds && ScratchAside(engine, command, *cat, way)) return true;
+    // Miss Krumb walking the same way, just ahead: the cat goes round her rather than trailing her at her
+    // pace, passing on the side she is not on.
+    if (AiLocomotion* teacher = AiLocomotion::Live(); teacher && glm::length(Flat(way)) > 1e-3f) {
+        const glm::vec3 to = Flat(teacher->transform().position() - at);
+        const glm::vec3 ahead = glm::normalize(Flat(way));
+        const float along = glm::dot(to, ahead);
+        if (along > 0.0f && along < kOvertakeReach && glm::length(to - ahead * along) < kOvertakeWidth) {
+            glm::vec3 side(ahead.z, 0.0f, -ahead.x);
+            if (glm::dot(side, to) > 0.0f) side = -side;
+            way = ahead + side * kOvertakeSide;
+        }
+    }
     command.joystick = StickTowards(way);
     return true;
 }
