@@ -389,22 +389,12 @@ bool Bot::WalkTo(platform::Engine& engine, platform::InputCommand& command, cons
         corners_.erase(corners_.begin());
     glm::vec3 next = corners_.empty() ? target : corners_.front();
     if (corners_.size() == 1) next = target;
-    if (!roundHoldUps_) {
-        command.joystick = StickTowards(next - at);
-        return true;
-    }
-    // Held up where the path cannot see what is in the way (kids queueing across it): the kid is scratched
-    // out of its place.
-    if (now - lastWalk_ > kWalkGapSeconds || FlatDistance(at, walkFrom_) > kFreeWalk) {
-        walkFrom_ = at;
-        walkSince_ = now;
-    }
-    lastWalk_ = now;
     glm::vec3 way = next - at;
-    if (now - walkSince_ > kHeldUpSeconds && ScratchAside(engine, command, *cat, way)) return true;
     // Miss Krumb walking the same way, just ahead: the cat goes round her rather than trailing her at her
-    // pace, passing on the side she is not on.
-    if (AiLocomotion* teacher = AiLocomotion::Live(); teacher && glm::length(Flat(way)) > 1e-3f) {
+    // pace, passing on the side she is not on (unless she is where it is going).
+    if (AiLocomotion* teacher = AiLocomotion::Live();
+        teacher && glm::length(Flat(way)) > 1e-3f &&
+        FlatDistance(target, teacher->transform().position()) > kOvertakeReach) {
         const glm::vec3 to = Flat(teacher->transform().position() - at);
         const glm::vec3 ahead = glm::normalize(Flat(way));
         const float along = glm::dot(to, ahead);
@@ -414,6 +404,18 @@ bool Bot::WalkTo(platform::Engine& engine, platform::InputCommand& command, cons
             way = ahead + side * kOvertakeSide;
         }
     }
+    if (!roundHoldUps_) {
+        command.joystick = StickTowards(way);
+        return true;
+    }
+    // Held up where the path cannot see what is in the way (kids queueing across it): the kid is scratched
+    // out of its place.
+    if (now - lastWalk_ > kWalkGapSeconds || FlatDistance(at, walkFrom_) > kFreeWalk) {
+        walkFrom_ = at;
+        walkSince_ = now;
+    }
+    lastWalk_ = now;
+    if (now - walkSince_ > kHeldUpSeconds && ScratchAside(engine, command, *cat, way)) return true;
     command.joystick = StickTowards(way);
     return true;
 }
