@@ -14,7 +14,7 @@ namespace platform {
 namespace {
 constexpr int kSlideIterations = 4;  // wall, corner, second wall, and one more for luck in tight spots
 constexpr int kDepenetrationIterations = 4;
-constexpr float kMinAsidePush = 0.05f;  // of a unit way out: below it, a push from straight above is left
+constexpr float kMinAsidePush = 0.05f;     // of a unit way out: below it, a push from straight above is left
 constexpr float kMinMove = 1e-5f;          // m: shorter moves are no moves
 constexpr float kPenetrationSlop = 1e-4f;  // m of overlap left alone
 constexpr float kTeleportSlop = 1e-4f;     // m an outside write may differ before it counts as a teleport
