@@ -43,8 +43,18 @@ constexpr double kRepathSeconds = 0.5;
 constexpr double kRechooseSeconds = 1.0;
 constexpr double kStuckSeconds = 1.5;  // without 0.3 m of progress while walking
 constexpr double kBanSeconds = 12.0;
-constexpr float kThrowRange = 3.2f;  // metres: close enough for the target cone (5 m), out of reach
-constexpr float kPickReach = 1.0f;   // metres from an item whose pick button counts as its own
+constexpr float kThrowRange = 3.2f;      // metres: close enough for the target cone (5 m), out of reach
+constexpr double kHeldUpSeconds = 2.0;   // walking without kFreeWalk of progress: held up
+constexpr float kFreeWalk = 0.3f;        // metres
+constexpr double kWalkGapSeconds = 0.1;  // a walk resumed after this long starts its hold-up count afresh
+constexpr float kOvertakeReach = 1.5f;   // metres ahead: Miss Krumb this near in the way is gone round
+constexpr float kOvertakeWidth = 0.8f;   // metres either side of the way
+constexpr float kOvertakeSide = 1.5f;    // how hard the cat veers, against going on ahead
+constexpr float kBlockerReach = 1.0f;    // metres: a kid this near, ahead, is what holds the cat up
+constexpr float kBlockerFaceDegrees = 25.0f;
+constexpr double kBlockerSlapGap = 0.6;  // seconds between two scratches of the kid in the way
+constexpr float kTooNearToAim = 0.6f;    // metres: a victim this near is under the cat, not in front of it
+constexpr float kPickReach = 1.0f;       // metres from an item whose pick button counts as its own
 constexpr float kSafeDistance =
     14.0f;  // metres: a teacher with a cause to chase nearer than this is run from
 constexpr float kPrankDistance = 7.0f;  // metres from the teacher kept for the pranks that are not on her
@@ -379,7 +389,73 @@ bool Bot::WalkTo(platform::Engine& engine, platform::InputCommand& command, cons
         corners_.erase(corners_.begin());
     glm::vec3 next = corners_.empty() ? target : corners_.front();
     if (corners_.size() == 1) next = target;
-    command.joystick = StickTowards(next - at);
+    glm::vec3 way = next - at;
+    // Miss Krumb walking the same way, just ahead: the cat goes round her rather than trailing her at her
+    // pace, passing on the side she is not on (unless she is where it is going).
+    if (AiLocomotion* teacher = AiLocomotion::Live();
+        teacher && glm::length(Flat(way)) > 1e-3f &&
+        FlatDistance(target, teacher->transform().position()) > kOvertakeReach) {
+        const glm::vec3 to = Flat(teacher->transform().position() - at);
+        const glm::vec3 ahead = glm::normalize(Flat(way));
+        const float along = glm::dot(to, ahead);
+        if (along > 0.0f && along < kOvertakeReach && glm::length(to - ahead * along) < kOvertakeWidth) {
+            glm::vec3 side(ahead.z, 0.0f, -ahead.x);
+            if (glm::dot(side, to) > 0.0f) side = -side;
+            way = ahead + side * kOvertakeSide;
+        }
+    }
+    if (!roundHoldUps_) {
+        command.joystick = StickTowards(way);
+        return true;
+    }
+    // Held up where the path cannot see what is in the way (kids queueing across it): the kid is scratched
+    // out of its place.
+    if (now - lastWalk_ > kWalkGapSeconds || FlatDistance(at, walkFrom_) > kFreeWalk) {
+        walkFrom_ = at;
+        walkSince_ = now;
+    }
+    lastWalk_ = now;
+    if (now - walkSince_ > kHeldUpSeconds && ScratchAside(engine, command, *cat, way)) return true;
+    command.joystick = StickTowards(way);
+    return true;
+}
+
+bool Bot::WalkAround(platform::Engine& engine, platform::InputCommand& command, const glm::vec3& target,
+                     float stopAt) {
+    roundHoldUps_ = true;
+    const bool walking = WalkTo(engine, command, target, stopAt);
+    roundHoldUps_ = false;
+    return walking;
+}
+
+bool Bot::ScratchAside(platform::Engine& engine, platform::InputCommand& command, platform::SceneObject& cat,
+                       const glm::vec3& way) {
+    // A kid standing in the way (a queue across the path) is scratched: it leaves its place and walks on.
+    const glm::vec3 at = cat.transform().position();
+    platform::SceneObject* blocker = nullptr;
+    float nearest = kBlockerReach;
+    for (auto* kid : engine.FindObjectsOfType<AiLocomotionKid>()) {
+        const glm::vec3 to = Flat(kid->transform().position() - at);
+        const float d = glm::length(to);
+        const bool ahead = glm::dot(to, Flat(way)) > 0.0f;
+        if (ahead && d < nearest && d > 1e-3f) {
+            nearest = d;
+            blocker = &kid->gameObject();
+        }
+    }
+    if (!blocker) return false;
+    const glm::vec3 to = Flat(blocker->transform().position() - at);
+    const glm::vec3 facing = Flat(cat.transform().forward());
+    if (glm::length(facing) > 1e-3f &&
+        glm::dot(glm::normalize(to), glm::normalize(facing)) < std::cos(glm::radians(kBlockerFaceDegrees))) {
+        command.joystick = StickTowards(to) * kTurnStick;
+        return true;
+    }
+    const double now = engine.clock().time();
+    if (now - lastSlap_ < kBlockerSlapGap) return true;
+    lastSlap_ = now;
+    UIManager* ui = UIManager::instance.Get();
+    Press(command, ui ? ui->slapBtn.Get() : nullptr, static_cast<uint32_t>(platform::Button::Slap));
     return true;
 }
 
@@ -446,6 +522,8 @@ platform::SceneObject* Bot::ChooseVictim(platform::Engine& engine, Goal goal, co
     float nearest = 1e9f;
     for (auto* kid : engine.FindObjectsOfType<AiLocomotionKid>()) {
         float d = FlatDistance(from, kid->transform().position());
+        // A kid under the cat's paws (lying where it slipped) is no one to aim at: the others come first.
+        if (d < kTooNearToAim) d += 1e6f;
         if (d < nearest) {
             nearest = d;
             best = &kid->gameObject();
@@ -586,8 +664,9 @@ void Bot::Play(platform::Engine& engine, platform::InputCommand& command) {
         }
 
     const Goal goal = ReadGoal();
-    // A prank that is not on her is played out of her reach: a break sets her after the cat too.
-    if (teacher && goal != Goal::Teacher &&
+    // A prank that is not on her is thrown out of her reach: a break sets her after the cat, and so does a
+    // throw that strays onto her. Empty-pawed, fetching or scratching, the cat passes her.
+    if (teacher && goal != Goal::Teacher && PawFull(cat) &&
         Flee(engine, command, teacher->transform().position(), kPrankDistance))
         return;
     if (PlayPropPranks(engine, command)) return;
@@ -637,6 +716,11 @@ void Bot::Play(platform::Engine& engine, platform::InputCommand& command) {
     platform::SceneObject* victim = ChooseVictim(engine, goal, at);
     if (!victim) return;
     const glm::vec3 there = victim->transform().position();
+    if (FlatDistance(at, there) < kTooNearToAim) {
+        // Too near for the cone to take it in: a step back.
+        command.joystick = StickTowards(at - there + camForward_ * -1e-3f);
+        return;
+    }
     if (WalkTo(engine, command, there, kThrowRange)) return;
     if (InCone(cat, victim)) {
         if (!HoldFire(engine, *victim, at)) Press(command, throwButton, throwIt);

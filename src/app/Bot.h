@@ -84,6 +84,11 @@ class Bot : public InputSource {
     // Walks along the navigation mesh towards `target`; false when the cat is already within `stopAt`.
     bool WalkTo(platform::Engine& engine, platform::InputCommand& command, const glm::vec3& target,
                 float stopAt);
+    // WalkTo that gets past what holds the cat up where the path cannot see it (kids queueing across it):
+    // the kid in the way is scratched and leaves its place.
+    bool WalkAround(platform::Engine& engine, platform::InputCommand& command, const glm::vec3& target,
+                    float stopAt);
+    bool roundHoldUps_ = false;  // the walk under way is WalkAround's
     glm::vec2 StickTowards(const glm::vec3& direction) const;
     void Press(platform::InputCommand& command, platform::SceneObject* button, uint32_t fallbackButton);
     // A throw with no one in the cone: the finger holds the throw button, drags up to lift the arc and
@@ -93,6 +98,9 @@ class Bot : public InputSource {
     // Lifts a finger left on the throw button (the paw emptied or the button went while aiming).
     bool EndAim(platform::InputCommand& command);
     bool Stuck(platform::Engine& engine, const glm::vec3& cat);
+    // Held up walking `way`: scratches the kid standing in it; false when there is none.
+    bool ScratchAside(platform::Engine& engine, platform::InputCommand& command, platform::SceneObject& cat,
+                      const glm::vec3& way);
 
     // The pranks of the paw (src/app/BotPranks.cpp): scratching the teacher or kids and bursting balloons,
     // by walking up to them and slapping. True when the objective is one of them (the tick is theirs).
@@ -176,6 +184,10 @@ class Bot : public InputSource {
     glm::vec3 camRight_{1.0f, 0.0f, 0.0f};
     glm::vec3 progressFrom_{1e9f};
     double progressTime_ = 0.0;
+    // A walk held up (see WalkAround).
+    glm::vec3 walkFrom_{1e9f};
+    double walkSince_ = 0.0;
+    double lastWalk_ = -1.0;
 
     // Targets and their bans (an item that could not be reached is left alone for a while).
     platform::Handle<PickableItem> item_;

@@ -174,7 +174,7 @@ bool Bot::PlayPropPranks(platform::Engine& engine, platform::InputCommand& comma
             pressInteract();
             return true;
         }
-        WalkTo(engine, command, VolumeMiddle(*goal.prop), kPropReach);
+        WalkAround(engine, command, VolumeMiddle(*goal.prop), kPropReach);
         return true;
     }
     if (carried != PickableTypes::None) {
@@ -190,7 +190,7 @@ bool Bot::PlayPropPranks(platform::Engine& engine, platform::InputCommand& comma
         Press(command, ui->pickBtn.Get(), static_cast<uint32_t>(platform::Button::Pick));
         return true;
     }
-    WalkTo(engine, command, there, 0.1f);
+    WalkAround(engine, command, there, 0.1f);
     return true;
 }
 

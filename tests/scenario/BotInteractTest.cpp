@@ -73,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
     Seeds, BotInteract,
     ::testing::Values(LevelRun{"4", 1, "tasks 3/3", kVending}, LevelRun{"4", 2, "tasks 3/3", kVending},
                       LevelRun{"4", 3, "tasks 3/3", kVending},
+                      // The seed whose cat, sliding in a puddle onto a slipped kid, fell through the floor.
+                      LevelRun{"4", 4, "tasks 3/3", kVending},
                       LevelRun{"5", 1, "tasks 3/3", kMicrowaveFirstTime},
                       LevelRun{"5", 2, "tasks 3/3", kMicrowaveFirstTime},
                       LevelRun{"5", 3, "tasks 3/3", kMicrowaveFirstTime},

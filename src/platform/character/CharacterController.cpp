@@ -16,6 +16,7 @@ namespace platform {
 namespace {
 constexpr int kSlideIterations = 4;  // wall, corner, second wall, and one more for luck in tight spots
 constexpr int kDepenetrationIterations = 4;
+constexpr float kMinAsidePush = 0.05f;     // of a unit way out: below it, a push from straight above is left
 constexpr float kMinMove = 1e-5f;          // m: shorter moves are no moves
 constexpr float kPenetrationSlop = 1e-4f;  // m of overlap left alone
 constexpr float kTeleportSlop = 1e-4f;     // m an outside write may differ before it counts as a teleport
@@ -182,7 +183,15 @@ void CharacterController::Depenetrate(PhysicsWorld& world, glm::vec3& centre) co
         for (int k = 0; k < n; ++k)
             if (!deepest || found[k].depth > deepest->depth) deepest = &found[k];
         if (!deepest || deepest->depth <= kPenetrationSlop) break;
-        centre += deepest->normal * (deepest->depth + kPenetrationSlop);
+        // The cat stands on a floor: what lies over it pushes it aside, never down, since a push down
+        // drives the capsule into a thin floor and, past its middle, out beneath it into a fall.
+        glm::vec3 way = deepest->normal;
+        if (way.y < 0.0f) {
+            way.y = 0.0f;
+            if (glm::length(way) < kMinAsidePush) break;
+            way = glm::normalize(way);
+        }
+        centre += way * (deepest->depth + kPenetrationSlop);
     }
 }
 

@@ -279,6 +279,41 @@ TEST(Teleport, ARespawnedCatForgetsHowFastItWasFalling) {
     EXPECT_GT(s.at().y, 3.0f - 0.01f) << "starts falling afresh, not at the old speed";
 }
 
+// Something solid put over the cat's upper half (a kid who fell onto it, a slide that carried the cat under a
+// ledge) is left sideways: a push down would drive the capsule into a thin floor and out beneath it.
+TEST(Overlaps, SomethingOverTheCatPushesItAsideNeverDownThroughTheFloor) {
+    PhysicsTestScene p;
+    InstallCharacter(p.engine);
+    SceneObject* floor = p.Object("Floor", {0, -0.1f, 0});
+    p.AddBox(floor, {40, 0.2f, 40});
+    floor->tag = "Floor";
+    p.Wake(floor);
+    SceneObject* cat = p.Object("Cat", {0, kHalfHeight + kSkin, 0});
+    auto* controller = cat->AddComponent<CharacterController>();
+    controller->radius = kRadius;
+    controller->height = 2 * kHalfHeight;
+    controller->skinWidth = kSkin;
+    controller->stepOffset = 0.2f;
+    controller->speed = 3.0f;
+    controller->driveFromInput = true;
+    cat->tag = "Player";
+    p.Wake(cat);
+    for (int i = 0; i < 30; ++i) p.engine.Tick();
+    ASSERT_TRUE(controller->isGrounded());
+    // Round and over the cat's back, a little to one side, reaching down past its middle.
+    SceneObject* lying = p.Object("Lying", {0.05f, 0.6f, 0});
+    p.AddSphere(lying, 0.55f);
+    p.Wake(lying);
+    float lowest = 1e9f;
+    for (int i = 0; i < 120; ++i) {
+        p.engine.Tick();
+        lowest = std::min(lowest, cat->transform().position().y - kHalfHeight);
+    }
+    EXPECT_GT(lowest, -kSkin) << "the feet never went into the floor";
+    EXPECT_TRUE(controller->isGrounded());
+    EXPECT_LT(cat->transform().position().x, -0.6f) << "pushed out to the side, clear of it";
+}
+
 TEST(Triggers, AVolumeNoticesTheCatComingAndGoing) {
     CatScene s;
     SceneObject* zone = s.Object("Zone", {0, 0.5f, 3});
