@@ -182,6 +182,9 @@ void UIManagerTutorial::AttackImage() {
 
 void UIManagerTutorial::PowerUpsChatBubble() {
     if (!LevelManager::PlayingRules().powerUpsHint) return;
+    // Level 1, not the first tutorial played under its number: there the bubble would sit over the title
+    // and the one instruction a new player needs.
+    if (!PrefManager::IsTutorialLevel()) return;
     if (auto* dog = GuideDog::instance.Get())
         dog->ShowInstruction("I've left some awesome power-ups in the house! Go Find them!");
 }

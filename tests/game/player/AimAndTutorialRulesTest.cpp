@@ -173,6 +173,16 @@ TEST_F(TutorialRules, ASlowTurnFiresTheCameraStepOnceItAddsUpToTenDegreesAndOnly
     EXPECT_EQ(std::count(events.begin(), events.end(), std::string("Tutorial1:Step2:End")), 1);
 }
 
+// The power-up line is level 1's: the first tutorial, played under level 1's number, keeps its start
+// screen clear of it (the bubble would cover the title and the tutorial's one instruction).
+TEST_F(TutorialRules, TheFirstTutorialShowsNoPowerUpLine) {
+    PlayTutorial();
+    RunSeconds(3.0);
+    for (auto* text : engine->FindObjectsOfType<platform::UiText>())
+        EXPECT_FALSE(text->text == "I've left some awesome power-ups in the house! Go Find them!" &&
+                     text->gameObject().activeInHierarchy());
+}
+
 TEST_F(TutorialRules, TheGuideDogsTimedBubbleIsFullFromTwoToSixSecondsAndGoneAtSeven) {
     PlayLevel(1);
     BullDogInstructions* dog = GuideDog::instance.As<BullDogInstructions>().Get();
