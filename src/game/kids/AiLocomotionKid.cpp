@@ -324,6 +324,10 @@ void AiLocomotionKid::MoveToFoodCounter(platform::SceneObject* destinationPoint)
     StopAllCorroutinesOfAI();
     KidState = tabby::KidState::Walk;
     IsDistracted = true;
+    // The walk this call cuts short arrives nowhere: let out of the line by anything but the counter's
+    // own send-off (a food fight, a hit), the kid would take the place in the line, where its agent has
+    // nothing left to walk, for its waypoint, and stand at its task there.
+    isFirstTimeMoved = false;
     SetAgentStopped(false);
     SetAgentRotationUpdates(true);
     PlayState("Movement");

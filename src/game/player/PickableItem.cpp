@@ -206,6 +206,14 @@ bool PickableItem::Offers(PickableTypes type) const {
     return offer && offer->itemType == type;
 }
 
+void PickableItem::FixedUpdate() {
+    // Below this pace (m/s) an item lies still; a settled item jitters well under it.
+    constexpr float kStillSpeed = 0.1f;
+    const auto* rb = gameObject().GetComponent<platform::Rigidbody>();
+    movingBeforeStep_ = rb && !rb->isKinematic && glm::length(rb->velocity()) > kStillSpeed;
+    if (!movingBeforeStep_) kickedByKid_ = false;
+}
+
 void PickableItem::OnCollisionEnter(const platform::Collision& collision) {
     if (collision.gameObject) PickableItemImpact::OnContact(*this, *collision.gameObject, collision);
 }

@@ -72,6 +72,7 @@ class PickableItem : public HintTarget {
 
     void Awake() override;
     void Start() override;
+    void FixedUpdate() override;
     void OnCollisionEnter(const platform::Collision& collision) override;
 
     void PickUpItem(platform::SceneObject* handPosition);
@@ -105,6 +106,12 @@ class PickableItem : public HintTarget {
     void DisableIn(float seconds);
     LevelData* Level() const;
     PickableTypes OfferKind() const;
+    // Whether the item was on the move (thrown, falling, rolling) as the physics step began: a kid that
+    // walks into an item lying still has not been hit by it.
+    bool movingBeforeStep_ = false;
+    // Set off by a kid walking into it where it lay, until it lies still again: a rolling item a kid
+    // kicked is no more a hit than the kick was.
+    bool kickedByKid_ = false;
 };
 
 }  // namespace tabby

@@ -93,8 +93,14 @@ void PickableItemImpact::OnContact(PickableItem& item, platform::SceneObject& it
                                    const platform::Collision& collision) {
     if (it.CompareTag("Player")) return;
     if (it.CompareTag("KidAI") && LevelManager::PlayingRules().bully) {
-        // Anything that touches a kid on the bully's level sets the bully off, and
-        // nothing else happens.
+        // Anything that flies, falls or rolls into a kid on the bully's level sets the bully off, and
+        // nothing else happens. A kid that walks into an item lying still (a power-up on the classroom
+        // floor, a throw that missed), nor by that item rolling on from the kick, has not been hit: it
+        // would start the food fight, and count its task, with the cat nowhere near.
+        if (!item.movingBeforeStep_ || item.kickedByKid_) {
+            item.kickedByKid_ = true;
+            return;
+        }
         if (BullyReactions* bully = LevelBully(item.engine(), item.Level()))
             bully->OnHitReaction();
         else

@@ -159,6 +159,29 @@ TEST_F(Cafeteria, AKidInALineJoinsTheFoodFightAndLeavesTheLine) {
     EXPECT_TRUE(kid->hitReaction()->directionAI);
 }
 
+// A kid called to a line from its walk drops that walk: standing in its place when the fight lets it out of
+// the line, it joins the fight rather than taking the place for its waypoint and its task.
+TEST_F(Cafeteria, AKidLetOutOfALineByTheFoodFightHasNotReachedItsWaypoint) {
+    Play(3);
+    AreaFetcherScript* area = controller().mainCafeteria->GetComponentInChildren<AreaFetcherScript>(true);
+    Constant::randomKid = 0;
+    AiLocomotionKid* kid = Kid(controller().AICafeKids[0]);
+    ASSERT_EQ(kid->KidState, KidState::Walk);
+    area->foodCounterOne->AssignPointToKid();
+    ASSERT_TRUE(kid->isInQueue);
+    platform::NavAgent& agent = *kid->NavAgent;
+    ASSERT_TRUE(RunUntil([&] { return !agent.pathPending() && agent.remainingDistance() < 0.1f; }, 30.0))
+        << "never reached its place in the line";
+    const glm::vec3 place = kid->transform().position();
+    controller().StartAllCafeKidFoodFight();
+    for (int tick = 0; tick < 60; ++tick) {
+        engine->Tick();
+        ASSERT_NE(kid->KidState, KidState::performTask)
+            << "at its task " << glm::distance(place, kid->CurrentWayPoint()->transform().position())
+            << " m from its waypoint";
+    }
+}
+
 TEST_F(Cafeteria, OnTheBullysLevelAnItemTouchingAKidSetsTheBullyOff) {
     Play(3);
     AiLocomotionKid& kid = StandingCafeKid(0, {26.0f, 0.0f, 0.0f});

@@ -182,6 +182,38 @@ TEST_F(Impact, OnTheBullysLevelAnyItemTouchingAKidSetsTheBullyOffAndNothingElse)
     EXPECT_TRUE(kid->GetComponent<platform::NavAgent>()->enabled()) << "no rag doll";
 }
 
+// A kid on its round that walks into an item lying on the floor (a power-up in a classroom) has not been
+// hit, nor by the item rolling on from its kick: on the bully's level that would start the food fight with
+// the cat nowhere near. The same item then thrown into a kid sets him off.
+TEST_F(Impact, OnTheBullysLevelAKidWalkingIntoAnItemLyingStillIsNoHit) {
+    SetUpLevel(3);
+    auto* probe = engine->CreateObject("Bully")->AddComponent<BullyProbe>();
+    level()->bully = probe;
+    platform::SceneObject* kid = Kid();
+    Stand(*kid, {-6.0f, 0.0f, 0.0f});
+    Tick();
+    // The disco ball of the power-ups, as it waits on a classroom floor.
+    PickableItem* item = engine->content().Instantiate("DiscoBall")->GetComponent<PickableItem>();
+    Tick();
+    const glm::vec3 lying{-4.5f, 0.15f, 0.0f};
+    item->transform().SetPosition(lying);
+    item->gameObject().GetComponent<platform::Rigidbody>()->SetKinematic(false);
+    RunSeconds(1.0);  // settled on the floor
+    auto* agent = kid->GetComponent<platform::NavAgent>();
+    agent->speed = 0.75f;
+    agent->isStopped = false;
+    agent->SetDestination({-2.0f, 0.0f, 0.0f});
+    RunSeconds(6.0);
+    EXPECT_GT(glm::distance(item->transform().position(), lying), 0.5f) << "the kid never kicked it";
+    EXPECT_EQ(probe->hits, 0);
+
+    Stand(*kid, kid->transform().position());
+    LaunchAt(*item, kid->transform().position());
+    item->isThrownByPlayer = false;
+    RunSeconds(0.5);
+    EXPECT_GE(probe->hits, 1);
+}
+
 TEST_F(Impact, AWaterBottleLeavesAPuddleWhereItLandsAndIsBackInItsPlaceOneAndAQuarterSecondsLater) {
     PickableItem* bottle = ItemDressedAs("WaterBottle", PickableTypes::WaterBottle);
     const glm::vec3 home = bottle->transform().position();
