@@ -4,10 +4,10 @@
 #include "app/Bot.h"
 #include "app/GameSetup.h"
 #include "core/Constant.h"
+#include "core/KidReactions.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
 #include "core/LevelTable.h"
-#include "core/KidReactions.h"
 #include "core/MissKrumb.h"
 #include "core/SceneLinks.h"
 #include "core/TaskDetector.h"
@@ -16,8 +16,8 @@
 #include "platform/nav/NavMeshSystem.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/time/Clock.h"
 #include "platform/services/Services.h"
+#include "platform/time/Clock.h"
 #include "player/DustbinThrow.h"
 #include "player/PickableItem.h"
 
@@ -80,7 +80,8 @@ void CheckOneLevel(platform::Engine& engine, const std::string& file, std::vecto
     if (!spawnPoint) return;  // the template check names it
     Reach reach(engine.system<platform::NavMeshSystem>(), spawnPoint->transform().position());
     if (!reach.spawnOnMesh()) {
-        errors.push_back(file + ": the player's spawn point is off the walkable floor: nothing can be reached");
+        errors.push_back(file +
+                         ": the player's spawn point is off the walkable floor: nothing can be reached");
         return;
     }
 
@@ -120,16 +121,18 @@ void CheckOneLevel(platform::Engine& engine, const std::string& file, std::vecto
                 if (found == 0)
                     errors.push_back(what + "no prop in the level counts this kind of task");
                 else if (reached == 0)
-                    errors.push_back(what + "the prop that counts it is out of the cat's reach from the spawn point");
+                    errors.push_back(
+                        what + "the prop that counts it is out of the cat's reach from the spawn point");
             }
             if (!needs.tag.empty()) {
                 int reached = 0;
                 for (platform::SceneObject* o : tagged)
-                    if (o->CompareTag(needs.tag)) reached += reach.Reaches(o->transform().position(), kItemReach);
+                    if (o->CompareTag(needs.tag))
+                        reached += reach.Reaches(o->transform().position(), kItemReach);
                 if (reached < target)
-                    errors.push_back(what + "needs " + std::to_string(target) + " objects tagged \"" + needs.tag +
-                                     "\" within the cat's reach from the spawn point; " + std::to_string(reached) +
-                                     " are");
+                    errors.push_back(what + "needs " + std::to_string(target) + " objects tagged \"" +
+                                     needs.tag + "\" within the cat's reach from the spawn point; " +
+                                     std::to_string(reached) + " are");
             }
             const int needed = needs.ItemsNeeded(target);
             if (needed > 0) {
@@ -143,8 +146,9 @@ void CheckOneLevel(platform::Engine& engine, const std::string& file, std::vecto
                 }
                 if (reached < needed)
                     errors.push_back(what + "needs " + std::to_string(needed) + " of " + needs.ItemsText() +
-                                     " within the cat's reach from the spawn point; " + std::to_string(placed) +
-                                     " placed, " + std::to_string(reached) + " reachable");
+                                     " within the cat's reach from the spawn point; " +
+                                     std::to_string(placed) + " placed, " + std::to_string(reached) +
+                                     " reachable");
             }
         }
     }
@@ -155,7 +159,8 @@ void CheckOneLevel(platform::Engine& engine, const std::string& file, std::vecto
 std::vector<std::string> CheckLevelsFinishable(const platform::EngineOptions& base) {
     std::vector<std::string> errors;
     std::vector<BotEntry> entries = {BotEntry{true, 0, "tutorial"}};
-    for (int n = 1; n <= LevelTable::AuthoredLevels(); ++n) entries.push_back(BotEntry{false, n, std::to_string(n)});
+    for (int n = 1; n <= LevelTable::AuthoredLevels(); ++n)
+        entries.push_back(BotEntry{false, n, std::to_string(n)});
     for (const BotEntry& entry : entries) {
         std::vector<std::string> loadErrors;
         platform::EngineOptions eo = base;
@@ -166,7 +171,8 @@ std::vector<std::string> CheckLevelsFinishable(const platform::EngineOptions& ba
         engine->log().echo = false;
         PrepareStoreFor(entry);
         engine->LoadScene(0);
-        const std::string resource = entry.tutorial ? "Tutorial" : LevelManager::LevelResourceName(entry.level);
+        const std::string resource =
+            entry.tutorial ? "Tutorial" : LevelManager::LevelResourceName(entry.level);
         const std::string file = engine->content().ResourceFile(resource).generic_string();
         double settled = -1.0;
         for (int tick = 0; tick < 60 * platform::kTicksPerSecond; ++tick) {

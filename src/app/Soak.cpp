@@ -54,7 +54,8 @@ MemoryVerdict JudgeMemory(const std::vector<SoakLevel>& levels, size_t baselineL
     if (baselineLevels == 0 || levels.size() <= baselineLevels) return v;
     v.judged = true;
     v.baselineKiB = levels[baselineLevels - 1].residentKiB;
-    for (size_t i = baselineLevels; i < levels.size(); ++i) v.largestKiB = std::max(v.largestKiB, levels[i].residentKiB);
+    for (size_t i = baselineLevels; i < levels.size(); ++i)
+        v.largestKiB = std::max(v.largestKiB, levels[i].residentKiB);
     v.growth = v.baselineKiB > 0 ? static_cast<double>(v.largestKiB - v.baselineKiB) / v.baselineKiB : 0.0;
     v.flat = v.growth <= allowedGrowth;
     return v;
@@ -110,10 +111,13 @@ int RunSoak(const Options& options) {
         engine->store().Save();
         level.residentKiB = ResidentKiB();
         played.push_back(level);
-        std::printf("soak %d: level %s %s in %.2f s of game time, tasks %d/%d, catches %d, resident %.1f MiB\n", n,
-                    LevelName(level.level).c_str(),
-                    level.completed ? "completed" : level.stuck ? "stuck" : "not completed", level.gameSeconds,
-                    bot.tasksDone(), bot.totalTasks(), level.catches, level.residentKiB / 1024.0);
+        std::printf(
+            "soak %d: level %s %s in %.2f s of game time, tasks %d/%d, catches %d, resident %.1f MiB\n", n,
+            LevelName(level.level).c_str(),
+            level.completed ? "completed"
+            : level.stuck   ? "stuck"
+                            : "not completed",
+            level.gameSeconds, bot.tasksDone(), bot.totalTasks(), level.catches, level.residentKiB / 1024.0);
         std::fflush(stdout);
         std::string why;
         if (level.stuck)
@@ -135,8 +139,8 @@ int RunSoak(const Options& options) {
     for (const auto& l : played) completed += l.completed;
     std::printf("soak: %d of %zu levels completed", completed, played.size());
     if (memory.judged)
-        std::printf("; resident %.1f MiB after 20 levels, at most %.1f MiB after (%+.1f %%)", memory.baselineKiB / 1024.0,
-                    memory.largestKiB / 1024.0, memory.growth * 100.0);
+        std::printf("; resident %.1f MiB after 20 levels, at most %.1f MiB after (%+.1f %%)",
+                    memory.baselineKiB / 1024.0, memory.largestKiB / 1024.0, memory.growth * 100.0);
     else
         std::printf("; too short a run (20 levels or fewer) to judge the memory");
     std::printf("%s%s\n", problem.empty() ? "" : "; failed: ", problem.c_str());
