@@ -120,6 +120,10 @@ void AiLocomotionKid::StartKidAI() {
 }
 
 void AiLocomotionKid::NormalBehaviour() {
+    // Back on its own round the kid is out of any line it was called to: its place there is let go, or a
+    // kid restarted on its way to the head of a line (a blast's clean-up) would hold the place for good
+    // and the line would call nobody else.
+    isInQueue = false;
     isDancing = false;
     PlayState("Movement");
     SetNavMeshSpeed(navAgentSpeed);

@@ -211,6 +211,33 @@ TEST_F(Queues, AKidTakenOutOfTheLineFreesItsPlaceAndTheLineClosesUp) {
     EXPECT_EQ(Places(*food)[0], second);
 }
 
+// A kid whose round is restarted on its way up (a blast's clean-up puts every kid back on its round) is out
+// of the line: its place is let go and the next call can fill it, rather than the line waiting for good on
+// a kid that went back to its waypoints.
+TEST_F(Queues, AKidRestartedOnItsWayToTheLineGivesUpItsPlace) {
+    PlayLevel(3);
+    RunSeconds(0.1);
+    Caller()->CancelInvoke();
+    Constant::randomKid = 0;
+    FoodCounterQueueManager* food = Line(false);
+    food->AssignPointToKid();
+    AiLocomotionKid* called = Places(*food)[0];
+    ASSERT_NE(called, nullptr);
+    RunSeconds(0.5);
+    ASSERT_TRUE(called->isInQueue);
+    ASSERT_TRUE(food->queuePoints[0]->isOccupied) << "still on its way, not yet standing on the place";
+    called->hitReaction()->RestartKidAI();
+    EXPECT_FALSE(called->isInQueue);
+    RunSeconds(2.0 / 60);
+    EXPECT_FALSE(food->queuePoints[0]->isOccupied);
+    EXPECT_EQ(food->RemoveKidsFromQueue(*called->hitReaction()), -1);
+    // The next call gives the head's place to another kid.
+    food->AssignPointToKid();
+    AiLocomotionKid* next = Places(*food)[0];
+    EXPECT_NE(next, nullptr);
+    EXPECT_NE(next, called);
+}
+
 }  // namespace tabby::testing
 
 namespace tabby::testing {
