@@ -79,7 +79,7 @@ void RenderSettingsManager::OptimizeGameplay() {
         if (auto* popup = performancePopup.Get())
             popup->SetActive(true);
         else
-            engine().log().Warning("the low-specification notice is missing");
+            engine().log().Warning("the notice for a weak device is missing");
     }
 }
 

@@ -1,6 +1,6 @@
 // The start-up quality check: scores the machine from its processor clock, memory and core count, and on a
 // weak machine (or when the system says memory is short) lowers the drawing cost and the physics rate,
-// showing the low-specification notice once per install.
+// showing the notice for a weak device once per install.
 #pragma once
 
 #include "core/GameLayer.h"
@@ -27,7 +27,7 @@ class RenderSettingsManager : public platform::Component {
     static constexpr int kWeakShadowMapSize = 512;    // texels a side
 
     std::string deviceModel;
-    platform::Handle<platform::SceneObject> performancePopup;  // the low-specification notice
+    platform::Handle<platform::SceneObject> performancePopup;  // the notice for a weak device
     float machineScore = 0.0f;
     int FramesPerSec = 0;
     float _deviceProcessorFrequency = 0.0f;  // GHz
