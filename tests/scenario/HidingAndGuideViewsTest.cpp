@@ -3,7 +3,7 @@
 // is earned. Each picture is kept in the test folder to be looked at.
 #include "game/player/PlayerFixture.h"
 
-#include "core/Adverts.h"
+#include "game/FakeAdverts.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/LineRenderer.h"
 #include "platform/render/Window.h"
@@ -27,29 +27,6 @@ bool HaveDisplay() {
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (w && *w);
 }
-
-class ReadyAdverts : public Adverts {
-  public:
-    bool IsInterstitialAdReady() const override { return false; }
-    bool IsRewardedAdReady() const override { return true; }
-    bool IsApplovinInitialized() const override { return true; }
-    bool IsRadRequestSent() const override { return false; }
-    void ShowInterstitial(std::function<void()>) override {}
-    void ShowRewardedVideo(std::function<void()> onReward, std::function<void()> onDisplayed, const std::string&,
-                           bool) override {
-        if (onDisplayed) onDisplayed();
-        if (onReward) onReward();
-    }
-    void LoadRewardedVideo() override {}
-    void ShowRewardedVideo(std::function<void()> onReward, std::function<void()> onDisplayed,
-                           const std::string& placement, bool showLoading,
-                           std::function<void(RewardedEnd)> onEnd) override {
-        ShowRewardedVideo(std::move(onReward), std::move(onDisplayed), placement, showLoading);
-        if (onEnd) onEnd(RewardedEnd::Rewarded);
-    }
-    void LoadInterstitial() override {}
-    bool IsShowingAd() const override { return false; }
-};
 
 class Views : public PlayerFixture {
   protected:
@@ -107,7 +84,7 @@ TEST_F(Views, TheCupboardFilmsTheWashroomWhileTheCatHides) {
 }
 
 TEST_F(Views, ThePawPrintsLieOnTheFloorFromTheCatToTheTarget) {
-    auto* ads = engine->CreateObject("Ready adverts")->AddComponent<ReadyAdverts>();
+    auto* ads = engine->CreateObject("Ready adverts")->AddComponent<FakeAdverts>();
     Adverts::instance = ads;
     auto* manager = engine->FindObjectOfType<FootstepsManager>(true);
     ASSERT_NE(manager, nullptr);
