@@ -28,6 +28,10 @@ class Canvas : public Component {
     // 0 keeps the reference width across window sizes, 1 the height; between them a blend of both.
     float matchWidthOrHeight = 0.5f;
     int sortOrder = 0;  // higher is drawn later, on top
+    // On a canvas inside another: drawn and hit as a canvas of its own, at its own sortOrder, over the
+    // whole window, instead of in its place in the outer tree. A modal panel kept in the HUD's tree
+    // (the pause panel) can so sit above a canvas that draws over the HUD (the tutorial's cards).
+    bool overrideSorting = false;
 
     void Awake() override;
     void OnEnable() override;

@@ -24,6 +24,12 @@ bool HasCanvasAbove(const SceneObject& object) {
     return false;
 }
 
+// A canvas inside another that is laid out as one of its own.
+const Canvas* SortsOnItsOwn(const SceneObject& object) {
+    const Canvas* c = object.GetComponent<Canvas>();
+    return c && c->enabled() && c->overrideSorting ? c : nullptr;
+}
+
 CanvasRect Normalised(glm::vec2 a, glm::vec2 b) {
     return {glm::min(a, b), glm::max(a, b)};
 }
@@ -77,10 +83,12 @@ void UiLayout::Build(const std::vector<Canvas*>& candidates, const WorldToScreen
     hidden_.clear();
     primaryScale_ = 1.0f;
 
-    // A canvas inside another is part of the outer one's tree. Ties in sort order go by creation order.
+    // A canvas inside another is part of the outer one's tree, unless it sorts on its own. Ties in sort
+    // order go by creation order.
     std::vector<Canvas*> canvases;
     for (Canvas* c : candidates)
-        if (c->isActiveAndEnabled() && !HasCanvasAbove(c->gameObject())) canvases.push_back(c);
+        if (c->isActiveAndEnabled() && (c->overrideSorting || !HasCanvasAbove(c->gameObject())))
+            canvases.push_back(c);
     std::sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
         return a->gameObject().id() < b->gameObject().id();
@@ -220,7 +228,8 @@ void UiLayout::Visit(SceneObject& object, const Canvas& canvas, const Frame& fra
 
     Frame inner{index, local, origin, pixelsPerUnit, alpha, blocks, interactable, node.clipped, node.clip};
     for (SceneObject* child : object.children())
-        if (child->activeSelf() && !child->IsDestroyed()) Visit(*child, canvas, inner, false);
+        if (child->activeSelf() && !child->IsDestroyed() && !SortsOnItsOwn(*child))
+            Visit(*child, canvas, inner, false);
     nodes_[index].end = static_cast<int>(nodes_.size());
 }
 

@@ -36,7 +36,8 @@ void InstallUi(Engine& engine) {
         .Field("renderMode", &Canvas::renderMode)
         .Field("referenceResolution", &Canvas::referenceResolution)
         .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
-        .Field("sortOrder", &Canvas::sortOrder);
+        .Field("sortOrder", &Canvas::sortOrder)
+        .Field("overrideSorting", &Canvas::overrideSorting);
 
     auto& graphic = r.Register<UiGraphic>("UiGraphic")
                         .Field("color", &UiGraphic::color)

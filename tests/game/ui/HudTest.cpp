@@ -8,6 +8,7 @@
 #include "core/LevelManager.h"
 #include "core/Tasks.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/scene/Activation.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiSlider.h"
@@ -234,6 +235,39 @@ TEST_F(Hud, SettingsSlidersSetTheMusicAndTheSoundVolumes) {
     Tap("Canvas/SettingsPanel/Panel/CloseButton");
     EXPECT_FALSE(Active("Canvas/SettingsPanel"));
     EXPECT_TRUE(Active("Canvas/PausePanel"));
+}
+
+// A tutorial card is drawn over the HUD, but a pause opened while it is up must cover it: Confirm and
+// Back then answer the pause panel, and the card is still there after Resume.
+TEST_F(Hud, ThePausePanelAndItsSettingsCoverATutorialCard) {
+    PlayLevel(1);
+    UIManager* ui = UIManager::instance.Get();
+    const std::string card = "Player/TutorialCanvas/ObjectiveTutorialPanel";
+    platform::SetActive(ui->objectiveTutorialPanel, true);
+    auto press = [&](platform::Button b) {
+        platform::InputCommand c;
+        c.pressed = c.held = static_cast<uint32_t>(b);
+        engine->SetInput(std::move(c));
+        engine->Tick();
+        engine->SetInput({});
+    };
+    auto onTop = [&](const std::string& path) {
+        const platform::UiLayout& layout = engine->system<platform::UiSystem>()->Layout();
+        platform::SceneObject* object = engine->Find(path);
+        if (!object) return false;
+        const int node = layout.NodeOf(*object);
+        if (node < 0) return false;
+        return layout.HandlerNode(layout.HitTest(layout.nodes()[node].box.centre())) == node;
+    };
+    press(platform::Button::Pause);
+    ASSERT_TRUE(ui->isGamePaused);
+    EXPECT_TRUE(onTop("Canvas/PausePanel/Panel/ResumeButton")) << "the card does not cover Resume";
+    Tap("Canvas/PausePanel/Panel/SettingsButton");
+    EXPECT_TRUE(onTop("Canvas/SettingsPanel/Panel/CloseButton")) << "nor the settings";
+    Tap("Canvas/SettingsPanel/Panel/CloseButton");
+    press(platform::Button::Confirm);
+    EXPECT_FALSE(ui->isGamePaused) << "Confirm is the pause panel's Resume, not the card's OK";
+    EXPECT_TRUE(Active(card));
 }
 
 // The settings screen is where a player reaches the privacy choices: each button places its pop-up.

@@ -119,6 +119,51 @@ TEST_F(UiTest, CanvasesDrawInSortOrderThenTreeOrder) {
     EXPECT_EQ(order, (std::vector<std::string>{"hud", "hud-child", "hud-sibling", "popup"}));
 }
 
+// The pause panel lives in the HUD's tree but must cover the tutorial's cards, whose canvas draws over
+// the HUD: a canvas inside another that sorts on its own is drawn and hit at its own place, and only there.
+TEST_F(UiTest, ACanvasInsideAnotherThatSortsOnItsOwnLeavesTheOuterTree) {
+    auto sprite = [&](SceneObject* parent, const std::string& name) {
+        SceneObject* o = Element(name, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        o->AddComponent<UiImage>()->sprite = name;
+        return o;
+    };
+    sprite(nullptr, "hud");
+    SceneObject* pause = sprite(nullptr, "pause");
+    auto* pauseCanvas = pause->AddComponent<Canvas>();
+    pauseCanvas->sortOrder = 40;
+    int resumes = 0;
+    Button("Resume", {0, 0}, {1920, 1080}, &resumes, pause);
+    sprite(nullptr, "hud-after");
+    SceneObject* cards = engine.CreateObject("Cards");
+    cards->AddComponent<Canvas>()->sortOrder = 5;
+    SceneObject* card = Element("Card", cards, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {1920, 1080});
+    card->AddComponent<UiImage>()->sprite = "card";
+    int oks = 0;
+    card->AddComponent<UiButton>()->onClick.AddListener([&] { ++oks; });
+
+    struct Case {
+        bool overrideSorting;
+        std::vector<std::string> order;
+        int resumes, oks;
+    };
+    const Case cases[] = {
+        {false, {"hud", "pause", "", "hud-after", "card"}, 0, 1},
+        {true, {"hud", "hud-after", "card", "pause", ""}, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.overrideSorting);
+        pauseCanvas->overrideSorting = c.overrideSorting;
+        resumes = oks = 0;
+        RecordingDrawer d = Draw();
+        std::vector<std::string> order;
+        for (auto& op : d.ops) order.push_back(op.text);
+        EXPECT_EQ(order, c.order);
+        Tap({960, 540});
+        EXPECT_EQ(resumes, c.resumes);
+        EXPECT_EQ(oks, c.oks);
+    }
+}
+
 TEST_F(UiTest, InactiveObjectsAndDisabledGraphicsAreNotDrawn) {
     SceneObject* panel = Element("Pause", nullptr, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     panel->AddComponent<UiImage>()->sprite = "panel";
