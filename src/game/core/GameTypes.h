@@ -69,6 +69,17 @@ enum class PickableTypes {
     ChestKey = 26,
 };
 
+// What a player calls an item of that kind, for a screen that offers one (the flying inventory's card).
+constexpr std::string_view ItemLabel(PickableTypes kind) {
+    constexpr std::array<std::string_view, 27> labels{
+        "",          "Burger",      "Burger",   "Book",          "Paper ball",   "Disco ball", "Bee hive",
+        "Water bottle", "Ketchup",     "Cube",     "Triangle",      "Calculator",   "Geometry box", "Globe",
+        "Paint bottle", "Dustbin",     "Banana",   "Plunger",       "Fart bomb",    "Chalk powder", "Metal utensil",
+        "Screwdriver", "Firecracker", "Soap",   "Glue",          "Confetti",     "Chest key"};
+    const auto i = static_cast<size_t>(kind);
+    return i < labels.size() ? labels[i] : std::string_view{};
+}
+
 // The identity of a thrown or broken item, matched against a task's thrownItemName.
 enum class ItemsEnums {
     None = 0,

@@ -36,8 +36,9 @@ class Hud : public platform::Component {
     virtual void ShowAbilityButton(bool show) = 0;
     // Removes every click listener of the ability button and adds one that runs `action` (when set).
     virtual void SetAbilityButtonListener(std::function<void()> action) = 0;
-    // The flying inventory's button: shown with `sprite` as its icon, or hidden; and its one action.
-    virtual void ToggleFlyingInventory(const std::string& sprite, bool show) = 0;
+    // The flying inventory's button: shown with `sprite` as its icon (none when empty) and `label`, the
+    // item's name, on its card; or hidden. And its one action.
+    virtual void ToggleFlyingInventory(const std::string& sprite, std::string_view label, bool show) = 0;
     virtual void SetFlyingInventoryButtonListener(std::function<void()> action) = 0;
     // The advert button that hangs over the disco ball or the bee hive.
     virtual void ShowPowerUpAdvertButton(PickableTypes kind, bool show) = 0;

@@ -57,7 +57,7 @@ void FlyingInventoryManager::Offer(PickableItemNew* item, const std::string& spr
     if (item) {
         currentPickableItem = item;
         currentPickableParent = item->gameObject().parent();
-        ui->ToggleFlyingInventory(sprite, true);
+        ui->ToggleFlyingInventory(sprite, ItemLabel(item->itemType), true);
     }
     platform::Handle<FlyingInventoryManager> self(this);
     ui->SetFlyingInventoryButtonListener([self] {
@@ -76,7 +76,13 @@ void FlyingInventoryManager::ShowFlyingInventoryCustomized() {
             return;
         }
     }
-    // No item answers the hint: the one offered before stays.
+    // No item answers the hint: the one offered before stays. The tutorial's burger lies by the cat and
+    // is not for sale; any other hint without an item is a gap in the content.
+    if (task && task->hintPickableType != PickableTypes::Tutorial) {
+        const std::string kind(platform::EnumName(task->hintPickableType));
+        engine().log().WarnOnce("flying-inventory-no-" + kind,
+                                "the flying inventory has no " + kind + " to offer for this task's hint");
+    }
     Offer(nullptr, "");
 }
 
@@ -137,7 +143,7 @@ void FlyingInventoryManager::GetItem() {
             ui->DisableSlapButton();
         }
     }
-    if (Hud* ui = Hud::instance.Get()) ui->ToggleFlyingInventory("", false);
+    if (Hud* ui = Hud::instance.Get()) ui->ToggleFlyingInventory("", "", false);
     obtainedByFlyingInventory = false;
     StartRoutine(ShowFlyingInventory());
 }

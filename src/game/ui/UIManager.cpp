@@ -199,9 +199,14 @@ void UIManager::DisableSlapButton() {
     Show(slapBtn, false);
 }
 
-void UIManager::ToggleFlyingInventory(const std::string& sprite, bool show) {
+void UIManager::ToggleFlyingInventory(const std::string& sprite, std::string_view label, bool show) {
     Show(flyingInventory, show);
-    if (auto* icon = flyingInventoryIcon.Get()) icon->sprite = sprite;
+    // Without a picture the card names the item, rather than showing a blank tile.
+    if (auto* icon = flyingInventoryIcon.Get()) {
+        icon->sprite = sprite;
+        icon->SetEnabled(!sprite.empty());
+    }
+    if (auto* text = flyingInventoryLabel.Get()) text->text = std::string(label);
 }
 
 void UIManager::EnableHurtOverlay() {
@@ -595,6 +600,7 @@ void UIManager::Register(platform::ContentRegistry& registry) {
         .Field("AbilityButton", &U::AbilityButton)
         .Field("flyingInventory", &U::flyingInventory)
         .Field("flyingInventoryIcon", &U::flyingInventoryIcon)
+        .Field("flyingInventoryLabel", &U::flyingInventoryLabel)
         .Field("flyingInventoryButton", &U::flyingInventoryButton)
         .Field("homeButton", &U::homeButton)
         .Field("discoBallVgpButton", &U::discoBallVgpButton)

@@ -71,6 +71,7 @@ class UIManager : public Hud {
     ObjectHandle AbilityButton;
     ObjectHandle flyingInventory;
     platform::Handle<platform::UiImage> flyingInventoryIcon;
+    platform::Handle<platform::UiText> flyingInventoryLabel;
     platform::Handle<platform::UiButton> flyingInventoryButton;
     platform::Handle<platform::UiButton> homeButton;
     // The advert buttons that hang over the disco ball and the bee hive in the school.
@@ -192,7 +193,7 @@ class UIManager : public Hud {
     void ResetJoystick() override;
     void ShowOneEternityLater(bool show) override;
     // Shows or hides the flying inventory with `sprite` as its icon.
-    void ToggleFlyingInventory(const std::string& sprite, bool show) override;
+    void ToggleFlyingInventory(const std::string& sprite, std::string_view label, bool show) override;
     void EnableHurtOverlay() override;
     void PlayslapSound();
     void TurnOnUI();

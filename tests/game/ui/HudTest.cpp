@@ -7,6 +7,8 @@
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
 #include "core/Tasks.h"
+#include "player/PickableItemNew.h"
+#include "player/FlyingInventoryManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Activation.h"
 #include "platform/ui/UiButton.h"
@@ -268,6 +270,22 @@ TEST_F(Hud, ThePausePanelAndItsSettingsCoverATutorialCard) {
     press(platform::Button::Confirm);
     EXPECT_FALSE(ui->isGamePaused) << "Confirm is the pause panel's Resume, not the card's OK";
     EXPECT_TRUE(Active(card));
+}
+
+// The flying inventory's card has no pictures to show, so it names the item it offers; it must never be
+// a blank tile.
+TEST_F(Hud, TheFlyingInventoryCardNamesTheItemItOffers) {
+    PlayLevel();
+    ASSERT_TRUE(RunUntil([&] { return Active("Canvas/GameplayUI/FlyingInventory"); }, 10.0));
+    auto* manager = FlyingInventoryManager::instance.Get();
+    ASSERT_NE(manager, nullptr);
+    const PickableItemNew* offered = manager->currentPickableItem.Get();
+    ASSERT_NE(offered, nullptr);
+    auto* label = engine->Find("Canvas/GameplayUI/FlyingInventory/Label")->GetComponent<platform::UiText>();
+    EXPECT_FALSE(label->text.empty());
+    EXPECT_EQ(label->text, ItemLabel(offered->itemType));
+    EXPECT_FALSE(engine->Find("Canvas/GameplayUI/FlyingInventory/Icon")->GetComponent<platform::UiImage>()->enabled())
+        << "no sprite: no white square";
 }
 
 // The settings screen is where a player reaches the privacy choices: each button places its pop-up.
