@@ -37,15 +37,7 @@ void IntroVideo::Update() {
         if (ui && ui->isLevelStarted) Play();
         return;
     }
-    // The pause panel lies under this canvas: the card steps aside while the game is paused, and the
-    // film, on scaled time, waits where it was.
-    UIManager* ui = UIManager::instance.Get();
-    const bool paused = ui && ui->isGamePaused;
-    if (paused != stepAside_) {
-        stepAside_ = paused;
-        SetActive(cutSceneRender, !paused);
-        SetActive(introCinematicObject, !paused);
-    }
+    // The film runs on scaled time, so a pause (its panel drawn over this canvas) holds it where it was.
     played_ += engine().clock().scaledDelta();
     const platform::Micros length = platform::SecondsToMicros(std::max(playSeconds, 0.0f));
     if (auto* bar = progressBar.Get())

@@ -24,7 +24,7 @@ namespace tabby {
 // of the level has started, then shows the card for `playSeconds` of scaled time (the pause panel holds
 // it) or until Skip, and then raises `loopPointReached` once. Content binds that event to
 // `UIManager.DisableCutscene`, which hides the film's objects and decides what comes after it. Until the
-// end the first tutorial's image takes no tap; while the game is paused the card steps aside.
+// end the first tutorial's image takes no tap.
 class IntroVideo : public platform::Component {
   public:
     using ObjectHandle = platform::Handle<platform::SceneObject>;
@@ -56,7 +56,6 @@ class IntroVideo : public platform::Component {
 
     bool playing_ = false;
     bool ended_ = false;
-    bool stepAside_ = false;                           // the card is put away for the pause panel
     platform::Micros played_ = 0;                      // scaled time shown so far
     platform::Handle<platform::UiButton> heldButton_;  // the tutorial image's, inert while the film is on
     platform::Handle<platform::CharacterController> lockedCat_;  // the cat's movement, held while it plays

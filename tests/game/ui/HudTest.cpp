@@ -239,13 +239,16 @@ TEST_F(Hud, SettingsSlidersSetTheMusicAndTheSoundVolumes) {
     EXPECT_TRUE(Active("Canvas/PausePanel"));
 }
 
-// A tutorial card is drawn over the HUD, but a pause opened while it is up must cover it: Confirm and
-// Back then answer the pause panel, and the card is still there after Resume.
-TEST_F(Hud, ThePausePanelAndItsSettingsCoverATutorialCard) {
-    PlayLevel(1);
+// A tutorial card and the guide dog's lines are drawn over the HUD, but the panels that stop play must
+// cover them: the pause panel, its settings and the power-up offer. Confirm then answers the panel on top,
+// and the card is still there after it.
+TEST_F(Hud, PanelsThatStopPlayCoverATutorialCard) {
+    PlayLevel();
+    Tap("Player/TutorialCanvas/IntroCinematicObject/SkipButton");  // the level's opening film
     UIManager* ui = UIManager::instance.Get();
     const std::string card = "Player/TutorialCanvas/ObjectiveTutorialPanel";
     platform::SetActive(ui->objectiveTutorialPanel, true);
+    RunSeconds(1.0);  // the card's entrance
     auto press = [&](platform::Button b) {
         platform::InputCommand c;
         c.pressed = c.held = static_cast<uint32_t>(b);
@@ -259,8 +262,12 @@ TEST_F(Hud, ThePausePanelAndItsSettingsCoverATutorialCard) {
         if (!object) return false;
         const int node = layout.NodeOf(*object);
         if (node < 0) return false;
-        return layout.HandlerNode(layout.HitTest(layout.nodes()[node].box.centre())) == node;
+        const int hit = layout.HandlerNode(layout.HitTest(layout.nodes()[node].box.centre()));
+        if (hit != node) ADD_FAILURE() << path << " is covered";
+        return hit == node;
     };
+    ASSERT_TRUE(onTop(card + "/Card/OkButton")) << "the card is over the HUD";
+
     press(platform::Button::Pause);
     ASSERT_TRUE(ui->isGamePaused);
     EXPECT_TRUE(onTop("Canvas/PausePanel/Panel/ResumeButton")) << "the card does not cover Resume";
@@ -270,6 +277,11 @@ TEST_F(Hud, ThePausePanelAndItsSettingsCoverATutorialCard) {
     press(platform::Button::Confirm);
     EXPECT_FALSE(ui->isGamePaused) << "Confirm is the pause panel's Resume, not the card's OK";
     EXPECT_TRUE(Active(card));
+
+    RunSeconds(0.2);  // the pause panel's own exit
+    ui->EnableVGP();
+    engine->Tick();
+    EXPECT_TRUE(onTop("Canvas/PowerUpOffer/DiscoOffer/Panel/NoThanksButton")) << "nor the power-up offer";
 }
 
 // The flying inventory's card has no pictures to show, so it names the item it offers; it must never be

@@ -209,12 +209,11 @@ TEST_F(IntroFilm, HoldsTheCatsMovementWhileItPlays) {
     EXPECT_GT(glm::length(Cat()->transform().position() - start), 0.5f) << "the cat walks once it is over";
 }
 
-TEST_F(IntroFilm, StepsAsideForThePausePanelAndWaitsOnScaledTime) {
+TEST_F(IntroFilm, WaitsOnScaledTimeUnderThePausePanel) {
     EnterLevel(4);
     RunSeconds(1.0);
     Tap("Canvas/HUD/PauseButton");
-    EXPECT_FALSE(Shown(ui().cutSceneRender)) << "the pause panel lies under the film's canvas";
-    EXPECT_FALSE(Shown(ui().introCinematicObject));
+    EXPECT_TRUE(FilmOnScreen()) << "the pause panel is drawn over the film";
     EXPECT_TRUE(Active("Canvas/PausePanel"));
     RunSeconds(5.0);
     EXPECT_FALSE(Film()->hasEnded());
