@@ -122,7 +122,9 @@ void UIManager::PlayGame() {
 }
 
 void UIManager::ToggleHintAndPause(bool show) {
+    // The first tutorial has none of the top row: no hint or guide to buy, no pause.
     Show(hintButton, show);
+    Show(footstepsButton, show);
     Show(pauseButton, show);
 }
 
@@ -590,6 +592,7 @@ void UIManager::Register(platform::ContentRegistry& registry) {
         .Field("tick", &U::tick)
         .Field("hintButton", &U::hintButton)
         .Field("pauseButton", &U::pauseButton)
+        .Field("footstepsButton", &U::footstepsButton)
         .Field("hurtOverlay", &U::hurtOverlay)
         // Action buttons.
         .Field("pickBtn", &U::pickBtn)

@@ -59,6 +59,7 @@ class UIManager : public Hud {
     ObjectHandle objectiveCompleted;
     ObjectHandle tick;
     ObjectHandle hintButton;
+    ObjectHandle footstepsButton;  // the paw-print guide's advert button, beside the hint
     ObjectHandle pauseButton;
     ObjectHandle hurtOverlay;
 

@@ -110,6 +110,7 @@ void UIManagerTutorial::DisableCutscene(UIManager& ui) {
         // in the tutorial level after seeing the image gets it again, not a cat without controls.
         SetActive(ui.tutorialImage, true);
         SetActive(ui.hintButton, false);
+        SetActive(ui.footstepsButton, false);
         PrefManager::SetTutorialShown(true);
     }
     TutorialsAfterVideo(ui);

@@ -175,12 +175,15 @@ TEST_F(TutorialRules, ASlowTurnFiresTheCameraStepOnceItAddsUpToTenDegreesAndOnly
 
 // The power-up line is level 1's: the first tutorial, played under level 1's number, keeps its start
 // screen clear of it (the bubble would cover the title and the tutorial's one instruction).
-TEST_F(TutorialRules, TheFirstTutorialShowsNoPowerUpLine) {
+// The first tutorial teaches walking, picking and throwing: nothing on screen is for sale or stops it.
+TEST_F(TutorialRules, TheFirstTutorialShowsNoPowerUpLineAndNoTopButtons) {
     PlayTutorial();
     RunSeconds(3.0);
     for (auto* text : engine->FindObjectsOfType<platform::UiText>())
         EXPECT_FALSE(text->text == "I've left some awesome power-ups in the house! Go Find them!" &&
                      text->gameObject().activeInHierarchy());
+    for (const char* button : {"Canvas/HUD/FootstepsButton", "Canvas/HUD/HintButton", "Canvas/HUD/PauseButton"})
+        EXPECT_EQ(engine->Find(button), nullptr) << button;
 }
 
 TEST_F(TutorialRules, TheGuideDogsTimedBubbleIsFullFromTwoToSixSecondsAndGoneAtSeven) {

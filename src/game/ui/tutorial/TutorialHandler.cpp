@@ -107,6 +107,7 @@ void TutorialHandler::ObjecttiveButtonClicked(bool status) {
         SetActive(ui->hud, status);
         SetActive(ui->tutorialImage, true);
         SetActive(ui->hintButton, false);
+        SetActive(ui->footstepsButton, false);
     }
 }
 
