@@ -29,7 +29,17 @@ void FlyingInventoryManager::Start() {
     levelManager = LevelManager::Instance;
     if (genericItems.empty() && customItems.empty())
         engine().log().WarnOnce("flying-inventory-empty", "the flying inventory has no items to offer");
-    StartRoutine(ShowFlyingInventory());
+    offerRoutine_ = StartRoutine(ShowFlyingInventory());
+    taskChanged_ = TaskProtocol::changed.Subscribe([this](const TaskChanged&) { OnTaskChanged(); });
+}
+
+void FlyingInventoryManager::OnTaskChanged() {
+    // The glue of the last task is no help with the soap of this one.
+    StopRoutine(offerRoutine_);
+    currentPickableItem.Reset();
+    currentPickableParent.Reset();
+    if (Hud* ui = Hud::instance.Get()) ui->ToggleFlyingInventory("", "", false);
+    offerRoutine_ = StartRoutine(ShowFlyingInventory());
 }
 
 platform::Routine FlyingInventoryManager::ShowFlyingInventory() {
@@ -145,7 +155,8 @@ void FlyingInventoryManager::GetItem() {
     }
     if (Hud* ui = Hud::instance.Get()) ui->ToggleFlyingInventory("", "", false);
     obtainedByFlyingInventory = false;
-    StartRoutine(ShowFlyingInventory());
+    StopRoutine(offerRoutine_);
+    offerRoutine_ = StartRoutine(ShowFlyingInventory());
 }
 
 void FlyingInventoryManager::Register(platform::ContentRegistry& registry) {

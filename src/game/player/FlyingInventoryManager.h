@@ -4,6 +4,9 @@
 
 #include "core/GameLayer.h"
 
+#include "core/Signal.h"
+#include "core/TaskProtocol.h"
+
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
@@ -55,6 +58,11 @@ class FlyingInventoryManager : public platform::Component {
 
   private:
     void Offer(PickableItemNew* item, const std::string& sprite);
+    // A new task takes the old offer away; its own comes a few seconds into it.
+    void OnTaskChanged();
+
+    platform::RoutineHandle offerRoutine_;
+    Signal<TaskChanged>::Subscription taskChanged_;
 };
 
 }  // namespace tabby

@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/LevelData.h"
 #include "core/LevelManager.h"
+#include "core/TaskProtocol.h"
 #include "core/Tasks.h"
 #include "player/PickableItemNew.h"
 #include "player/FlyingInventoryManager.h"
@@ -285,19 +286,23 @@ TEST_F(Hud, PanelsThatStopPlayCoverATutorialCard) {
 }
 
 // The flying inventory's card has no pictures to show, so it names the item it offers; it must never be
-// a blank tile.
-TEST_F(Hud, TheFlyingInventoryCardNamesTheItemItOffers) {
-    PlayLevel();
-    ASSERT_TRUE(RunUntil([&] { return Active("Canvas/GameplayUI/FlyingInventory"); }, 10.0));
-    auto* manager = FlyingInventoryManager::instance.Get();
-    ASSERT_NE(manager, nullptr);
-    const PickableItemNew* offered = manager->currentPickableItem.Get();
-    ASSERT_NE(offered, nullptr);
-    auto* label = engine->Find("Canvas/GameplayUI/FlyingInventory/Label")->GetComponent<platform::UiText>();
-    EXPECT_FALSE(label->text.empty());
-    EXPECT_EQ(label->text, ItemLabel(offered->itemType));
-    EXPECT_FALSE(engine->Find("Canvas/GameplayUI/FlyingInventory/Icon")->GetComponent<platform::UiImage>()->enabled())
+// a blank tile. A new task takes the old offer away, and its own comes a few seconds into it.
+TEST_F(Hud, TheFlyingInventoryCardNamesTheItemTheCurrentTaskNeeds) {
+    PlayLevel(9);
+    const std::string card = "Canvas/GameplayUI/FlyingInventory";
+    auto label = [&] { return engine->Find(card + "/Label")->GetComponent<platform::UiText>()->text; };
+    ASSERT_TRUE(RunUntil([&] { return Active(card); }, 10.0));
+    EXPECT_EQ(label(), "Glue");
+    EXPECT_FALSE(engine->Find(card + "/Icon")->GetComponent<platform::UiImage>()->enabled())
         << "no sprite: no white square";
+
+    TaskProtocol::ChangeTask(*TaskProtocol::CurrentLevel());  // the horse is glued
+    engine->Tick();
+    EXPECT_FALSE(Active(card)) << "no glue offered for the slide";
+    RunSeconds(FlyingInventoryManager::kFirstOfferSeconds - 0.5);
+    EXPECT_FALSE(Active(card));
+    ASSERT_TRUE(RunUntil([&] { return Active(card); }, 1.0));
+    EXPECT_EQ(label(), "Soap");
 }
 
 // The settings screen is where a player reaches the privacy choices: each button places its pop-up.
