@@ -212,6 +212,15 @@ void PickableItem::FixedUpdate() {
     const auto* rb = gameObject().GetComponent<platform::Rigidbody>();
     movingBeforeStep_ = rb && !rb->isKinematic && glm::length(rb->velocity()) > kStillSpeed;
     if (!movingBeforeStep_) kickedByKid_ = false;
+    // Thrown over a wall or the play area's fence, an item falls past the edge of the grounds for ever:
+    // once it is this far below every floor it is back where the level placed it, as the cat could never
+    // fetch it again and a level counting on it could not be finished.
+    constexpr float kLostDepth = -10.0f;  // metres
+    if (rb && !rb->isKinematic && transform().position().y < kLostDepth) {
+        isThrownByPlayer = false;
+        isBreakItem = false;
+        if (auto* offer = pickableItemNew.Get()) offer->PutBack();
+    }
 }
 
 void PickableItem::OnCollisionEnter(const platform::Collision& collision) {

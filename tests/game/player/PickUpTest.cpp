@@ -162,3 +162,40 @@ TEST_F(PickUp, TheTutorialBurgerLosesItsMarkerWhenPicked) {
 }
 
 }  // namespace
+
+// An item thrown over a wall or the play area's fence falls past the edge of the grounds; it is back where
+// the level placed it, to be fetched again, whatever its kind.
+TEST_F(PickUp, AnItemThrownOutOfTheGroundsIsBackInItsPlaceAndOfferedAgain) {
+    struct Case {
+        int level;
+        const char* item;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {10, "FartBomb 3"},  // a kind that is put back after a hit as well
+        {10, "Plunger 1"},   // one that is not
+        {11, "Burger 7"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        PlayLevel(c.level);
+        PickableItem* item = LevelItem(c.item);
+        ASSERT_NE(item, nullptr);
+        const glm::vec3 placed = item->transform().position();
+        // Out over the north fence of the grounds, flying on as a throw that cleared it.
+        PutItem(*item, {placed.x, 4.0f, 40.0f});
+        item->isThrownByPlayer = true;
+        item->gameObject().GetComponent<platform::Rigidbody>()->SetVelocity({0.0f, 2.0f, 6.0f});
+        RunSeconds(4.0);
+        const glm::vec3 now = item->transform().position();
+        EXPECT_LT(glm::length(now - placed), 0.05f) << "at " << now.x << ", " << now.y << ", " << now.z;
+        EXPECT_FALSE(item->isThrownByPlayer);
+        CatTo(*item);
+        RunSeconds(0.5);
+        EXPECT_TRUE(PickOffered());
+        Tap(kPickButton);
+        RunSeconds(0.2);
+        EXPECT_TRUE(PawFull());
+    }
+}
