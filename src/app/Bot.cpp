@@ -303,7 +303,9 @@ Bot::Goal Bot::ReadGoal() const {
     std::string line = ui && ui->objectiveText ? Lower(ui->objectiveText->text) : "";
     if (line.find("break") != std::string::npos || line.find("smash") != std::string::npos)
         return Goal::Break;
-    if (line.find("kid") != std::string::npos || SlipObjective()) return Goal::Kids;
+    // "People" are kids or Miss Krumb: a kid, who sends no one after the cat, is the one aimed at.
+    if (line.find("kid") != std::string::npos || line.find("people") != std::string::npos || SlipObjective())
+        return Goal::Kids;
     return Goal::Teacher;
 }
 
