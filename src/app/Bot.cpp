@@ -653,6 +653,7 @@ void Bot::Play(platform::Engine& engine, platform::InputCommand& command) {
         teacher && (teacher->HasChaseCause() || teacher->TeacherState == TeacherState::ChasePlayer ||
                     teacher->TeacherState == TeacherState::ChasePropSound ||
                     teacher->TeacherState == TeacherState::CaughtPlayer);
+    if (chased && PeltChasingTeacher(engine, command)) return;
     if (chased && Flee(engine, command, teacher->transform().position(), kSafeDistance)) return;
 
     // The first tutorial's path: its stop comes before anything is offered.
