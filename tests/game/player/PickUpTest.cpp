@@ -164,17 +164,20 @@ TEST_F(PickUp, TheTutorialBurgerLosesItsMarkerWhenPicked) {
 }  // namespace
 
 // An item thrown over a wall or the play area's fence falls past the edge of the grounds; it is back where
-// the level placed it, to be fetched again, whatever its kind.
-TEST_F(PickUp, AnItemThrownOutOfTheGroundsIsBackInItsPlaceAndOfferedAgain) {
+// the level placed it, to be fetched again, whatever its kind. A breakable one smashed out there: its break
+// counted as it left the paw, and it is gone.
+TEST_F(PickUp, AnItemThrownOutOfTheGroundsIsBackInItsPlaceAndOfferedAgainUnlessItBreaks) {
     struct Case {
         int level;
         const char* item;
+        bool back;
     };
     // clang-format off
     const Case cases[] = {
-        {10, "FartBomb 3"},  // a kind that is put back after a hit as well
-        {10, "Plunger 1"},   // one that is not
-        {11, "Burger 7"},
+        {10, "FartBomb 3", true},   // a kind that is put back after a hit as well
+        {10, "Plunger 1",  true},   // one that is not
+        {11, "Burger 7",   true},
+        {1,  "Vase 2",     false},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -188,9 +191,13 @@ TEST_F(PickUp, AnItemThrownOutOfTheGroundsIsBackInItsPlaceAndOfferedAgain) {
         item->isThrownByPlayer = true;
         item->gameObject().GetComponent<platform::Rigidbody>()->SetVelocity({0.0f, 2.0f, 6.0f});
         RunSeconds(4.0);
+        EXPECT_FALSE(item->isThrownByPlayer);
+        if (!c.back) {
+            EXPECT_FALSE(item->gameObject().activeSelf());
+            continue;
+        }
         const glm::vec3 now = item->transform().position();
         EXPECT_LT(glm::length(now - placed), 0.05f) << "at " << now.x << ", " << now.y << ", " << now.z;
-        EXPECT_FALSE(item->isThrownByPlayer);
         CatTo(*item);
         RunSeconds(0.5);
         EXPECT_TRUE(PickOffered());
