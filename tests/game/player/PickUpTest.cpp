@@ -206,3 +206,29 @@ TEST_F(PickUp, AnItemThrownOutOfTheGroundsIsBackInItsPlaceAndOfferedAgainUnlessI
         EXPECT_TRUE(PawFull());
     }
 }
+
+// Every item a level or the school places lies where the cat can pick it: none is placed inside furniture,
+// from where physics presses it into the floor or out of the school (the bee hive in the party table, a fart
+// bomb in a lab bench).
+TEST_F(PickUp, NoPlacedItemSinksIntoTheFloorOrLeavesItsPlace) {
+    for (int level = 1; level <= 11; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        PlayLevel(level);
+        struct Placed {
+            PickableItem* item;
+            glm::vec3 at;
+        };
+        std::vector<Placed> placed;
+        for (PickableItem* item : engine->FindObjectsOfType<PickableItem>())
+            placed.push_back({item, item->transform().position()});
+        RunSeconds(2.0);
+        for (const Placed& p : placed) {
+            if (!p.item->gameObject().activeInHierarchy()) continue;
+            const glm::vec3 now = p.item->transform().position();
+            // Pressed down through the floor's top (its middle more than 3 cm under it), or out of the school.
+            EXPECT_GT(now.y, -0.03f) << p.item->gameObject().name << " sank into the floor to " << now.y;
+            EXPECT_LT(glm::length(glm::vec2(now.x - p.at.x, now.z - p.at.z)), 0.2f)
+                << p.item->gameObject().name << " left its place";
+        }
+    }
+}
