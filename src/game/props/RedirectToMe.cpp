@@ -72,9 +72,10 @@ void RedirectToMe::RedirectToMeRockingHorse() {
             if (KidReactions* kid = KidOf(gm->playAreaKidsHitReactions[static_cast<size_t>(i)].Get());
                 kid && kid->InPlayArea())
                 near.push_back(i);
-        randomKidIdx = near.empty() ? engine().random().RangeInt(0, count - 1)
-                                    : near[static_cast<size_t>(
-                                          engine().random().RangeInt(0, static_cast<int>(near.size())))];
+        randomKidIdx =
+            near.empty()
+                ? engine().random().RangeInt(0, count - 1)
+                : near[static_cast<size_t>(engine().random().RangeInt(0, static_cast<int>(near.size())))];
     }
     randomKid =
         count > 0 ? KidOf(gm->playAreaKidsHitReactions[static_cast<size_t>(randomKidIdx)].Get()) : nullptr;

@@ -225,7 +225,7 @@ TEST_F(PickUp, NoPlacedItemSinksIntoTheFloorOrLeavesItsPlace) {
         for (const Placed& p : placed) {
             if (!p.item->gameObject().activeInHierarchy()) continue;
             const glm::vec3 now = p.item->transform().position();
-            // Pressed down through the floor's top (its middle more than 3 cm under it), or out of the school.
+            // Pressed through the floor's top (its middle more than 3 cm under it), or out of the school.
             EXPECT_GT(now.y, -0.03f) << p.item->gameObject().name << " sank into the floor to " << now.y;
             EXPECT_LT(glm::length(glm::vec2(now.x - p.at.x, now.z - p.at.z)), 0.2f)
                 << p.item->gameObject().name << " left its place";
