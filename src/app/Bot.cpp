@@ -303,7 +303,9 @@ Bot::Goal Bot::ReadGoal() const {
     std::string line = ui && ui->objectiveText ? Lower(ui->objectiveText->text) : "";
     if (line.find("break") != std::string::npos || line.find("smash") != std::string::npos)
         return Goal::Break;
-    if (line.find("kid") != std::string::npos || SlipObjective()) return Goal::Kids;
+    // "People" are kids or Miss Krumb: a kid, who sends no one after the cat, is the one aimed at.
+    if (line.find("kid") != std::string::npos || line.find("people") != std::string::npos || SlipObjective())
+        return Goal::Kids;
     return Goal::Teacher;
 }
 
@@ -651,6 +653,7 @@ void Bot::Play(platform::Engine& engine, platform::InputCommand& command) {
         teacher && (teacher->HasChaseCause() || teacher->TeacherState == TeacherState::ChasePlayer ||
                     teacher->TeacherState == TeacherState::ChasePropSound ||
                     teacher->TeacherState == TeacherState::CaughtPlayer);
+    if (chased && PeltChasingTeacher(engine, command)) return;
     if (chased && Flee(engine, command, teacher->transform().position(), kSafeDistance)) return;
 
     // The first tutorial's path: its stop comes before anything is offered.

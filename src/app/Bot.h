@@ -78,6 +78,9 @@ class Bot : public InputSource {
     // Runs from the teacher while she is nearer than `safeDistance`; false when she is not.
     bool Flee(platform::Engine& engine, platform::InputCommand& command, const glm::vec3& chaser,
               float safeDistance);
+    // Where a task asks for a long row of hits on her, the cat pelts Miss Krumb while she chases it and
+    // fetches the next item meanwhile (src/app/BotBarrage.cpp); false when it runs from her instead.
+    bool PeltChasingTeacher(platform::Engine& engine, platform::InputCommand& command);
     // Whether a way keeps clear of the teacher (see kClearance).
     static bool KeepsClear(const std::vector<glm::vec3>& corners, const glm::vec3& chaser,
                            const glm::vec3& cat);

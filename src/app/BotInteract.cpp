@@ -25,6 +25,7 @@ namespace {
 constexpr double kInteractGapSeconds = 0.5;  // between two presses of the interaction key
 constexpr float kPropReach = 0.3f;           // metres from the middle of a prop's volume
 constexpr float kItemReach = 1.0f;           // metres from an item whose pick button counts as its own
+constexpr float kAtPropReach = 1.5f;         // metres from the middle of a prop's volume: inside it
 
 std::string LowerText(const platform::Handle<platform::UiText>& text) {
     std::string s = text ? text->text : "";
@@ -166,7 +167,11 @@ bool Bot::PlayPropPranks(platform::Engine& engine, platform::InputCommand& comma
     const PickableTypes carried = Carried(cat);
     if (carried == goal.item || tutorialAtOven) {
         // Empty-pawed at the oven, only when the tutorial asks for the button.
-        if (interactionOffered && (carried == goal.item || Says(prompt, "interaction"))) {
+        // The button is the nearest prop's: one passed on the way (the microwave, on the way to the
+        // vending machine) offers it too, and pressing there does nothing for this prank.
+        const glm::vec3 toProp = VolumeMiddle(*goal.prop) - at;
+        const bool atProp = glm::length(glm::vec2(toProp.x, toProp.z)) < kAtPropReach;
+        if (interactionOffered && atProp && (carried == goal.item || Says(prompt, "interaction"))) {
             // The tutorial's hand over the button is looked at first, as a player would.
             if (platform::SceneObject* hand = ui->interactionHandTutorial.Get();
                 hand && hand->activeInHierarchy() && !DoneReading(engine, *hand))

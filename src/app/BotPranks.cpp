@@ -28,7 +28,7 @@ constexpr double kPawBanSeconds = 10.0;    // a target that could not be reached
 constexpr float kFaceDegrees = 20.0f;      // the paw swings once the target is this near straight ahead
 constexpr float kPawTurnStick = 0.2f;      // a small push turns the cat with little walking
 constexpr float kBalloonReach = 0.45f;     // metres from the centre where the cat stops and swings
-constexpr float kKidReach = 0.5f;
+constexpr float kKidReach = 0.7f;
 constexpr float kTeacherReach = 0.6f;
 
 glm::vec3 FlatOf(const glm::vec3& v) {

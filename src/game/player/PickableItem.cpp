@@ -19,6 +19,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Activation.h"
 #include "platform/scene/Engine.h"
+#include "platform/services/Services.h"
 #include "player/ObjectPicker.h"
 #include "player/PickableItemImpact.h"
 #include "player/PickableItemNew.h"
@@ -212,6 +213,22 @@ void PickableItem::FixedUpdate() {
     const auto* rb = gameObject().GetComponent<platform::Rigidbody>();
     movingBeforeStep_ = rb && !rb->isKinematic && glm::length(rb->velocity()) > kStillSpeed;
     if (!movingBeforeStep_) kickedByKid_ = false;
+    // Thrown over a wall or the play area's fence, an item falls past the edge of the grounds for ever:
+    // once it is this far below every floor it is back where the level placed it, as the cat could never
+    // fetch it again and a level counting on it could not be finished. A breakable one smashed out there
+    // (its break counted as it left the paw) and is gone.
+    constexpr float kLostDepth = -10.0f;  // metres
+    if (rb && !rb->isKinematic && transform().position().y < kLostDepth) {
+        isThrownByPlayer = false;
+        isBreakItem = false;
+        if (IsBreakableKind(itemName)) {
+            engine().log().Info(gameObject().name + " fell out of the grounds and smashed");
+            Disable();
+            return;
+        }
+        engine().log().Info(gameObject().name + " fell out of the grounds and is back in its place");
+        if (auto* offer = pickableItemNew.Get()) offer->PutBack();
+    }
 }
 
 void PickableItem::OnCollisionEnter(const platform::Collision& collision) {

@@ -205,7 +205,10 @@ void PickableItemNew::PickPowerUp(PickableTypes kind) {
 }
 
 void PickableItemNew::ReturnToPos() {
-    if (!IsReusable(itemType)) return;
+    if (IsReusable(itemType)) PutBack();
+}
+
+void PickableItemNew::PutBack() {
     platform::SceneObject* item = Item();
     platform::SceneObject* base = baseParent.Get();
     if (!item || !base) return;

@@ -48,6 +48,8 @@ class PickableItemNew : public PowerUpPickup {
     void PickItemBeehive() override;
     // Puts a reusable item back where it rests; other kinds stay where they are.
     void ReturnToPos();
+    // Puts the item back where it rests, whatever its kind (one lost out of the school).
+    void PutBack();
     // Off for 0.25 s and on again, so a cat standing in it meets it afresh.
     platform::Routine ToggleCollider();
 

@@ -13,6 +13,7 @@
 #include "platform/services/Services.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace tabby {
 
@@ -61,8 +62,21 @@ void RedirectToMe::RedirectToMeRockingHorse() {
     GameManager* gm = GameManager::instance.Get();
     if (!gm) return WarnMissing(engine(), "level controller for a gather volume");
     const int count = static_cast<int>(gm->playAreaKidsHitReactions.size());
-    // The last play-area kid is never drawn; with one kid, the first rides.
-    randomKidIdx = count > 1 ? engine().random().RangeInt(0, count - 1) : 0;
+    // The last play-area kid is never drawn; with one kid, the first rides. The rider is drawn from those
+    // standing in the play area when there are any: a kid put back on its feet in the main building after a
+    // blast walked a minute back before the glued horse had its rider.
+    randomKidIdx = 0;
+    if (count > 1) {
+        std::vector<int> near;
+        for (int i = 0; i < count - 1; ++i)
+            if (KidReactions* kid = KidOf(gm->playAreaKidsHitReactions[static_cast<size_t>(i)].Get());
+                kid && kid->InPlayArea())
+                near.push_back(i);
+        randomKidIdx =
+            near.empty()
+                ? engine().random().RangeInt(0, count - 1)
+                : near[static_cast<size_t>(engine().random().RangeInt(0, static_cast<int>(near.size())))];
+    }
     randomKid =
         count > 0 ? KidOf(gm->playAreaKidsHitReactions[static_cast<size_t>(randomKidIdx)].Get()) : nullptr;
     if (KidReactions* rider = randomKid.Get()) {

@@ -162,3 +162,73 @@ TEST_F(PickUp, TheTutorialBurgerLosesItsMarkerWhenPicked) {
 }
 
 }  // namespace
+
+// An item thrown over a wall or the play area's fence falls past the edge of the grounds; it is back where
+// the level placed it, to be fetched again, whatever its kind. A breakable one smashed out there: its break
+// counted as it left the paw, and it is gone.
+TEST_F(PickUp, AnItemThrownOutOfTheGroundsIsBackInItsPlaceAndOfferedAgainUnlessItBreaks) {
+    struct Case {
+        int level;
+        const char* item;
+        bool back;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {10, "FartBomb 3", true},   // a kind that is put back after a hit as well
+        {10, "Plunger 1",  true},   // one that is not
+        {11, "Burger 7",   true},
+        {1,  "Vase 2",     false},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        PlayLevel(c.level);
+        PickableItem* item = LevelItem(c.item);
+        ASSERT_NE(item, nullptr);
+        const glm::vec3 placed = item->transform().position();
+        // Out over the north fence of the grounds, flying on as a throw that cleared it.
+        PutItem(*item, {placed.x, 4.0f, 40.0f});
+        item->isThrownByPlayer = true;
+        item->gameObject().GetComponent<platform::Rigidbody>()->SetVelocity({0.0f, 2.0f, 6.0f});
+        RunSeconds(4.0);
+        EXPECT_FALSE(item->isThrownByPlayer);
+        if (!c.back) {
+            EXPECT_FALSE(item->gameObject().activeSelf());
+            continue;
+        }
+        const glm::vec3 now = item->transform().position();
+        EXPECT_LT(glm::length(now - placed), 0.05f) << "at " << now.x << ", " << now.y << ", " << now.z;
+        CatTo(*item);
+        RunSeconds(0.5);
+        EXPECT_TRUE(PickOffered());
+        Tap(kPickButton);
+        RunSeconds(0.2);
+        EXPECT_TRUE(PawFull());
+    }
+}
+
+// Every item a level or the school places lies where the cat can pick it: none is placed inside furniture,
+// from where physics presses it into the floor or out of the school (the bee hive in the party table, a fart
+// bomb in a lab bench).
+TEST_F(PickUp, NoPlacedItemSinksIntoTheFloorOrLeavesItsPlace) {
+    for (int level = 1; level <= 11; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        PlayLevel(level);
+        struct Placed {
+            PickableItem* item;
+            glm::vec3 at;
+        };
+        std::vector<Placed> placed;
+        for (PickableItem* item : engine->FindObjectsOfType<PickableItem>())
+            placed.push_back({item, item->transform().position()});
+        RunSeconds(2.0);
+        for (const Placed& p : placed) {
+            if (!p.item->gameObject().activeInHierarchy()) continue;
+            const glm::vec3 now = p.item->transform().position();
+            // Pressed through the floor's top (its middle more than 3 cm under it), or out of the school.
+            EXPECT_GT(now.y, -0.03f) << p.item->gameObject().name << " sank into the floor to " << now.y;
+            EXPECT_LT(glm::length(glm::vec2(now.x - p.at.x, now.z - p.at.z)), 0.2f)
+                << p.item->gameObject().name << " left its place";
+        }
+    }
+}

@@ -354,6 +354,33 @@ TEST_F(PlayArea, TheGluedRockingHorseHoldsOneKidFlailingFlingsItOnTheTenthFlailA
     }
 }
 
+// Kids out of the play area (put back on their feet in the main building after the sand tub's blast) are
+// not drawn to ride while kids stand in it: the one that stayed is the rider, whichever it is.
+TEST_F(PlayArea, TheGluedRockingHorsesRiderIsAKidInThePlayArea) {
+    for (size_t stays : {size_t{0}, size_t{3}}) {
+        SCOPED_TRACE(stays);
+        SetUpLevel(9);
+        std::vector<AiLocomotionKid*> group = GroupKids();
+        ASSERT_GT(group.size(), stays + 1);
+        for (size_t i = 0; i < group.size(); ++i) {
+            if (i == stays) continue;
+            group[i]->SetEnabled(false);
+            if (auto* agent = group[i]->NavAgent.Get()) {
+                agent->Warp({0.0f, 0.0f, 0.0f});
+                agent->isStopped = true;
+            }
+        }
+        RunSeconds(0.5);  // out of the play area's volume
+        Pick("Glue");
+        ApplyAt({40.0f, 0.0f, -12.8f});
+        auto* horse = RockingHorseReaction::instance.Get();
+        ASSERT_NE(horse, nullptr);
+        ASSERT_TRUE(horse->isHorseWiggling);
+        const platform::SceneObject* stayed = GameManager::instance->playAreaKidsHitReactions[stays].Get();
+        EXPECT_EQ(horse->kidOnHorse.Get(), stayed);
+    }
+}
+
 // --- The confetti castle --------------------------------------------------------------------------------
 
 // The W debug key (passed on by a run with --debug-keys) sets every see-saw and the ride wiggling.
