@@ -16,7 +16,8 @@ namespace tabby {
 namespace {
 
 // The bot's first tutorial on seed 5, recorded by the game as it was before held keys were recorded.
-const fs::path kVersionOne = fs::path(TABBY_TEST_SOURCE_DIR) / "scenario/data/recordings/tutorial-version-1.jsonl";
+const fs::path kVersionOne =
+    fs::path(TABBY_TEST_SOURCE_DIR) / "scenario/data/recordings/tutorial-version-1.jsonl";
 constexpr size_t kVersionOneTicks = 661;
 
 TEST(RecordingFormat, ARecordingOfVersionOneLoadsAndReplaysToItsEnd) {
@@ -36,10 +37,12 @@ TEST(RecordingFormat, ARecordingOfVersionOneLoadsAndReplaysToItsEnd) {
     EXPECT_GT(clicks, 0u) << "the bot's taps are in it";
 
     const fs::path d = testing::FreshDir("recording-format", "version-1");
-    testing::GameRun run = testing::RunGame("--headless --data-dir " + d.string() + " --replay " + kVersionOne.string());
+    testing::GameRun run =
+        testing::RunGame("--headless --data-dir " + d.string() + " --replay " + kVersionOne.string());
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.lines.size(), 1u);
-    EXPECT_NE(run.lines[0].find(std::to_string(kVersionOneTicks) + " ticks"), std::string::npos) << run.lines[0];
+    EXPECT_NE(run.lines[0].find(std::to_string(kVersionOneTicks) + " ticks"), std::string::npos)
+        << run.lines[0];
 }
 
 TEST(RecordingFormat, HeldKeysAreWrittenAndReadBackTickByTick) {
@@ -80,8 +83,9 @@ TEST(RecordingFormat, AVersionThisGameDoesNotKnowIsRefusedByItsHeader) {
         const char* header;
         bool refused;
     };
-    for (const Case c : {Case{R"({"recording": 1, "seed": 2})", false}, Case{R"({"recording": 2, "seed": 2})", false},
-                         Case{R"({"recording": 3, "seed": 2})", true}, Case{R"({"recording": 0, "seed": 2})", true}}) {
+    for (const Case c :
+         {Case{R"({"recording": 1, "seed": 2})", false}, Case{R"({"recording": 2, "seed": 2})", false},
+          Case{R"({"recording": 3, "seed": 2})", true}, Case{R"({"recording": 0, "seed": 2})", true}}) {
         SCOPED_TRACE(c.header);
         const fs::path file = d / "run.jsonl";
         std::ofstream(file) << c.header << "\n{\"kh\":[\"W\"]}\n";
