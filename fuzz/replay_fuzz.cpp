@@ -12,7 +12,8 @@
 namespace {
 bool Same(const platform::InputCommand& a, const platform::InputCommand& b) {
     if (a.joystick != b.joystick || a.look != b.look || a.held != b.held || a.pressed != b.pressed ||
-        a.uiClicks != b.uiClicks || a.keys != b.keys || a.pointers.size() != b.pointers.size())
+        a.uiClicks != b.uiClicks || a.keys != b.keys || a.heldKeys != b.heldKeys ||
+        a.pointers.size() != b.pointers.size())
         return false;
     for (size_t i = 0; i < a.pointers.size(); ++i)
         if (a.pointers[i].id != b.pointers[i].id || a.pointers[i].phase != b.pointers[i].phase ||

@@ -614,6 +614,8 @@ bool Bot::KeepsClear(const std::vector<glm::vec3>& corners, const glm::vec3& cha
 }
 
 void Bot::Play(platform::Engine& engine, platform::InputCommand& command) {
+    // A hidden cat is switched off: it waits in its spot for the chase to run out.
+    if (StayHidden(engine, command)) return;
     platform::SceneObject* cat = CatObject();
     UIManager* ui = UIManager::instance.Get();
     GameManager* gm = GameManager::instance.Get();
@@ -648,13 +650,13 @@ void Bot::Play(platform::Engine& engine, platform::InputCommand& command) {
     }
 
     AiLocomotion* teacher = AiLocomotion::Live();
-    // A prank gives her a cause to chase: the cat keeps its distance until she has given up.
-    const bool chased =
-        teacher && (teacher->HasChaseCause() || teacher->TeacherState == TeacherState::ChasePlayer ||
-                    teacher->TeacherState == TeacherState::ChasePropSound ||
-                    teacher->TeacherState == TeacherState::CaughtPlayer);
+    // A prank gives her a cause to chase: the cat pelts her where the task asks for many hits, else hides
+    // or keeps its distance until she has given up.
+    const bool chased = Chasing(teacher);
     if (chased && PeltChasingTeacher(engine, command)) return;
-    if (chased && Flee(engine, command, teacher->transform().position(), kSafeDistance)) return;
+    if (chased && (HideFrom(engine, command, *teacher) ||
+                   Flee(engine, command, teacher->transform().position(), kSafeDistance)))
+        return;
 
     // The first tutorial's path: its stop comes before anything is offered.
     if (!PrefManager::IsTutorialLevel())

@@ -20,6 +20,8 @@ class SceneObject;
 
 namespace tabby {
 
+class AiLocomotion;
+class HidingSpot;
 class PickableItem;
 
 // One entry of --levels: the first tutorial, or a level by number.
@@ -105,6 +107,16 @@ class Bot : public InputSource {
     bool ScratchAside(platform::Engine& engine, platform::InputCommand& command, platform::SceneObject& cat,
                       const glm::vec3& way);
 
+    // Hiding (src/app/BotHide.cpp): chased, with Miss Krumb close and a hiding spot nearer to the cat than
+    // she is, reachable by a way clear of her, the cat runs into it and presses Hide (true: the tick is
+    // taken); once hidden it stays in until her chase has run out and presses Out (true while hidden).
+    static bool Chasing(const AiLocomotion* teacher);
+    bool HideFrom(platform::Engine& engine, platform::InputCommand& command, const AiLocomotion& teacher);
+    bool StayHidden(platform::Engine& engine, platform::InputCommand& command);
+    platform::Handle<HidingSpot> hideSpot_;
+    double hideChooseTime_ = -1.0;
+    double hiddenSince_ = -1.0;
+    uint64_t lastHidePress_ = 0;
     // The pranks of the paw (src/app/BotPranks.cpp): scratching the teacher or kids and bursting balloons,
     // by walking up to them and slapping. True when the objective is one of them (the tick is theirs).
     bool PlayPawPranks(platform::Engine& engine, platform::InputCommand& command, bool chased);

@@ -17,6 +17,10 @@ namespace {
 // The longest reason quoted in a refusal, in characters.
 constexpr size_t kMaxQuotedChars = 200;
 
+// What a recording's header names: 2 added the debug keys held each tick ("kh"); a game that knows only 1
+// refuses a recording of 2 by its header rather than at its first held key.
+constexpr int kRecordingVersion = 2;
+
 // The whole of a recording file. Only a regular file is read: a folder or a pipe is not a recording, and
 // opening a pipe for reading would wait for a writer for ever.
 bool ReadRecordingFile(const std::string& file, std::string& text, std::string& error) {
@@ -65,8 +69,9 @@ ReplayInput::ReplayInput(const std::string& file, std::string& error) {
         try {
             auto j = nlohmann::json::parse(line);
             if (number == 1 && j.is_object() && j.contains("recording")) {
-                // The header: {"recording": 1, "seed": n}.
-                if (j["recording"] != 1) {
+                // The header: {"recording": version, "seed": n}. Version 1 carries no held keys; its
+                // lines read as they always did.
+                if (j["recording"] != 1 && j["recording"] != kRecordingVersion) {
                     const auto& version = j["recording"];
                     error = where + "a recording of another version" +
                             (version.is_number() ? " (" + version.dump() + ")" : std::string());
@@ -104,7 +109,7 @@ InputRecorder::InputRecorder(const std::string& file, uint64_t seed) : file_(fil
         error_ = std::strerror(errno);
         return;
     }
-    Put(nlohmann::json{{"recording", 1}, {"seed", seed}}.dump());
+    Put(nlohmann::json{{"recording", kRecordingVersion}, {"seed", seed}}.dump());
 }
 
 InputRecorder::~InputRecorder() {

@@ -29,7 +29,8 @@ class IdleInput : public InputSource {
     platform::InputCommand Next(platform::Engine&) override { return {}; }
 };
 
-// Plays back a recording: one JSON command a line, in tick order.
+// Plays back a recording: a header line naming its version and seed, then one JSON command a line, in tick
+// order. Recordings of version 1 (before held keys were kept) play back as well.
 class ReplayInput : public InputSource {
   public:
     // Empty `error` on success. Only a regular file with at least one tick is a recording; a line that is

@@ -255,7 +255,10 @@ int RunWindowed(const Options& options, bool& noWindow) {
                     command = {};  // nobody plays under the advert, the watched bot included
                 else if (session.input)
                     command = session.input->Next(*engine);
-                if (!options.debugKeys) command.keys.clear();
+                if (!options.debugKeys) {
+                    command.keys.clear();
+                    command.heldKeys.clear();
+                }
                 // The ticks under an advert are not recorded: replayed, the advert completes at once.
                 if (recorder && !underAdvert) recorder->Write(command);
                 engine->SetInput(std::move(command));

@@ -10,6 +10,7 @@
 #include "presentation/SecondaryCam.h"
 #include "presentation/TimedSwitches.h"
 #include "presentation/TransitionMove.h"
+#include "presentation/charactermove.h"
 
 namespace tabby {
 
@@ -39,6 +40,7 @@ void RegisterPresentationComponents(platform::ContentRegistry& registry) {
     DynamicItemPlacers::Register(registry);
     SecondaryCam::Register(registry);
     TransitionMove::Register(registry);
+    charactermove::Register(registry);
 }
 
 }  // namespace tabby

@@ -90,9 +90,15 @@ bool InputCommand::KeyPressed(std::string_view name) const {
     return false;
 }
 
+bool InputCommand::KeyHeld(std::string_view name) const {
+    for (const std::string& k : heldKeys)
+        if (k == name) return true;
+    return false;
+}
+
 bool InputCommand::empty() const {
     return joystick == glm::vec2(0.0f) && look == glm::vec2(0.0f) && held == 0 && pressed == 0 &&
-           pointers.empty() && uiClicks.empty() && keys.empty();
+           pointers.empty() && uiClicks.empty() && keys.empty() && heldKeys.empty();
 }
 
 void to_json(nlohmann::json& j, const InputCommand& c) {
@@ -108,6 +114,7 @@ void to_json(nlohmann::json& j, const InputCommand& c) {
     }
     if (!c.uiClicks.empty()) j["ui"] = c.uiClicks;
     if (!c.keys.empty()) j["k"] = c.keys;
+    if (!c.heldKeys.empty()) j["kh"] = c.heldKeys;
 }
 
 void from_json(const nlohmann::json& j, InputCommand& c) {
@@ -129,6 +136,8 @@ void from_json(const nlohmann::json& j, InputCommand& c) {
             read.uiClicks = Texts(value, key);
         } else if (key == "k") {
             read.keys = Texts(value, key);
+        } else if (key == "kh") {
+            read.heldKeys = Texts(value, key);
         } else {
             // A key this game never records: the recording is not one of ours (or a newer game's).
             Refuse(key, "not a part of a recorded command");

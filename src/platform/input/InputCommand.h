@@ -46,11 +46,16 @@ struct InputCommand {
     std::vector<PointerEvent> pointers;
     std::vector<std::string> uiClicks;  // canvas buttons pressed by path ("Canvas/HUD/PauseButton")
     std::vector<std::string> keys;      // debug keys that went down ("PageDown"), honoured only when allowed
+    // Debug keys held down this tick ("W", "LeftShift"), in the order they went down; honoured only when
+    // allowed, like `keys`.
+    std::vector<std::string> heldKeys;
 
     bool Pressed(Button b) const { return (pressed & static_cast<uint32_t>(b)) != 0; }
     bool Held(Button b) const { return (held & static_cast<uint32_t>(b)) != 0; }
     // A debug key that went down this tick, by its reported name.
     bool KeyPressed(std::string_view name) const;
+    // A debug key held down this tick (the tick it went down included), by its reported name.
+    bool KeyHeld(std::string_view name) const;
     bool empty() const;
 };
 

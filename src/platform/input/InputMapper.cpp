@@ -139,6 +139,10 @@ std::string_view InputMapper::KeyName(SDL_Keycode key) {
     }
 }
 
+std::string_view InputMapper::HeldKeyName(SDL_Keycode key) {
+    return key == SDLK_LSHIFT ? std::string_view("LeftShift") : KeyName(key);
+}
+
 glm::vec2 InputMapper::ApplyDeadZone(glm::vec2 stick, float deadZone) {
     float length = glm::length(stick);
     if (length <= deadZone || length <= 0.0f) return glm::vec2(0.0f);
@@ -226,6 +230,7 @@ InputCommand InputMapper::TakeCommand() {
     InputCommand command = std::move(pending_);
     command.joystick = Joystick();
     command.held = Held();
+    for (const auto& [code, name] : heldNames_) command.heldKeys.emplace_back(name);
     pending_ = InputCommand{};
     tickBegun_ = false;
     return command;
@@ -236,10 +241,12 @@ void InputMapper::OnKey(const SDL_KeyboardEvent& key, bool down) {
     if (code < 0 || code >= SDL_NUM_SCANCODES) return;
     if (!down) {
         keysDown_.reset(code);
+        std::erase_if(heldNames_, [code](const auto& held) { return held.first == code; });
         return;
     }
     if (key.repeat || keysDown_.test(code)) return;
     keysDown_.set(code);
+    if (auto name = HeldKeyName(key.keysym.sym); !name.empty()) heldNames_.emplace_back(code, name);
     pending_.pressed |= KeyButton(code);
     if (auto name = KeyName(key.keysym.sym); !name.empty()) pending_.keys.emplace_back(name);
 }
@@ -307,6 +314,7 @@ void InputMapper::OnPadButton(const SDL_ControllerButtonEvent& button, bool down
 
 void InputMapper::ReleaseEverything() {
     keysDown_.reset();
+    heldNames_.clear();
     for (auto& [id, pad] : pads_) pad = Pad{};
     rightDown_ = false;
     if (leftDown_) AddPointer(kMousePointerId, PointerPhase::Up, mouse_);

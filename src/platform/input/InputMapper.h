@@ -11,7 +11,8 @@
 //   Back       Backspace, the phone's back key, pad B
 //   Focus      arrow keys, d-pad: between the buttons of the panel on top (Confirm presses the one focused)
 // Every key that goes down is also reported by name in `keys` ("PageDown", "PageUp", "E", "7", "F1") for
-// the debug shortcuts, which the game honours only when it allows them.
+// the debug shortcuts, which the game honours only when it allows them; every key held down, left Shift
+// included, is in `heldKeys` by the same names for as long as it is held.
 //
 // Per tick: BeginTick(), then TakeCommand(). Events may be handled at any time; each goes into the next
 // command taken. Look is x yaw (positive turns right), y pitch (positive looks up), in degrees.
@@ -28,6 +29,7 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -68,6 +70,8 @@ class InputMapper {
 
     // The name a key is reported by in `keys`, or empty for keys without one.
     static std::string_view KeyName(SDL_Keycode key);
+    // The name a key is reported by in `heldKeys`: its KeyName, or "LeftShift"; empty for keys without one.
+    static std::string_view HeldKeyName(SDL_Keycode key);
     // Applies the radial dead zone: zero inside it, then rising from 0 to 1 over the rest of the tilt.
     static glm::vec2 ApplyDeadZone(glm::vec2 stick, float deadZone);
 
@@ -104,6 +108,8 @@ class InputMapper {
     std::function<bool(glm::vec2)> claimTest_;
 
     std::bitset<SDL_NUM_SCANCODES> keysDown_;
+    // The named keys held down, in the order they went down, by the name the layout gave them then.
+    std::vector<std::pair<SDL_Scancode, std::string_view>> heldNames_;
     std::map<SDL_JoystickID, Pad> pads_;
     bool leftDown_ = false, rightDown_ = false;
     bool leftLooks_ = false;  // the left button went down outside the canvas's controls

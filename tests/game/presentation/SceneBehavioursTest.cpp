@@ -3,6 +3,7 @@
 #include "../GameFixture.h"
 
 #include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorSystem.h"
 #include "platform/graphics/MeshShape.h"
 #include "platform/graphics/Outline.h"
 #include "platform/nav/NavMeshSystem.h"
@@ -15,6 +16,7 @@
 #include "presentation/TimedSwitches.h"
 #include "presentation/TransitionMove.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -312,6 +314,66 @@ TEST_F(SceneBehaviours, TheElementSlidesOnceLoopsOrSwings) {
     }
     EXPECT_FLOAT_EQ(Easing::change(EaseType::EaseOutQuad, 10, 20, 0.5f, 1.0f), 25.0f);
     EXPECT_EQ(Easing::changeVector2(EaseType::Linear, {0, 10}, {10, 0}, 0.25f, 1.0f), glm::vec2(2.5f, 7.5f));
+}
+
+TEST_F(SceneBehaviours, TheIntervalAnimationPlaysAfterItsIntervalAndAgainEveryIntervalAndAHalfMore) {
+    // A pulse that lasts a tenth of a second each time "Play" is set.
+    ASSERT_TRUE(engine->system<platform::AnimatorSystem>()
+                    ->AddController("Pulse", nlohmann::json::parse(R"({
+                        "parameters": [{"name": "Play", "type": "trigger"}],
+                        "states": [{"name": "Still", "clip": {"length": 1.0, "loop": true}},
+                                   {"name": "Pulse", "clip": {"length": 0.1}}],
+                        "defaultState": "Still",
+                        "transitions": [{"from": "Any", "to": "Pulse", "trigger": "Play"},
+                                        {"from": "Pulse", "to": "Still", "exitTime": 1.0}]})"))
+                    .empty());
+    struct Row {
+        const char* name;
+        bool hintButton;
+        float interval;           // seconds; 0 keeps the default
+        std::vector<Step> steps;  // reading: how many times the pulse has played
+    };
+    const Row rows[] = {
+        // clang-format off
+        {"every 2 s and 1.2 s more", false, 2.0f, {{1.9, "0"}, {0.2, "1"}, {3.0, "1"}, {0.2, "2"}, {3.0, "2"}, {0.2, "3"}}},
+        {"the hint button's form",   true,  2.0f, {{1.9, "0"}, {0.2, "1"}, {3.0, "1"}, {0.2, "2"}}},
+        {"the default 10 s",         false, 0.0f, {{9.9, "0"}, {0.2, "1"}, {11.0, "1"}, {0.2, "2"}}},
+        // clang-format on
+    };
+    for (const Row& row : rows) {
+        auto* hint = Make(row.name);
+        auto* animator = hint->AddComponent<platform::Animator>();
+        animator->controller.name = "Pulse";
+        auto* interval = hint->AddComponent<PlayAnimationAfterInterval>();
+        interval->isHintButton = row.hintButton;
+        if (row.interval > 0.0f) interval->intervalTime = row.interval;
+        // The pulses counted as they start, tick by tick, while the timeline runs.
+        int plays = 0;
+        bool pulsing = false;
+        platform::SceneObject* counter = Make("Counter");
+        struct Count : platform::Component {
+            std::function<void()> each;
+            void Update() override { each(); }
+        };
+        counter->AddComponent<Count>()->each = [&] {
+            const bool now = animator->IsInState("Pulse");
+            plays += now && !pulsing;
+            pulsing = now;
+        };
+        engine->Tick();  // its first frame starts the loop
+        Timeline(row.name, [&] { return std::to_string(plays); }, row.steps);
+        engine->Destroy(hint);
+        engine->Destroy(counter);
+        engine->Tick();
+    }
+
+    auto* bare = Make("No animator");
+    bare->AddComponent<PlayAnimationAfterInterval>()->intervalTime = 0.5f;
+    RunSeconds(0.6);
+    const auto& lines = engine->log().lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("No animator: no animator to replay") != std::string::npos;
+    })) << "nothing to play is said, not skipped in silence";
 }
 
 }  // namespace

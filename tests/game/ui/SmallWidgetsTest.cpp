@@ -2,8 +2,11 @@
 // play, the desktop camera turner and the stick that stays put.
 #include "../GameFixture.h"
 
+#include "platform/input/InputMapper.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
+#include "platform/ui/UiSystem.h"
 #include "presentation/TransitionMove.h"
 #include "ui/SmallWidgets.h"
 
@@ -100,6 +103,82 @@ TEST_F(SmallWidgets, TheDesktopTurnerFollowsAAndDAndTheLook) {
             engine->Tick();
         }
         EXPECT_NEAR(yaw(), r.degrees, 0.5f);
+    }
+}
+
+// A finger on the fixed stick, through the window's mapper: the drag is the movement input and the handle
+// shows it, the background never leaves where it was placed, and letting go stops the cat and centres the
+// handle.
+TEST_F(SmallWidgets, TheFixedStickStaysPutWhileItsDragIsTheMovementInput) {
+    auto* ui = engine->system<platform::UiSystem>();
+    ASSERT_NE(ui, nullptr);
+    ui->SetScreenSize(1920, 1080);
+    platform::SceneObject* canvasObject = engine->CreateObject("Stick canvas");
+    auto* canvas = canvasObject->AddComponent<platform::Canvas>();
+    canvas->referenceResolution = {1920.0f, 1080.0f};
+    canvas->sortOrder = 100;  // over the gameplay screens
+    auto element = [&](const char* name, platform::SceneObject* parent, glm::vec2 anchor, glm::vec2 position,
+                       glm::vec2 size) {
+        platform::SceneObject* o = engine->CreateObject(name, parent);
+        auto* r = o->AddComponent<platform::UiRect>();
+        r->anchorMin = r->anchorMax = anchor;
+        r->pivot = {0.5f, 0.5f};
+        r->anchoredPosition = position;
+        r->sizeDelta = size;
+        return r;
+    };
+    platform::UiRect* zone = element("Stick", canvasObject, {0.25f, 0.5f}, {0, 0}, {960, 1080});
+    auto* stick = zone->gameObject().AddComponent<platform::UiFloatingJoystick>();
+    platform::UiRect* bg = element("Background", &zone->gameObject(), {0.5f, 0.5f}, {-200, 250}, {200, 200});
+    bg->gameObject().AddComponent<platform::UiImage>();
+    platform::UiRect* knob = element("Handle", &bg->gameObject(), {0.5f, 0.5f}, {0, 0}, {80, 80});
+    knob->gameObject().AddComponent<platform::UiImage>();
+    stick->background = bg;
+    stick->handle = knob;
+    stick->handleRange = 60.0f;
+    zone->gameObject().AddComponent<FixedJoystick>();
+
+    platform::InputMapper mapper;
+    mapper.SetWindowSize(1920, 1080);
+    mapper.SetCanvasScale(ui->PointerScale());
+    mapper.SetPointerClaimTest([ui](glm::vec2 p) { return ui->ClaimsPointer(p); });
+    auto finger = [](Uint32 type, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = 1;
+        e.tfinger.fingerId = 5;
+        e.tfinger.x = x / 1920.0f;
+        e.tfinger.y = y / 1080.0f;
+        return e;
+    };
+    struct Step {
+        Uint32 event;      // the finger's event, at a canvas point
+        glm::vec2 at;
+        glm::vec2 input;   // the command's movement that tick
+        glm::vec2 handle;  // where the handle shows it, in the background
+    };
+    const Step steps[] = {
+        // clang-format off
+        {SDL_FINGERDOWN,   {300, 700}, {0.0f, 0.0f},  {0, 0}},     // down away from the background
+        {SDL_FINGERMOTION, {350, 700}, {0.5f, 0.0f},  {30, 0}},    // half the mapper's radius right
+        {SDL_FINGERMOTION, {300, 600}, {0.0f, 1.0f},  {0, -60}},   // a full tilt up: forward
+        {SDL_FINGERMOTION, {500, 900}, {0.7071f, -0.7071f}, {42.43f, 42.43f}},  // past the rim: held at it
+        {SDL_FINGERUP,     {500, 900}, {0.0f, 0.0f},  {0, 0}},
+        // clang-format on
+    };
+    engine->Tick();  // the stick's first frame: its home is taken
+    for (const Step& s : steps) {
+        SCOPED_TRACE(::testing::Message() << "finger at " << s.at.x << "," << s.at.y);
+        mapper.Handle(finger(s.event, s.at.x, s.at.y));
+        platform::InputCommand c = mapper.TakeCommand();
+        EXPECT_NEAR(c.joystick.x, s.input.x, 1e-3f);
+        EXPECT_NEAR(c.joystick.y, s.input.y, 1e-3f);
+        engine->SetInput(c);
+        engine->Tick();
+        EXPECT_EQ(stick->held(), s.event != SDL_FINGERUP);
+        EXPECT_NEAR(knob->anchoredPosition.x, s.handle.x, 0.01f);
+        EXPECT_NEAR(knob->anchoredPosition.y, s.handle.y, 0.01f);
+        EXPECT_EQ(bg->anchoredPosition, glm::vec2(-200, 250)) << "the background stays where it was placed";
     }
 }
 

@@ -186,6 +186,32 @@ TEST(InputMapperTest, DebugKeysAreReportedByName) {
     EXPECT_TRUE(mapper.TakeCommand().keys.empty());
 }
 
+// The held keys of each tick, by name, from going down to coming up; a lost focus lets go of them all.
+TEST(InputMapperTest, HeldKeysAreReportedByNameEveryTickWhileHeld) {
+    using Names = std::vector<std::string>;
+    struct Step {
+        std::vector<SDL_Event> events;
+        Names held;
+    };
+    const Step steps[] = {
+        {{Key(SDLK_w, SDL_SCANCODE_W, true)}, {"W"}},
+        {{Key(SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, true), Key(SDLK_w, SDL_SCANCODE_W, true, true)}, {"W", "LeftShift"}},
+        {{}, {"W", "LeftShift"}},
+        {{Key(SDLK_RSHIFT, SDL_SCANCODE_RSHIFT, true), Key(SDLK_SPACE, SDL_SCANCODE_SPACE, true)}, {"W", "LeftShift", "Space"}},
+        {{Key(SDLK_w, SDL_SCANCODE_W, false)}, {"LeftShift", "Space"}},
+        // Down and up within one tick: it went down, but it is not held.
+        {{Key(SDLK_a, SDL_SCANCODE_A, true), Key(SDLK_a, SDL_SCANCODE_A, false)}, {"LeftShift", "Space"}},
+        {{Window(SDL_WINDOWEVENT_FOCUS_LOST)}, {}},
+        {{Key(SDLK_d, SDL_SCANCODE_D, true)}, {"D"}},
+    };
+    InputMapper mapper;
+    int tick = 0;
+    for (const Step& s : steps) {
+        for (const SDL_Event& e : s.events) mapper.Handle(e);
+        EXPECT_EQ(mapper.TakeCommand().heldKeys, s.held) << "tick " << tick++;
+    }
+}
+
 TEST(InputMapperTest, LeftStickDeadZoneAndForwardIsUp) {
     struct Case {
         float x, y;     // SDL axes, y down

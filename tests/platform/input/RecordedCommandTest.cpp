@@ -18,6 +18,7 @@ TEST(RecordedCommand, WhatIsWrittenReadsBackTheSame) {
     c.pointers = {{7, PointerPhase::Down, {10.0f, 20.0f}}, {-1, PointerPhase::Up, {0.0f, 1.0f}}};
     c.uiClicks = {"Canvas/Play"};
     c.keys = {"F5"};
+    c.heldKeys = {"W", "LeftShift"};
     const InputCommand back = nlohmann::json(c).get<InputCommand>();
     EXPECT_EQ(back.joystick, c.joystick);
     EXPECT_EQ(back.look, c.look);
@@ -29,6 +30,7 @@ TEST(RecordedCommand, WhatIsWrittenReadsBackTheSame) {
     EXPECT_EQ(back.pointers[0].position, c.pointers[0].position);
     EXPECT_EQ(back.uiClicks, c.uiClicks);
     EXPECT_EQ(back.keys, c.keys);
+    EXPECT_EQ(back.heldKeys, c.heldKeys);
     EXPECT_TRUE(nlohmann::json::parse("{}").get<InputCommand>().empty());
 }
 
@@ -58,6 +60,8 @@ TEST(RecordedCommand, ALineNoGameWroteIsRefusedNamingTheKey) {
         {R"({"p":2.5})",              "\"p\""},
         {R"({"ui":"Canvas/Play"})",   "\"ui\""},
         {R"({"k":[1]})",              "\"k\""},
+        {R"({"kh":"W"})",             "\"kh\""},
+        {R"({"kh":["W",null]})",      "\"kh\""},
         {R"({"zz":1})",               "\"zz\""},
         {R"([1,2])",                  "object"},
         // clang-format on
