@@ -61,6 +61,10 @@ class Bot : public InputSource {
     int catches() const { return catches_; }
     // "tutorial: completed in 38.20 s of game time, tasks 1/1, catches 0"
     std::string ReportLine() const;
+    // What the bot is about as it reads the game now, for a level that stalls: its verb and the place it
+    // walks to, what the paw holds, where the cat stands, the objective line and count, and Miss Krumb's
+    // state and place. Reads only.
+    std::string StateLine(platform::Engine& engine) const;
 
   private:
     enum class Goal { Teacher, Kids, Break };
@@ -70,6 +74,9 @@ class Bot : public InputSource {
     // Taps the first shown screen that waits for one (tutorial image, panels); true when it did.
     bool TapScreens(platform::Engine& engine, platform::InputCommand& command);
     void Play(platform::Engine& engine, platform::InputCommand& command);
+    // The verb of the tick, for StateLine: a phrase that lives as long as the program (a literal).
+    void Doing(const char* verb) { doing_ = verb; }
+    const char* doing_ = "nothing yet";
 
     Goal ReadGoal() const;
     PickableItem* HintedItem() const;

@@ -118,6 +118,7 @@ int RunSoak(const Options& options) {
             : level.stuck   ? "stuck"
                             : "not completed",
             level.gameSeconds, bot.tasksDone(), bot.totalTasks(), level.catches, level.residentKiB / 1024.0);
+        if (level.stuck) std::printf("  %s\n", bot.StateLine(*engine).c_str());
         std::fflush(stdout);
         std::string why;
         if (level.stuck)
