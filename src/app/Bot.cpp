@@ -222,9 +222,16 @@ std::string Where(const glm::vec3& p) {
 
 }  // namespace
 
+void Bot::Doing(const char* verb, platform::SceneObject* on) {
+    doing_ = verb;
+    doingOn_ = on;
+}
+
 std::string Bot::StateLine(platform::Engine& engine) const {
     const double now = engine.clock().time();
     std::string line = std::string("bot: ") + doing_;
+    if (const platform::SceneObject* on = doingOn_.Get())
+        line += " (" + on->name + " at " + Where(on->transform().position()) + ")";
     if (pathTarget_.x < 1e8f && now - pathTime_ < 2.0 * kRepathSeconds) line += ", walking to " + Where(pathTarget_);
     if (now - lastWalk_ < 1.0 && now - walkSince_ > kHeldUpSeconds)
         line += " (held up " + std::to_string(static_cast<int>(now - walkSince_)) + " s)";
@@ -486,7 +493,7 @@ bool Bot::ScratchAside(platform::Engine& engine, platform::InputCommand& command
         }
     }
     if (!blocker) return false;
-    Doing("scratch the kid in the way");
+    Doing("scratch the kid in the way", blocker);
     const glm::vec3 to = Flat(blocker->transform().position() - at);
     const glm::vec3 facing = Flat(cat.transform().forward());
     if (glm::length(facing) > 1e-3f &&
@@ -765,15 +772,15 @@ void Bot::Play(platform::Engine& engine, platform::InputCommand& command) {
     if (FlatDistance(at, there) < kTooNearToAim) {
         // Too near for the cone to take it in: a step back.
         command.joystick = StickTowards(at - there + camForward_ * -1e-3f);
-        return Doing("step back from the one to throw at");
+        return Doing("step back from the one to throw at", victim);
     }
-    if (WalkTo(engine, command, there, kThrowRange)) return Doing("walk to the one to throw at");
+    if (WalkTo(engine, command, there, kThrowRange)) return Doing("walk to the one to throw at", victim);
     if (InCone(cat, victim)) {
         const bool hold = HoldFire(engine, *victim, at);
         if (!hold) Press(command, throwButton, throwIt);
-        return Doing(hold ? "hold fire (someone else could take the throw)" : "throw at someone");
+        return Doing(hold ? "hold fire (someone else could take the throw)" : "throw at someone", victim);
     }
-    Doing("turn to the one to throw at");
+    Doing("turn to the one to throw at", victim);
     command.joystick = StickTowards(there - at) * kTurnStick;
 }
 

@@ -74,9 +74,11 @@ class Bot : public InputSource {
     // Taps the first shown screen that waits for one (tutorial image, panels); true when it did.
     bool TapScreens(platform::Engine& engine, platform::InputCommand& command);
     void Play(platform::Engine& engine, platform::InputCommand& command);
-    // The verb of the tick, for StateLine: a phrase that lives as long as the program (a literal).
-    void Doing(const char* verb) { doing_ = verb; }
+    // The verb of the tick and what it is done to, for StateLine: a phrase that lives as long as the
+    // program (a literal).
+    void Doing(const char* verb, platform::SceneObject* on = nullptr);
     const char* doing_ = "nothing yet";
+    platform::Handle<platform::SceneObject> doingOn_;
 
     Goal ReadGoal() const;
     PickableItem* HintedItem() const;

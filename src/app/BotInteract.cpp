@@ -171,7 +171,7 @@ bool Bot::PlayPropPranks(platform::Engine& engine, platform::InputCommand& comma
     const PropGoal goal = ReadPropGoal(engine, objective);
     if (!goal.prop) return false;
     if (goal.busy) {
-        Doing("wait for the prop's prank to play out");
+        Doing("wait for the prop's prank to play out", goal.prop);
         return true;  // the cat waits where it is
     }
 
@@ -185,11 +185,11 @@ bool Bot::PlayPropPranks(platform::Engine& engine, platform::InputCommand& comma
             if (platform::SceneObject* hand = ui->interactionHandTutorial.Get();
                 hand && hand->activeInHierarchy() && !DoneReading(engine, *hand))
                 return true;
-            Doing("press Interact at the prop");
+            Doing("press Interact at the prop", goal.prop);
             pressInteract();
             return true;
         }
-        Doing("carry the prop's item to it");
+        Doing("carry the prop's item to it", goal.prop);
         WalkAround(engine, command, VolumeMiddle(*goal.prop), kPropReach);
         return true;
     }
@@ -201,11 +201,11 @@ bool Bot::PlayPropPranks(platform::Engine& engine, platform::InputCommand& comma
     }
     PickableItemNew* offer = NearestOffer(engine, goal.item, at);
     if (!offer) return false;
-    Doing("fetch the prop's item");
+    Doing("fetch the prop's item", &offer->gameObject());
     const glm::vec3 there = offer->transform().position();
     const glm::vec3 d = there - at;
     if (ui->pickBtn && ui->pickBtn->activeSelf() && glm::length(glm::vec2(d.x, d.z)) < kItemReach) {
-        Doing("pick the prop's item");
+        Doing("pick the prop's item", &offer->gameObject());
         Press(command, ui->pickBtn.Get(), static_cast<uint32_t>(platform::Button::Pick));
         return true;
     }
