@@ -352,7 +352,7 @@ Bot::Goal Bot::ReadGoal() const {
     std::string line = ui && ui->objectiveText ? Lower(ui->objectiveText->text) : "";
     if (line.find("break") != std::string::npos || line.find("smash") != std::string::npos)
         return Goal::Break;
-    if (line.find("kid") != std::string::npos || SlipObjective()) return Goal::Kids;
+    if (line.find("kid") != std::string::npos || SlipObjective() || KetchupObjective()) return Goal::Kids;
     return Goal::Teacher;
 }
 

@@ -148,6 +148,9 @@ class Bot : public InputSource {
     static bool HoldFire(platform::Engine& engine, const platform::SceneObject& victim, const glm::vec3& cat);
     static bool InTargetCone(platform::Engine& engine, const platform::SceneObject& who);
     static bool ServesKetchupPrank(const PickableItem& item);
+    // A ketchup task: its people are the kids as much as Miss Krumb, and a kid splashed sets no one after
+    // the cat, so the kids are its victims.
+    static bool KetchupObjective();
     // The pranks of an operated prop (src/app/BotInteract.cpp): the vending machine, the microwave and the
     // firecracker, each by carrying its item to it and pressing Interact, and the microwave's interaction
     // tutorial as its prompt line asks. True when the objective or the tutorial is one of them.

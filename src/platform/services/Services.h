@@ -44,7 +44,7 @@ public:
     // The lines written lately in this process, oldest first (for tests and the bot's report): the last
     // kKeptLines of them, so a session that plays for hours holds no more than that in memory; the file
     // keeps every line.
-    static constexpr size_t kKeptLines = 4096;
+    static constexpr size_t kKeptLines = 2048;
     const std::deque<std::string>& lines() const { return lines_; }
     // Also echo warnings and errors to stderr.
     bool echo = true;
@@ -64,7 +64,7 @@ public:
     void Append(nlohmann::json event);
     // The events appended lately in this process, in order: the last kKeptEvents of them (the file keeps
     // them all, and a long session no more than these in memory).
-    static constexpr size_t kKeptEvents = 2048;
+    static constexpr size_t kKeptEvents = 1024;
     const std::deque<nlohmann::json>& events() const { return events_; }
     // Every event appended in this process.
     uint64_t count() const { return seq_; }
