@@ -232,7 +232,8 @@ std::string Bot::StateLine(platform::Engine& engine) const {
     std::string line = std::string("bot: ") + doing_;
     if (const platform::SceneObject* on = doingOn_.Get())
         line += " (" + on->name + " at " + Where(on->transform().position()) + ")";
-    if (pathTarget_.x < 1e8f && now - pathTime_ < 2.0 * kRepathSeconds) line += ", walking to " + Where(pathTarget_);
+    if (pathTarget_.x < 1e8f && now - pathTime_ < 2.0 * kRepathSeconds)
+        line += ", walking to " + Where(pathTarget_);
     if (now - lastWalk_ < 1.0 && now - walkSince_ > kHeldUpSeconds)
         line += " (held up " + std::to_string(static_cast<int>(now - walkSince_)) + " s)";
     if (const PickableItem* item = item_.Get(); item && !PawFull(CatObject()))

@@ -144,7 +144,8 @@ TEST(BotInteractPastTheMicrowave, TheScrewdriverCarriedIntoTheOvensVolumeGoesOnT
         // The screwdriver in the paw: the cat is stood in the middle of the oven's volume.
         auto ovens = engine->FindObjectsOfType<MicrowaveBlastReaction>();
         ASSERT_FALSE(ovens.empty());
-        const platform::ColliderBounds volume = ovens.front()->gameObject().GetComponent<platform::Collider>()->bounds();
+        const platform::ColliderBounds volume =
+            ovens.front()->gameObject().GetComponent<platform::Collider>()->bounds();
         cat->transform().SetPosition({volume.center().x, 0.0f, volume.center().z});
         placedAt = engine->clock().time();
     }

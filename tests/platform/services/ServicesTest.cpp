@@ -102,11 +102,13 @@ TEST(Logs, MemoryKeepsTheLatestWhileTheFilesKeepEverything) {
         debug.echo = false;
         for (size_t i = 0; i < lines; ++i) debug.Info("line " + std::to_string(i));
         ASSERT_EQ(debug.lines().size(), platform::DebugLog::kKeptLines);
-        EXPECT_EQ(debug.lines().front(), "info: line " + std::to_string(lines - platform::DebugLog::kKeptLines));
+        EXPECT_EQ(debug.lines().front(),
+                  "info: line " + std::to_string(lines - platform::DebugLog::kKeptLines));
         EXPECT_EQ(debug.lines().back(), "info: line " + std::to_string(lines - 1));
 
         platform::EventLog log(dir / "events.jsonl");
-        for (size_t i = 0; i < events; ++i) log.Append({{"svc", "game-analytics"}, {"type", "design"}, {"n", i}});
+        for (size_t i = 0; i < events; ++i)
+            log.Append({{"svc", "game-analytics"}, {"type", "design"}, {"n", i}});
         ASSERT_EQ(log.events().size(), platform::EventLog::kKeptEvents);
         EXPECT_EQ(log.events().front()["n"], events - platform::EventLog::kKeptEvents);
         EXPECT_EQ(log.events().back()["n"], events - 1);
