@@ -9,6 +9,8 @@
 #include "core/PrefManager.h"
 #include "platform/services/Services.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/UiText.h"
+#include "ui/UIManager.h"
 
 #include <unistd.h>
 
@@ -20,8 +22,9 @@ namespace tabby {
 
 namespace {
 
-// A level whose task count has not moved for this long (game seconds) is stuck: every level's task is
-// done well inside it by the bot.
+// A level whose tasks have not moved for this long (game seconds) is stuck: neither a task done nor a step
+// of the current one's count on the objective line ("Make someone slip (1/2)"). The bot does each step of
+// every level's tasks well inside it.
 constexpr double kStuckSeconds = 240.0;
 // The longest one level may take, in game seconds, stuck or not.
 constexpr double kLevelLimitSeconds = 600.0;
@@ -41,6 +44,12 @@ bool StoreReadable(platform::Engine& engine, std::string& why) {
         why = warning;
     });
     return fine;
+}
+
+// The objective line as the screen shows it, with the current task's count.
+std::string ObjectiveLine() {
+    UIManager* ui = UIManager::instance.Get();
+    return ui && ui->objectiveText ? ui->objectiveText->text : std::string();
 }
 
 std::string LevelName(int level) {
@@ -88,6 +97,7 @@ int RunSoak(const Options& options) {
         const double start = engine->clock().time();
         double lastProgress = start;
         int lastTasks = -1;
+        std::string lastObjective;
         while (bot.outcome() == Bot::Outcome::Playing && !engine->quitRequested()) {
             platform::InputCommand command = bot.Next(*engine);
             engine->SetInput(std::move(command));
@@ -96,8 +106,10 @@ int RunSoak(const Options& options) {
             // Read once, as the level starts: the last tick of an entry already shows the next level.
             if (level.level == 0 && !tutorial && LevelManager::Instance)
                 level.level = LevelManager::PlayingLevelNumber();
-            if (bot.tasksDone() != lastTasks) {
+            if (std::string objective = ObjectiveLine();
+                bot.tasksDone() != lastTasks || objective != lastObjective) {
                 lastTasks = bot.tasksDone();
+                lastObjective = std::move(objective);
                 lastProgress = now;
             }
             if (now - lastProgress > kStuckSeconds || now - start > kLevelLimitSeconds) {
