@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <fstream>
 
 namespace tabby {
@@ -26,6 +27,10 @@ namespace {
 // of the current one's count on the objective line ("Make someone slip (1/2)"). The bot does each step of
 // every level's tasks well inside it.
 constexpr double kStuckSeconds = 240.0;
+// A stuck level's report shows the bot as it is and as it was this long before (game seconds): whether it
+// stood still all along or went round in a loop.
+constexpr double kEarlierSeconds = 60.0;
+constexpr double kSampleSeconds = 5.0;
 // The longest one level may take, in game seconds, stuck or not.
 constexpr double kLevelLimitSeconds = 600.0;
 
@@ -98,6 +103,8 @@ int RunSoak(const Options& options) {
         double lastProgress = start;
         int lastTasks = -1;
         std::string lastObjective;
+        // The bot's state every kSampleSeconds, back to kEarlierSeconds ago.
+        std::deque<std::pair<double, std::string>> earlier;
         while (bot.outcome() == Bot::Outcome::Playing && !engine->quitRequested()) {
             platform::InputCommand command = bot.Next(*engine);
             engine->SetInput(std::move(command));
@@ -106,6 +113,10 @@ int RunSoak(const Options& options) {
             // Read once, as the level starts: the last tick of an entry already shows the next level.
             if (level.level == 0 && !tutorial && LevelManager::Instance)
                 level.level = LevelManager::PlayingLevelNumber();
+            if (earlier.empty() || now - earlier.back().first >= kSampleSeconds) {
+                earlier.emplace_back(now, bot.StateLine(*engine));
+                while (now - earlier.front().first > kEarlierSeconds) earlier.pop_front();
+            }
             if (std::string objective = ObjectiveLine();
                 bot.tasksDone() != lastTasks || objective != lastObjective) {
                 lastTasks = bot.tasksDone();
@@ -130,7 +141,12 @@ int RunSoak(const Options& options) {
             : level.stuck   ? "stuck"
                             : "not completed",
             level.gameSeconds, bot.tasksDone(), bot.totalTasks(), level.catches, level.residentKiB / 1024.0);
-        if (level.stuck) std::printf("  %s\n", bot.StateLine(*engine).c_str());
+        if (level.stuck) {
+            std::printf("  now: %s\n", bot.StateLine(*engine).c_str());
+            if (!earlier.empty())
+                std::printf("  %.0f s before: %s\n", engine->clock().time() - earlier.front().first,
+                            earlier.front().second.c_str());
+        }
         std::fflush(stdout);
         std::string why;
         if (level.stuck)
