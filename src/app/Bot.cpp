@@ -205,6 +205,56 @@ std::string Bot::ReportLine() const {
     return line;
 }
 
+namespace {
+
+template <typename E>
+std::string_view NameOf(E value) {
+    for (const auto& [name, v] : platform::EnumNames<E>::values)
+        if (v == value) return name;
+    return "?";
+}
+
+std::string Where(const glm::vec3& p) {
+    char text[40];
+    std::snprintf(text, sizeof text, "(%.1f, %.1f)", p.x, p.z);
+    return text;
+}
+
+}  // namespace
+
+void Bot::Doing(const char* verb, platform::SceneObject* on) {
+    doing_ = verb;
+    doingOn_ = on;
+}
+
+std::string Bot::StateLine(platform::Engine& engine) const {
+    const double now = engine.clock().time();
+    std::string line = std::string("bot: ") + doing_;
+    if (const platform::SceneObject* on = doingOn_.Get())
+        line += " (" + on->name + " at " + Where(on->transform().position()) + ")";
+    if (pathTarget_.x < 1e8f && now - pathTime_ < 2.0 * kRepathSeconds)
+        line += ", walking to " + Where(pathTarget_);
+    if (now - lastWalk_ < 1.0 && now - walkSince_ > kHeldUpSeconds)
+        line += " (held up " + std::to_string(static_cast<int>(now - walkSince_)) + " s)";
+    if (const PickableItem* item = item_.Get(); item && !PawFull(CatObject()))
+        line += ", item in view " + item->gameObject().name + " at " + Where(item->transform().position());
+    if (const platform::SceneObject* cat = CatObject()) {
+        auto* thrower = cat->GetComponent<ThrowObject>();
+        line += "; cat at " + Where(cat->transform().position()) + " holding " +
+                std::string(PawFull(CatObject()) && thrower ? NameOf(thrower->currentPickable) : "nothing");
+    } else {
+        line += "; no cat";
+    }
+    UIManager* ui = UIManager::instance.Get();
+    line += "; task \"" + (ui && ui->objectiveText ? ui->objectiveText->text : std::string()) + "\" " +
+            std::to_string(tasksDone_) + "/" + std::to_string(totalTasks_);
+    if (AiLocomotion* teacher = AiLocomotion::Live())
+        line += "; Miss Krumb " + std::string(NameOf(teacher->TeacherState)) +
+                (teacher->HasChaseCause() ? " with a cause to chase" : "") + " at " +
+                Where(teacher->transform().position());
+    return line;
+}
+
 platform::InputCommand Bot::Next(platform::Engine& engine) {
     platform::InputCommand command;
     if (outcome_ != Outcome::Playing) return command;
@@ -294,7 +344,7 @@ void Bot::OnGameplay(platform::Engine& engine, platform::InputCommand& command) 
             tasksDone_ = std::min(level->taskNo, level->totalTasks);
         }
     if (!levelEnded_) levelSeconds_ = engine.clock().time() - levelStart_;
-    if (TapScreens(engine, command)) return;
+    if (TapScreens(engine, command)) return Doing("tap a screen");
     Play(engine, command);
 }
 
@@ -304,7 +354,8 @@ Bot::Goal Bot::ReadGoal() const {
     if (line.find("break") != std::string::npos || line.find("smash") != std::string::npos)
         return Goal::Break;
     // "People" are kids or Miss Krumb: a kid, who sends no one after the cat, is the one aimed at.
-    if (line.find("kid") != std::string::npos || line.find("people") != std::string::npos || SlipObjective())
+    if (line.find("kid") != std::string::npos || line.find("people") != std::string::npos || SlipObjective() ||
+        KetchupObjective())
         return Goal::Kids;
     return Goal::Teacher;
 }
@@ -446,6 +497,7 @@ bool Bot::ScratchAside(platform::Engine& engine, platform::InputCommand& command
         }
     }
     if (!blocker) return false;
+    Doing("scratch the kid in the way", blocker);
     const glm::vec3 to = Flat(blocker->transform().position() - at);
     const glm::vec3 facing = Flat(cat.transform().forward());
     if (glm::length(facing) > 1e-3f &&
@@ -619,7 +671,7 @@ void Bot::Play(platform::Engine& engine, platform::InputCommand& command) {
     platform::SceneObject* cat = CatObject();
     UIManager* ui = UIManager::instance.Get();
     GameManager* gm = GameManager::instance.Get();
-    if (!cat || !cat->activeInHierarchy() || !ui || !gm) return;
+    if (!cat || !cat->activeInHierarchy() || !ui || !gm) return Doing("wait for the cat");
     auto* controller = cat->GetComponent<platform::CharacterController>();
     // The stick is relative to whichever camera the controller steers by (the tutorial's own, once it
     // takes over).
@@ -635,32 +687,33 @@ void Bot::Play(platform::Engine& engine, platform::InputCommand& command) {
     const glm::vec3 at = cat->transform().position();
     if (LevelData* level = LevelManager::Instance ? LevelManager::Instance->currentLevel.Get() : nullptr;
         level && level->allTasksCompleted)
-        return;
+        return Doing("wait for the level's end");
 
     // The camera step: a stopped cat with the look region up looks around.
     if (controller && controller->inputLocked()) {
         if (Constant::CameraRotate && Shown(ui->lookRegion)) command.look = {kCameraStepTurn, 0.0f};
-        return;
+        return Doing("wait while the cat's controls are locked");
     }
 
     // A throw being aimed is finished first: a fifth of a second with the finger on the button.
     if (aiming_) {
         AimedThrow(engine, command, ui->throwBtn.Get(), static_cast<uint32_t>(platform::Button::Throw));
-        return;
+        return Doing("aim a throw");
     }
 
     AiLocomotion* teacher = AiLocomotion::Live();
     // A prank gives her a cause to chase: the cat pelts her where the task asks for many hits, else hides
     // or keeps its distance until she has given up.
     const bool chased = Chasing(teacher);
-    if (chased && PeltChasingTeacher(engine, command)) return;
-    if (chased && (HideFrom(engine, command, *teacher) ||
-                   Flee(engine, command, teacher->transform().position(), kSafeDistance)))
-        return;
+    if (chased && PeltChasingTeacher(engine, command)) return Doing("pelt Miss Krumb through her chase");
+    if (chased && HideFrom(engine, command, *teacher)) return Doing("hide from Miss Krumb");
+    if (chased && Flee(engine, command, teacher->transform().position(), kSafeDistance))
+        return Doing("run from Miss Krumb");
 
     // The first tutorial's path: its stop comes before anything is offered.
     if (!PrefManager::IsTutorialLevel())
         for (auto* path : engine.FindObjectsOfType<TutorialBehaviour>()) {
+            Doing("walk the first tutorial's path");
             glm::vec3 stop = path->transform().position();
             if (!WalkTo(engine, command, stop, 0.0f)) command.joystick = StickTowards(camForward_);
             // The stick at its rim, as a player's first push.
@@ -673,11 +726,11 @@ void Bot::Play(platform::Engine& engine, platform::InputCommand& command) {
     // throw that strays onto her. Empty-pawed, fetching or scratching, the cat passes her.
     if (teacher && goal != Goal::Teacher && PawFull(cat) &&
         Flee(engine, command, teacher->transform().position(), kPrankDistance))
-        return;
-    if (PlayPropPranks(engine, command)) return;
-    if (PlayPawPranks(engine, command, chased)) return;
-    if (PlayCafeteria(engine, command)) return;
-    if (PlayPlayAreaPranks(engine, command)) return;
+        return Doing("keep the paw's item away from Miss Krumb");
+    if (PlayPropPranks(engine, command)) return;  // its verbs are its own
+    if (PlayPawPranks(engine, command, chased)) return Doing("paw prank");
+    if (PlayCafeteria(engine, command)) return Doing("wait out the food fight");
+    if (PlayPlayAreaPranks(engine, command)) return Doing("play area prank");
     if (!PawFull(cat)) {
         heldSince_ = -1.0;
         PickableItem* item = item_.Get();
@@ -688,15 +741,16 @@ void Bot::Play(platform::Engine& engine, platform::InputCommand& command) {
             item_ = item;
             chooseTime_ = now;
         }
-        if (!item) return;
+        if (!item) return Doing("look for an item (none on offer)");
         const glm::vec3 target = item->transform().position();
         const bool offered = ShownSelf(ui->pickBtn) && FlatDistance(at, target) < kPickReach;
         if (offered) {
             platform::SceneObject* hand = ui->PickButtonHandTutorial.Get();
             Press(command, Shown(hand) ? hand : ui->pickBtn.Get(),
                   static_cast<uint32_t>(platform::Button::Pick));
-            return;
+            return Doing("pick an item");
         }
+        Doing("fetch an item");
         WalkTo(engine, command, target, 0.1f);
         if (Stuck(engine, at)) {
             bans_.push_back({item->gameObject().id(), now + kBanSeconds});
@@ -714,23 +768,25 @@ void Bot::Play(platform::Engine& engine, platform::InputCommand& command) {
     if (goal == Goal::Break || now - heldSince_ > kHoldLimit) {
         // A break counts as the item leaves the paw.
         AimedThrow(engine, command, throwButton, throwIt);
-        return;
+        return Doing("throw the item away");
     }
     // No new prank on a teacher who is still after the cat.
-    if (chased && goal == Goal::Teacher) return;
+    if (chased && goal == Goal::Teacher) return Doing("wait for Miss Krumb to give up the chase");
     platform::SceneObject* victim = ChooseVictim(engine, goal, at);
-    if (!victim) return;
+    if (!victim) return Doing("look for someone to throw at (no one)");
     const glm::vec3 there = victim->transform().position();
     if (FlatDistance(at, there) < kTooNearToAim) {
         // Too near for the cone to take it in: a step back.
         command.joystick = StickTowards(at - there + camForward_ * -1e-3f);
-        return;
+        return Doing("step back from the one to throw at", victim);
     }
-    if (WalkTo(engine, command, there, kThrowRange)) return;
+    if (WalkTo(engine, command, there, kThrowRange)) return Doing("walk to the one to throw at", victim);
     if (InCone(cat, victim)) {
-        if (!HoldFire(engine, *victim, at)) Press(command, throwButton, throwIt);
-        return;
+        const bool hold = HoldFire(engine, *victim, at);
+        if (!hold) Press(command, throwButton, throwIt);
+        return Doing(hold ? "hold fire (someone else could take the throw)" : "throw at someone", victim);
     }
+    Doing("turn to the one to throw at", victim);
     command.joystick = StickTowards(there - at) * kTurnStick;
 }
 

@@ -63,6 +63,10 @@ class Bot : public InputSource {
     int catches() const { return catches_; }
     // "tutorial: completed in 38.20 s of game time, tasks 1/1, catches 0"
     std::string ReportLine() const;
+    // What the bot is about as it reads the game now, for a level that stalls: its verb and the place it
+    // walks to, what the paw holds, where the cat stands, the objective line and count, and Miss Krumb's
+    // state and place. Reads only.
+    std::string StateLine(platform::Engine& engine) const;
 
   private:
     enum class Goal { Teacher, Kids, Break };
@@ -72,6 +76,11 @@ class Bot : public InputSource {
     // Taps the first shown screen that waits for one (tutorial image, panels); true when it did.
     bool TapScreens(platform::Engine& engine, platform::InputCommand& command);
     void Play(platform::Engine& engine, platform::InputCommand& command);
+    // The verb of the tick and what it is done to, for StateLine: a phrase that lives as long as the
+    // program (a literal).
+    void Doing(const char* verb, platform::SceneObject* on = nullptr);
+    const char* doing_ = "nothing yet";
+    platform::Handle<platform::SceneObject> doingOn_;
 
     Goal ReadGoal() const;
     PickableItem* HintedItem() const;
@@ -154,6 +163,9 @@ class Bot : public InputSource {
     static bool HoldFire(platform::Engine& engine, const platform::SceneObject& victim, const glm::vec3& cat);
     static bool InTargetCone(platform::Engine& engine, const platform::SceneObject& who);
     static bool ServesKetchupPrank(const PickableItem& item);
+    // A ketchup task: its people are the kids as much as Miss Krumb, and a kid splashed sets no one after
+    // the cat, so the kids are its victims.
+    static bool KetchupObjective();
     // The pranks of an operated prop (src/app/BotInteract.cpp): the vending machine, the microwave and the
     // firecracker, each by carrying its item to it and pressing Interact, and the microwave's interaction
     // tutorial as its prompt line asks. True when the objective or the tutorial is one of them.

@@ -96,8 +96,12 @@ bool Bot::HoldFire(platform::Engine& engine, const platform::SceneObject& victim
     return false;
 }
 
+bool Bot::KetchupObjective() {
+    return ObjectiveLine().find("ketchup") != std::string::npos;
+}
+
 bool Bot::ServesKetchupPrank(const PickableItem& item) {
-    if (ObjectiveLine().find("ketchup") == std::string::npos) return true;
+    if (!KetchupObjective()) return true;
     PickableItemNew* offer = item.pickableItemNew.Get();
     return offer && offer->itemType == PickableTypes::Ketchup;
 }

@@ -102,6 +102,16 @@ PropGoal ReadPropGoal(platform::Engine& engine, const std::string& objective) {
     return goal;
 }
 
+// Whether the cat stands in the prop's own interaction volume, seen from above: the button shows for any
+// operated prop the cat stands at (the microwave stands on the vending machine's way through the cafeteria),
+// and pressed at another prop it does nothing for this one.
+bool InVolume(const platform::SceneObject& prop, const glm::vec3& cat) {
+    auto* volume = prop.GetComponent<platform::Collider>();
+    if (!volume) return false;
+    const platform::ColliderBounds box = volume->bounds();
+    return cat.x >= box.min.x && cat.x <= box.max.x && cat.z >= box.min.z && cat.z <= box.max.z;
+}
+
 // The middle of the prop's interaction volume, on the floor.
 glm::vec3 VolumeMiddle(const platform::SceneObject& prop) {
     glm::vec3 at = prop.transform().position();
@@ -161,37 +171,42 @@ bool Bot::PlayPropPranks(platform::Engine& engine, platform::InputCommand& comma
     if (Says(prompt, "microwave")) objective = "microwave";
     const PropGoal goal = ReadPropGoal(engine, objective);
     if (!goal.prop) return false;
-    if (goal.busy) return true;  // the prank plays out; the cat waits where it is
+    if (goal.busy) {
+        Doing("wait for the prop's prank to play out", goal.prop);
+        return true;  // the cat waits where it is
+    }
 
     const bool tutorialAtOven = Says(prompt, "microwave");
     const PickableTypes carried = Carried(cat);
     if (carried == goal.item || tutorialAtOven) {
         // Empty-pawed at the oven, only when the tutorial asks for the button.
-        // The button is the nearest prop's: one passed on the way (the microwave, on the way to the
-        // vending machine) offers it too, and pressing there does nothing for this prank.
-        const glm::vec3 toProp = VolumeMiddle(*goal.prop) - at;
-        const bool atProp = glm::length(glm::vec2(toProp.x, toProp.z)) < kAtPropReach;
-        if (interactionOffered && atProp && (carried == goal.item || Says(prompt, "interaction"))) {
+        if (interactionOffered && InVolume(*goal.prop, at) &&
+            (carried == goal.item || Says(prompt, "interaction"))) {
             // The tutorial's hand over the button is looked at first, as a player would.
             if (platform::SceneObject* hand = ui->interactionHandTutorial.Get();
                 hand && hand->activeInHierarchy() && !DoneReading(engine, *hand))
                 return true;
+            Doing("press Interact at the prop", goal.prop);
             pressInteract();
             return true;
         }
+        Doing("carry the prop's item to it", goal.prop);
         WalkAround(engine, command, VolumeMiddle(*goal.prop), kPropReach);
         return true;
     }
     if (carried != PickableTypes::None) {
         // Something else in the paw: thrown away to free it.
+        Doing("throw away what the paw holds, to free it for the prop's item");
         AimedThrow(engine, command, ui->throwBtn.Get(), static_cast<uint32_t>(platform::Button::Throw));
         return true;
     }
     PickableItemNew* offer = NearestOffer(engine, goal.item, at);
     if (!offer) return false;
+    Doing("fetch the prop's item", &offer->gameObject());
     const glm::vec3 there = offer->transform().position();
     const glm::vec3 d = there - at;
     if (ui->pickBtn && ui->pickBtn->activeSelf() && glm::length(glm::vec2(d.x, d.z)) < kItemReach) {
+        Doing("pick the prop's item", &offer->gameObject());
         Press(command, ui->pickBtn.Get(), static_cast<uint32_t>(platform::Button::Pick));
         return true;
     }

@@ -93,7 +93,7 @@ int RunHeadless(const Options& options) {
     std::printf("headless: %.2f s of game time, %llu ticks, scene \"%s\", %zu events logged%s%s\n",
                 engine->clock().realtimeSinceStartup(),
                 static_cast<unsigned long long>(engine->clock().frameCount()),
-                scene ? scene->name().c_str() : "", engine->services().events().events().size(),
+                scene ? scene->name().c_str() : "", static_cast<size_t>(engine->services().events().count()),
                 saveProblem.empty() ? "" : "; ", saveProblem.c_str());
     return recorded && saveProblem.empty() ? 0 : 1;
 }

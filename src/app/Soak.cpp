@@ -9,20 +9,28 @@
 #include "core/PrefManager.h"
 #include "platform/services/Services.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/UiText.h"
+#include "ui/UIManager.h"
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <fstream>
 
 namespace tabby {
 
 namespace {
 
-// A level whose task count has not moved for this long (game seconds) is stuck: every level's task is
-// done well inside it by the bot.
+// A level whose tasks have not moved for this long (game seconds) is stuck: neither a task done nor a step
+// of the current one's count on the objective line ("Make someone slip (1/2)"). The bot does each step of
+// every level's tasks well inside it.
 constexpr double kStuckSeconds = 240.0;
+// A stuck level's report shows the bot as it is and as it was this long before (game seconds): whether it
+// stood still all along or went round in a loop.
+constexpr double kEarlierSeconds = 60.0;
+constexpr double kSampleSeconds = 5.0;
 // The longest one level may take, in game seconds, stuck or not.
 constexpr double kLevelLimitSeconds = 600.0;
 
@@ -41,6 +49,12 @@ bool StoreReadable(platform::Engine& engine, std::string& why) {
         why = warning;
     });
     return fine;
+}
+
+// The objective line as the screen shows it, with the current task's count.
+std::string ObjectiveLine() {
+    UIManager* ui = UIManager::instance.Get();
+    return ui && ui->objectiveText ? ui->objectiveText->text : std::string();
 }
 
 std::string LevelName(int level) {
@@ -88,6 +102,9 @@ int RunSoak(const Options& options) {
         const double start = engine->clock().time();
         double lastProgress = start;
         int lastTasks = -1;
+        std::string lastObjective;
+        // The bot's state every kSampleSeconds, back to kEarlierSeconds ago.
+        std::deque<std::pair<double, std::string>> earlier;
         while (bot.outcome() == Bot::Outcome::Playing && !engine->quitRequested()) {
             platform::InputCommand command = bot.Next(*engine);
             engine->SetInput(std::move(command));
@@ -96,8 +113,14 @@ int RunSoak(const Options& options) {
             // Read once, as the level starts: the last tick of an entry already shows the next level.
             if (level.level == 0 && !tutorial && LevelManager::Instance)
                 level.level = LevelManager::PlayingLevelNumber();
-            if (bot.tasksDone() != lastTasks) {
+            if (earlier.empty() || now - earlier.back().first >= kSampleSeconds) {
+                earlier.emplace_back(now, bot.StateLine(*engine));
+                while (now - earlier.front().first > kEarlierSeconds) earlier.pop_front();
+            }
+            if (std::string objective = ObjectiveLine();
+                bot.tasksDone() != lastTasks || objective != lastObjective) {
                 lastTasks = bot.tasksDone();
+                lastObjective = std::move(objective);
                 lastProgress = now;
             }
             if (now - lastProgress > kStuckSeconds || now - start > kLevelLimitSeconds) {
@@ -118,6 +141,12 @@ int RunSoak(const Options& options) {
             : level.stuck   ? "stuck"
                             : "not completed",
             level.gameSeconds, bot.tasksDone(), bot.totalTasks(), level.catches, level.residentKiB / 1024.0);
+        if (level.stuck) {
+            std::printf("  now: %s\n", bot.StateLine(*engine).c_str());
+            if (!earlier.empty())
+                std::printf("  %.0f s before: %s\n", engine->clock().time() - earlier.front().first,
+                            earlier.front().second.c_str());
+        }
         std::fflush(stdout);
         std::string why;
         if (level.stuck)

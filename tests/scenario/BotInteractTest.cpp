@@ -3,6 +3,16 @@
 // the event log, and one seed plays each of them the same way twice.
 #include "scenario/ProgramRun.h"
 
+#include "app/Bot.h"
+#include "app/GameSetup.h"
+#include "core/Constant.h"
+#include "core/GameManager.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/Engine.h"
+#include "platform/services/Services.h"
+#include "player/ThrowObject.h"
+#include "props/MicrowaveBlastReaction.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -97,6 +107,51 @@ TEST(BotInteractRepeat, OneSeedPlaysLevelsFourFiveAndSevenTheSameWayTwice) {
         ASSERT_FALSE(one.empty());
         EXPECT_EQ(one, two);
     }
+}
+
+// Level 7's cafeteria has the microwave on the way to the vending machine, and the interaction button shows
+// in either prop's volume: the cat that carries the screwdriver and finds itself at the oven walks on to the
+// machine rather than pressing the oven's button for good (the long run stood there for 200 s).
+TEST(BotInteractPastTheMicrowave, TheScrewdriverCarriedIntoTheOvensVolumeGoesOnToTheVendingMachine) {
+    using namespace tabby;
+    Constant::ResetForNewProcess();
+    std::vector<std::string> errors;
+    platform::EngineOptions options;
+    options.dataDir = tabby::testing::FreshDir("interact", "past-the-oven");
+    options.seed = 1;
+    auto engine = CreateGameEngine(options, errors);
+    ASSERT_TRUE(errors.empty());
+    engine->log().echo = false;
+    const BotEntry entry = *ParseBotEntry("7");
+    PrepareStoreFor(entry);
+    Bot bot(entry);
+    engine->LoadScene(0);
+    auto jammed = [&] {
+        for (const auto& e : engine->services().events().events())
+            if (e.value("id", "") == "Gameplay:VendingMachine:Interact") return true;
+        return false;
+    };
+    double placedAt = -1.0;
+    while (engine->clock().time() < 300.0 && bot.outcome() == Bot::Outcome::Playing && !jammed()) {
+        engine->SetInput(bot.Next(*engine));
+        engine->Tick();
+        GameManager* gm = GameManager::instance.Get();
+        platform::SceneObject* cat = gm ? gm->playerControllerTP.Get() : nullptr;
+        auto* paw = cat ? cat->GetComponent<ThrowObject>() : nullptr;
+        if (placedAt >= 0.0 || !paw || !paw->handObject || !paw->handObject->activeSelf() ||
+            paw->currentPickable != PickableTypes::Screwdriver)
+            continue;
+        // The screwdriver in the paw: the cat is stood in the middle of the oven's volume.
+        auto ovens = engine->FindObjectsOfType<MicrowaveBlastReaction>();
+        ASSERT_FALSE(ovens.empty());
+        const platform::ColliderBounds volume =
+            ovens.front()->gameObject().GetComponent<platform::Collider>()->bounds();
+        cat->transform().SetPosition({volume.center().x, 0.0f, volume.center().z});
+        placedAt = engine->clock().time();
+    }
+    ASSERT_GE(placedAt, 0.0) << "the bot never carried the screwdriver";
+    EXPECT_TRUE(jammed()) << "still at the oven " << engine->clock().time() - placedAt << " s later";
+    EXPECT_LT(engine->clock().time() - placedAt, 30.0);
 }
 
 }  // namespace

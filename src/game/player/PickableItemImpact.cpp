@@ -278,7 +278,7 @@ bool PickableItemImpact::ImpactRow(PickableItem& item, platform::SceneObject& it
         KidLine();
         HitSound();
         if (kid) kid->LeaveQueue();
-        RageDoll(item, kid);
+        RageDoll(kid);
         return true;
     }
     if (it.CompareTag("Floor") && self.CompareTag("WaterBottle")) {
@@ -378,10 +378,12 @@ void PickableItemImpact::TaskProgress(PickableItem& item, platform::SceneObject&
     item.checkTask = false;
 }
 
-void PickableItemImpact::RageDoll(PickableItem& item, KidReactions* kid) {
+void PickableItemImpact::RageDoll(KidReactions* kid) {
     if (!kid) return;
     kid->ThrowAsRagdoll(kRagdollForce);
-    item.StartRoutine(ResetObjects(kid));
+    // The kid's own clock gets it up: the item may be out of the scene by then (picked up again, it rides
+    // in the paw inactive), and a routine of the item's would die with it and leave the kid down for good.
+    kid->StartRoutine(ResetObjects(kid));
 }
 
 platform::Routine PickableItemImpact::ResetObjects(platform::Handle<KidReactions> kidHandle) {

@@ -35,7 +35,7 @@ class PickableItemImpact {
     // The teacher's steam a second after a hit, for a second.
     static platform::Routine AngerRoutine();
     // The rag doll of a kid struck by an item, and its getting up PickableItem::kRagdollSeconds later.
-    static void RageDoll(PickableItem& item, KidReactions* kid);
+    static void RageDoll(KidReactions* kid);
     static platform::Routine ResetObjects(platform::Handle<KidReactions> kid);
 };
 

@@ -12,6 +12,25 @@ namespace tabby {
 
 void SeeSawMovement::Update() {
     if (engine().input().KeyPressed("W")) MakeSeeSawWiggle();
+    // Glued while a kid is on the ride (one riding it calmly, or standing at its task there): that kid is
+    // held fast at once. It stepped on before the glue, so no step onto the ride would ever come from it,
+    // and the horse would wait for a rider for good.
+    if (!isKidOnHorse || !CanBeGlued()) return;
+    if (auto* kid = dynamic_cast<KidReactions*>(ridingKid.Get()))
+        if (RockingHorseProp* horse = GluedHorse(); horse && horse->isHorseWiggling) HoldFast(*horse, *kid);
+}
+
+void SeeSawMovement::HoldFast(RockingHorseProp& horse, KidReactions& kid) {
+    glueContinuation = true;
+    horse.isHorseWiggling = false;
+    isKidOnHorse = true;
+    ridingKid = &kid;
+    // Whoever got there first is the horse's rider now.
+    horse.kidOnHorse = kid.PrankModel();
+    if (platform::SceneObject* root = kid.PrankRoot())
+        engine().log().Info(root->name + " is stuck on the glued ride");
+    kid.MoveKidToSeeSawPosition(movePos.Get(), rotatePos.Get());
+    MakeSeeSawWiggle();
 }
 
 void SeeSawMovement::Start() {
@@ -33,17 +52,9 @@ void SeeSawMovement::OnTriggerEnter(platform::Collider& other) {
     if (!kid) return;
     RockingHorseProp* horse = CanBeGlued() ? GluedHorse() : nullptr;
     if (horse && horse->isHorseWiggling) {
-        glueContinuation = true;
-        horse->isHorseWiggling = false;
-        if (!isKidOnHorse) {
-            isKidOnHorse = true;
-            ridingKid = kid;
-            // Whoever got there first is the horse's rider now.
-            horse->kidOnHorse = kid->PrankModel();
-            engine().log().Info(o.name + " is stuck on the glued ride");
-            kid->MoveKidToSeeSawPosition(movePos.Get(), rotatePos.Get());
-        }
-        MakeSeeSawWiggle();
+        // A kid on the ride already came first.
+        auto* onRide = isKidOnHorse ? dynamic_cast<KidReactions*>(ridingKid.Get()) : nullptr;
+        HoldFast(*horse, onRide ? *onRide : *kid);
         return;
     }
     if (isTriggeredOnce || glueContinuation) return;

@@ -1,6 +1,6 @@
 // The moving part of a play-area ride (a see-saw, the rocking horse): a kid stepping onto it rocks it
-// calmly until the kid steps off; on the glued rocking horse the first kid to arrive is held fast on the
-// seat, flailing, while the ride wiggles fast for good.
+// calmly until the kid steps off; on the glued rocking horse the first kid to arrive (or the one on it
+// as it is glued) is held fast on the seat, flailing, while the ride wiggles fast for good.
 #pragma once
 
 #include "core/GameLayer.h"
@@ -19,6 +19,7 @@ class ContentRegistry;
 
 namespace tabby {
 
+class KidReactions;
 class RockingHorseProp;
 
 class SeeSawMovement : public platform::Component {
@@ -55,6 +56,8 @@ class SeeSawMovement : public platform::Component {
 
   private:
     RockingHorseProp* GluedHorse() const;
+    // The kid is held fast on the glued horse's seat, flailing, and the ride wiggles.
+    void HoldFast(RockingHorseProp& horse, KidReactions& kid);
     platform::Tween rotTween, wiggleTween;
 };
 

@@ -18,6 +18,7 @@ void DebugLog::Write(Level level, const std::string& text) {
     if (clock) line << std::fixed << std::setprecision(3) << clock() << " ";
     line << tag << ": " << text;
     lines_.push_back(line.str());
+    if (lines_.size() > kKeptLines) lines_.pop_front();
     if (out_) out_ << line.str() << '\n' << std::flush;
     if (echo && level != Level::Info) std::fprintf(stderr, "%s\n", line.str().c_str());
 }
@@ -31,6 +32,7 @@ void EventLog::Append(nlohmann::json event) {
     if (clock) event["t"] = std::round(clock() * 1000.0) / 1000.0;
     if (out_) out_ << event.dump() << '\n' << std::flush;
     events_.push_back(std::move(event));
+    if (events_.size() > kKeptEvents) events_.pop_front();
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -40,8 +41,11 @@ public:
     void WarnOnce(const std::string& key, const std::string& text) {
         if (warnedKeys_.insert(key).second) Warning(text);
     }
-    // Lines written so far in this process (for tests and the bot's report).
-    const std::vector<std::string>& lines() const { return lines_; }
+    // The lines written lately in this process, oldest first (for tests and the bot's report): the last
+    // kKeptLines of them, so a session that plays for hours holds no more than that in memory; the file
+    // keeps every line.
+    static constexpr size_t kKeptLines = 2048;
+    const std::deque<std::string>& lines() const { return lines_; }
     // Also echo warnings and errors to stderr.
     bool echo = true;
     // Optional game-time stamp, set by the engine.
@@ -49,7 +53,7 @@ public:
 
 private:
     std::ofstream out_;
-    std::vector<std::string> lines_;
+    std::deque<std::string> lines_;
     std::set<std::string> warnedKeys_;
 };
 
@@ -58,13 +62,17 @@ class EventLog {
 public:
     explicit EventLog(std::filesystem::path file = {});
     void Append(nlohmann::json event);
-    // Events appended in this process, in order.
-    const std::vector<nlohmann::json>& events() const { return events_; }
+    // The events appended lately in this process, in order: the last kKeptEvents of them (the file keeps
+    // them all, and a long session no more than these in memory).
+    static constexpr size_t kKeptEvents = 1024;
+    const std::deque<nlohmann::json>& events() const { return events_; }
+    // Every event appended in this process.
+    uint64_t count() const { return seq_; }
     std::function<double()> clock;
 
 private:
     std::ofstream out_;
-    std::vector<nlohmann::json> events_;
+    std::deque<nlohmann::json> events_;
     uint64_t seq_ = 0;
 };
 

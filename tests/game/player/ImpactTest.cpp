@@ -144,25 +144,42 @@ TEST_F(KetchupOnTheTeacher, CountsNothingWhenItsTaskHasChangedMeanwhile) {
     EXPECT_EQ(CurrentTask().noOfPlunger, 0);
 }
 
+// The kid gets up whatever becomes of the item meanwhile: picked up again, it is out of the scene in the paw,
+// and a kid left to the item's own clock lay where it fell for the rest of the level.
 TEST_F(Impact, APaperBallThrowsAKidAsARagDollThatGetsUpFourSecondsLaterAndCountsForTheKidTask) {
-    SetUpLevel(2);
-    MakeCurrentTask(&Tasks::throwItemsOnKid, &Tasks::NoOfItemsThrownOnKid, 2);
-    platform::SceneObject* kid = Kid();
-    const glm::vec3 at{-6.0f, 0.0f, 0.0f};
-    Stand(*kid, at);
-    Tick();
-    PickableItem* ball = LevelItem("PaperBall 1");
-    LaunchAt(*ball, kid->transform().position());
-    RunSeconds(0.5);
-    auto* agent = kid->GetComponent<platform::NavAgent>();
-    auto* capsule = kid->GetComponent<platform::CapsuleCollider>();
-    EXPECT_FALSE(agent->enabled()) << "a rag doll walks nowhere";
-    EXPECT_FALSE(capsule->enabled());
-    EXPECT_EQ(CurrentTask().itemsToBeThrownOnKid, 1);
-    EXPECT_EQ(Objective(), "Test task (1/2)");
-    RunSeconds(4.0);
-    EXPECT_TRUE(agent->enabled());
-    EXPECT_TRUE(capsule->enabled());
+    for (const bool pickedAgain : {false, true}) {
+        SCOPED_TRACE(pickedAgain ? "the cat picks the ball up again at once" : "the ball lies where it fell");
+        SetUpLevel(2);
+        MakeCurrentTask(&Tasks::throwItemsOnKid, &Tasks::NoOfItemsThrownOnKid, 2);
+        platform::SceneObject* kid = Kid();
+        const glm::vec3 at{-6.0f, 0.0f, 0.0f};
+        Stand(*kid, at);
+        Tick();
+        PickableItem* ball = LevelItem("PaperBall 1");
+        LaunchAt(*ball, kid->transform().position());
+        RunSeconds(0.5);
+        auto* agent = kid->GetComponent<platform::NavAgent>();
+        auto* capsule = kid->GetComponent<platform::CapsuleCollider>();
+        EXPECT_FALSE(agent->enabled()) << "a rag doll walks nowhere";
+        EXPECT_FALSE(capsule->enabled());
+        EXPECT_EQ(CurrentTask().itemsToBeThrownOnKid, 1);
+        EXPECT_EQ(Objective(), "Test task (1/2)");
+        if (pickedAgain) {
+            PutItem(*ball, {-8.0f, 0.1f, 0.0f});
+            RunSeconds(0.5);
+            CatTo(*ball);
+            ASSERT_TRUE(PickOffered());
+            Tap(kPickButton);
+            Tick();
+            ASSERT_TRUE(PawFull());
+            ASSERT_FALSE(ball->gameObject().activeInHierarchy()) << "in the paw, out of the scene";
+            RunSeconds(3.5);
+        } else {
+            RunSeconds(4.0);
+        }
+        EXPECT_TRUE(agent->enabled());
+        EXPECT_TRUE(capsule->enabled());
+    }
 }
 
 TEST_F(Impact, OnTheBullysLevelAnyItemTouchingAKidSetsTheBullyOffAndNothingElse) {

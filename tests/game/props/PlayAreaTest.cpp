@@ -381,6 +381,37 @@ TEST_F(PlayArea, TheGluedRockingHorsesRiderIsAKidInThePlayArea) {
     }
 }
 
+// A kid at its task on the ride as the horse is glued stepped on before the glue: it is the one held fast
+// and flung, though no kid steps onto the ride after it (the others stand off, their agents off so the
+// gather's call reaches none of them). The horse waited for a rider for good before.
+TEST_F(PlayArea, AKidAlreadyOnTheRideWhenTheHorseIsGluedIsHeldFastAndFlung) {
+    SetUpLevel(9);
+    auto* horse = RockingHorseReaction::instance.Get();
+    auto* ride = Named("Ride")->GetComponent<SeeSawMovement>();
+    ASSERT_NE(horse, nullptr);
+    ASSERT_NE(ride, nullptr);
+    AiLocomotionKid* onRide = GroupKids().at(1);
+    HoldKidsBut(onRide);
+    for (auto* kid : engine->FindObjectsOfType<AiLocomotionKid>())
+        if (kid != onRide) kid->NavAgent->SetEnabled(false);
+    onRide->SetEnabled(false);
+    onRide->NavAgent->Warp({40.0f, 0.0f, -15.3f});
+    onRide->NavAgent->isStopped = true;
+    ASSERT_TRUE(TicksUntil([&] { return ride->isKidOnHorse; }, 1.0)) << "the kid stands on the ride";
+
+    Pick("Glue");
+    ApplyAt({40.0f, 0.0f, -12.8f});
+    ASSERT_EQ(Count(DesignEvents(), "Gameplay:RockingHorse:Interact"), 1);
+    ASSERT_TRUE(TicksUntil([&] { return ride->Wiggling(); }, 1.0));
+    auto* caught = dynamic_cast<KidHitReaction*>(ride->ridingKid.Get());
+    ASSERT_NE(caught, nullptr);
+    EXPECT_EQ(caught->kidLocomotion.Get(), onRide);
+    EXPECT_FALSE(horse->isHorseWiggling) << "one kid only";
+    EXPECT_EQ(horse->kidOnHorse.Get(), &caught->gameObject());
+    ASSERT_TRUE(TicksUntil([&] { return Ragdolled(*caught); }, 10.0)) << "flung on its tenth flail";
+    EXPECT_EQ(level()->taskNo, 1) << "the rocking horse's task is done";
+}
+
 // --- The confetti castle --------------------------------------------------------------------------------
 
 // The W debug key (passed on by a run with --debug-keys) sets every see-saw and the ride wiggling.

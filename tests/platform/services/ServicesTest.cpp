@@ -91,6 +91,39 @@ TEST(WireForm, EveryEventKindWritesItsLine) {
     }
 }
 
+// A session that plays for hours keeps only the latest lines and events in memory, while the files on disk
+// keep every one of them: the long run's memory grew by a debug line and a wire event at a time.
+TEST(Logs, MemoryKeepsTheLatestWhileTheFilesKeepEverything) {
+    auto dir = Fresh("kept-tail");
+    const size_t lines = platform::DebugLog::kKeptLines * 2 + 5;
+    const size_t events = platform::EventLog::kKeptEvents * 2 + 5;
+    {
+        platform::DebugLog debug(dir / "debug.log");
+        debug.echo = false;
+        for (size_t i = 0; i < lines; ++i) debug.Info("line " + std::to_string(i));
+        ASSERT_EQ(debug.lines().size(), platform::DebugLog::kKeptLines);
+        EXPECT_EQ(debug.lines().front(),
+                  "info: line " + std::to_string(lines - platform::DebugLog::kKeptLines));
+        EXPECT_EQ(debug.lines().back(), "info: line " + std::to_string(lines - 1));
+
+        platform::EventLog log(dir / "events.jsonl");
+        for (size_t i = 0; i < events; ++i)
+            log.Append({{"svc", "game-analytics"}, {"type", "design"}, {"n", i}});
+        ASSERT_EQ(log.events().size(), platform::EventLog::kKeptEvents);
+        EXPECT_EQ(log.events().front()["n"], events - platform::EventLog::kKeptEvents);
+        EXPECT_EQ(log.events().back()["n"], events - 1);
+        EXPECT_EQ(log.events().back()["seq"], events) << "numbered on from the first event";
+        EXPECT_EQ(log.count(), events);
+    }
+    std::ifstream debugFile(dir / "debug.log");
+    size_t written = 0;
+    for (std::string line; std::getline(debugFile, line);) ++written;
+    EXPECT_EQ(written, lines);
+    auto wire = ReadLines(dir / "events.jsonl");
+    ASSERT_EQ(wire.size(), events);
+    EXPECT_EQ(wire.front()["n"], 0);
+}
+
 TEST(WireForm, TimerStopGivesElapsedRealMilliseconds) {
     platform::Services services({});
     int64_t now = 0;
