@@ -246,6 +246,9 @@ std::string Bot::StateLine(platform::Engine& engine) const {
         line += "; no cat";
     }
     UIManager* ui = UIManager::instance.Get();
+    // What keeps the paw from offers: a throw still counted as in flight, a pick button not shown.
+    if (GameManager* gm = GameManager::instance.Get(); gm && gm->isObjectThrownByPlayer) line += ", a throw in flight";
+    if (ui && !Shown(ui->pickBtn)) line += ", no pick button";
     line += "; task \"" + (ui && ui->objectiveText ? ui->objectiveText->text : std::string()) + "\" " +
             std::to_string(tasksDone_) + "/" + std::to_string(totalTasks_);
     if (AiLocomotion* teacher = AiLocomotion::Live())
