@@ -36,7 +36,13 @@ void PlayerKidReactions::Slip(platform::SceneObject* slipPos, std::string_view t
     }
     if (auto* stick = engine().FindObjectOfType<platform::UiFloatingJoystick>()) stick->ResetHandle();
     if (auto* a = anim.Get()) a->SetTrigger(trigger);
-    if (slipPos) platform::Tween::Move(transform(), slipPos->transform().position(), kSlideSeconds).SetLink(*this);
+    // Along the floor: a puddle lies where its bottle broke, up against a kid or a wall or a little into
+    // the floor, and a slide to its height put the cat in the air or under the floor, to fall for good.
+    if (slipPos) {
+        glm::vec3 to = slipPos->transform().position();
+        to.y = transform().position().y;
+        platform::Tween::Move(transform(), to, kSlideSeconds).SetLink(*this);
+    }
     // Our cat's clips are its pose: it tips onto its side and lies there until it gets up.
     if (auto* body = slipBody.Get())
         platform::Tween::RotateLocal(body->transform(), glm::vec3(0.0f, 0.0f, kTipDegrees), kSlideSeconds)

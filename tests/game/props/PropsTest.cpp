@@ -279,6 +279,32 @@ TEST_F(Props, TheCatSlipsOnEachTrapAndGetsUpAgain) {
     }
 }
 
+// A puddle lies where its bottle broke, which may be a little into the floor or up against a kid or a
+// wall: the cat slides into it along the floor, and gets up standing on the floor, never inside or under it.
+TEST_F(Props, TheCatSlipsIntoAPuddleAlongTheFloorWhereverThePuddleWasLeft) {
+    for (float height : {-0.15f, 0.0f, 0.6f}) {
+        SCOPED_TRACE(height);
+        SetUpLevel(2);
+        const glm::vec3 at{-16.0f, height, 0.0f};
+        ASSERT_NE(engine->content().Instantiate("WaterPuddle", at, glm::quat(1, 0, 0, 0)), nullptr);
+        Tick();
+        PutCat({-16.3f, 0.0f, 0.0f});
+        TicksFor(0.1);
+        auto* reactions = Cat()->GetComponent<PlayerKidReactions>();
+        ASSERT_TRUE(reactions->IsSlipping());
+        float lowest = 1e9f, highest = -1e9f;
+        for (int i = 0; i < 60 * 4; ++i) {
+            Tick();
+            lowest = std::min(lowest, Cat()->transform().position().y);
+            highest = std::max(highest, Cat()->transform().position().y);
+        }
+        EXPECT_FALSE(reactions->IsSlipping());
+        EXPECT_GT(lowest, -0.05f) << "never into the floor";
+        EXPECT_LT(highest, 0.3f) << "never lifted to the puddle's height";
+        EXPECT_NEAR(Cat()->transform().position().x, -16.0f, 0.1f) << "slid into the puddle";
+    }
+}
+
 TEST_F(Props, ATrapThatGoesHandsItsLuredKidsBackToTheirRounds) {
     SetUpLevel(4, false);
     platform::SceneObject* pencils =
